@@ -1,0 +1,57 @@
+// A fixed-size text field of the file formats: N bytes holding a NUL-terminated
+// string of at most N-1 characters. The bytes after the NUL are kept as read.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace tally {
+
+template <std::size_t N>
+class FixedText {
+    static_assert(N >= 2);
+
+public:
+    static constexpr std::size_t kSize = N;
+    static constexpr std::size_t kMaxLength = N - 1;
+
+    FixedText() { bytes_.fill(0); }
+    FixedText(std::string_view text) { Set(text); }  // NOLINT: texts convert freely
+
+    // Longer texts are cut to the field's capacity; the rest of the buffer is zeroed.
+    void Set(std::string_view text) {
+        bytes_.fill(0);
+        const std::size_t n = std::min(text.size(), kMaxLength);
+        std::copy_n(text.data(), n, bytes_.begin());
+    }
+
+    std::string_view view() const {
+        const char* begin = bytes_.data();
+        return {begin, ::strnlen(begin, kMaxLength)};
+    }
+    std::string str() const { return std::string(view()); }
+    bool empty() const { return bytes_[0] == 0; }
+
+    // Raw buffer, as stored in the files.
+    const std::array<char, N>& bytes() const { return bytes_; }
+    // Takes a stored buffer; the last byte is forced to NUL so the text never overruns.
+    void SetBytes(const char* raw) {
+        std::copy_n(raw, N, bytes_.begin());
+        bytes_[N - 1] = 0;
+    }
+
+    friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
+    friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+
+private:
+    std::array<char, N> bytes_;
+};
+
+using NameText = FixedText<25>;
+using PathText = FixedText<260>;
+
+}  // namespace tally

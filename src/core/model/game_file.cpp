@@ -1,0 +1,105 @@
+#include "core/model/game_file.h"
+
+#include "core/model/file_io.h"
+#include "core/model/team_file.h"
+#include "core/model/versioned_block.h"
+
+namespace tally {
+
+namespace {
+
+FileResult DecodePlayBlock(ByteReader& in, std::vector<Play>& plays) {
+    BlockHead head;
+    if (FileResult r = ReadBlockHead(in, "play block", head); !r) {
+        return r;
+    }
+    const bool old = head.version == kOldVersion;
+    return ReadRecords(in, head, old ? Play::kOldRecordSize : Play::kRecordSize, "play block",
+                       old ? DecodeOldPlay : DecodePlay, plays);
+}
+
+// The trailer is read field by field: a field the file lacks keeps its value.
+FileResult DecodeTrailer(ByteReader& in, Game& game) {
+    const auto ended = [] {
+        return FileResult::Fail(FileStatus::kDamaged, "file ends inside the score and resume values");
+    };
+    for (std::int32_t* v : {&game.homeScore, &game.visitorScore, &game.quarter}) {
+        if (!in.Has(4)) {
+            return ended();
+        }
+        *v = in.I32();
+    }
+    if (!in.Has(4)) {
+        return ended();
+    }
+    in.Skip(2);  // isNew (ignored when read) and the reserved byte
+    game.conversionPending = in.U8();
+    game.kickOffPending = in.U8();
+    if (!in.Has(YardLine::kRecordSize)) {
+        return ended();
+    }
+    game.savedSpot = DecodeYardLine(in);
+    return FileResult::Ok();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeGame(const Game& game) {
+    ByteWriter out;
+    out.Reserve(GameHeader::kRecordSize + 2 * (kTeamImageFixedSize + 12) +
+                Player::kRecordSize * (game.home.players().size() + game.visitor.players().size()) +
+                12 + Play::kRecordSize * game.plays.size() + kGameTrailerSize);
+    EncodeGameHeader(out, game.header);
+    EncodeTeamImage(out, game.home);
+    EncodeTeamImage(out, game.visitor);
+    WriteBlockHead(out, game.playCount());
+    for (const Play& play : game.plays) {
+        EncodePlay(out, play);
+    }
+    out.I32(game.homeScore);
+    out.I32(game.visitorScore);
+    out.I32(game.quarter);
+    out.U8(game.isNew);
+    out.U8(0);  // reserved
+    out.U8(game.conversionPending);
+    out.U8(game.kickOffPending);
+    EncodeYardLine(out, game.savedSpot);
+    return out.Take();
+}
+
+FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game) {
+    ByteReader in(bytes);
+    if (!in.Has(GameHeader::kRecordSize)) {
+        return FileResult::Fail(FileStatus::kDamaged, "file ends inside the game header");
+    }
+    game.header = DecodeGameHeader(in);
+    game.isNew = 0;  // the header now comes from a file
+    for (Team* team : {&game.home, &game.visitor}) {
+        if (FileResult r = DecodeTeamImage(in, *team); !r) {
+            return r;
+        }
+    }
+    if (FileResult r = DecodePlayBlock(in, game.plays); !r) {
+        return r;
+    }
+    if (FileResult r = DecodeTrailer(in, game); !r) {
+        return r;
+    }
+    return FileResult::Ok();
+}
+
+FileResult Save(Game& game, const std::string& path) {
+    game.path = path;
+    return ReplaceFile(path, EncodeGame(game));
+}
+
+FileResult Load(Game& game, const std::string& path) {
+    game.path = path;
+    std::vector<std::uint8_t> bytes;
+    if (FileResult r = ReadWholeFile(path, bytes); !r) {
+        return r;
+    }
+    return DecodeGame(bytes, game);
+}
+
+}  // namespace tally

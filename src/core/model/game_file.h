@@ -1,0 +1,28 @@
+// The game file: header, both team images, the play block and the trailer.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/model/file_result.h"
+#include "core/model/game.h"
+
+namespace tally {
+
+inline constexpr std::size_t kGameTrailerSize = 21;
+
+std::vector<std::uint8_t> EncodeGame(const Game& game);
+// Reads into `game` (normally a new one) block by block. On damage what was
+// read so far stays in `game`, the rest keeps the values it had. `isNew` is
+// cleared once the header has been read.
+FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game);
+
+// Stores `path` as the game's path and writes the game there, replacing the
+// old file only once the new one is whole.
+FileResult Save(Game& game, const std::string& path);
+// Stores `path` as the game's path and reads the game from it.
+FileResult Load(Game& game, const std::string& path);
+
+}  // namespace tally

@@ -1,0 +1,23 @@
+// The league options and field type every football rule reads. One value,
+// passed to whatever needs it; the settings file and the options dialog fill it.
+#pragma once
+
+namespace tally {
+
+struct LeagueOptions {
+    static constexpr int kOutdoorHalfLength = 50;
+    static constexpr int kIndoorHalfLength = 25;
+
+    bool indoorField = false;  // the "50 Yard (Indoor/Arena)" field type
+    int timeOutsPerHalf = 3;
+    int minutesPerQuarter = 15;
+    int kickOffFrom = 35;     // yard line in the kicking side's own half
+    int safetyKickFrom = 25;  // free-kick yard line after a safety
+
+    // Yards from a goal line to midfield.
+    int halfLength() const { return indoorField ? kIndoorHalfLength : kOutdoorHalfLength; }
+
+    friend bool operator==(const LeagueOptions&, const LeagueOptions&) = default;
+};
+
+}  // namespace tally
