@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/model/codes.h"
 #include "core/model/scoring_rule.h"
 
 namespace tally {
 
 namespace {
-constexpr std::int32_t kDeletedPlay = 0;
+constexpr std::int32_t kDeletedPlay = play_type::kNoPlay;
 constexpr std::int32_t kFirstOvertime = 4;
 }  // namespace
 

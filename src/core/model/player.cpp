@@ -1,9 +1,11 @@
 #include "core/model/player.h"
 
+#include "core/model/codes.h"
+
 namespace tally {
 
 namespace {
-constexpr std::int32_t kOffensiveStarter = 1;
+constexpr std::int32_t kOffensiveStarter = starter_status::kOffensive;
 }
 
 void EncodePlayer(ByteWriter& out, const Player& player) {

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "core/model/codes.h"
+
 namespace tally {
 
 namespace {
-constexpr std::int32_t kStartsBoth = 3;
+constexpr std::int32_t kStartsBoth = starter_status::kBoth;
 }
 
 bool Roster::Remove(std::size_t index) {
