@@ -1,0 +1,21 @@
+// Runs tallyfold-cli as a child process and captures its exit status and output,
+// and reads golden files kept under tests/cli/golden.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tally::testing {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args);
+std::string ReadText(const std::string& path);
+std::string SourcePath(const std::string& relative);  // relative to the repository
+std::string GoldenPath(const std::string& name);      // tests/cli/golden/NAME
+
+}  // namespace tally::testing
