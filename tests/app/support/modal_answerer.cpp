@@ -1,0 +1,143 @@
+#include "support/modal_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace tally::testing {
+
+namespace {
+
+QString WithoutMnemonics(QString text) {
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace("\x01", "&");
+    return text;
+}
+
+}  // namespace
+
+ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
+    timer_.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+QAbstractButton* ModalAnswerer::findButton(QWidget* root, const QString& label) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const auto buttons = root->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->objectName() == label || WithoutMnemonics(button->text()) == label) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+ModalAnswerer& ModalAnswerer::pressMessageBoxButton(QMessageBox::StandardButton which) {
+    return then(QString("message box button %1").arg(int(which)), [which](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr) {
+            qWarning("ModalAnswerer: expected a message box, found %s",
+                     widget->metaObject()->className());
+            widget->close();
+            return;
+        }
+        if (QAbstractButton* button = box->button(which)) {
+            button->click();
+        } else {
+            qWarning("ModalAnswerer: the message box has no such button");
+            box->reject();
+        }
+    });
+}
+
+ModalAnswerer& ModalAnswerer::pressButton(const QString& label) {
+    return then("button " + label, [label](QWidget* widget) {
+        if (QAbstractButton* button = findButton(widget, label)) {
+            button->click();
+        } else {
+            qWarning("ModalAnswerer: no button '%s' in %s", qPrintable(label),
+                     widget->metaObject()->className());
+            widget->close();
+        }
+    });
+}
+
+ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path) {
+    return then("file " + path, [path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog == nullptr) {
+            qWarning("ModalAnswerer: expected a file dialog, found %s",
+                     widget->metaObject()->className());
+            widget->close();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
+    });
+}
+
+ModalAnswerer& ModalAnswerer::rejectDialog() {
+    return then("reject", [](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            dialog->reject();
+        } else {
+            widget->close();
+        }
+    });
+}
+
+ModalAnswerer& ModalAnswerer::then(const QString& description, Action action) {
+    pending_.append({description, std::move(action)});
+    return *this;
+}
+
+SeenModal ModalAnswerer::describe(QWidget* widget) {
+    SeenModal seen;
+    seen.className = widget->metaObject()->className();
+    seen.title = widget->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        seen.text = box->text();
+    }
+    return seen;
+}
+
+void ModalAnswerer::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == lastAnswered_) {
+        return;
+    }
+    if (pending_.isEmpty()) {
+        if (modal != lastUnexpected_) {
+            lastUnexpected_ = modal;
+            SeenModal seen = describe(modal);
+            seen.answeredBy = "nothing (unexpected)";
+            unexpected_.append(seen);
+            qWarning("ModalAnswerer: unexpected modal %s '%s' %s", qPrintable(seen.className),
+                     qPrintable(seen.title), qPrintable(seen.text));
+            // Close it so that the test does not hang; the test sees it in unexpected().
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->done(QMessageBox::Cancel);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        }
+        return;
+    }
+    const Pending next = pending_.takeFirst();
+    SeenModal seen = describe(modal);
+    seen.answeredBy = next.description;
+    seen_.append(seen);
+    lastAnswered_ = modal;
+    next.action(modal);
+}
+
+}  // namespace tally::testing
