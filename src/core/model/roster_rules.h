@@ -1,0 +1,80 @@
+// The rules behind the team and roster dialogs: list line texts, uniform number
+// entry, the starter preselection and adding or updating a roster player.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/player.h"
+#include "core/model/roster.h"
+
+namespace tally {
+
+// Names typed into the roster dialog keep at most this many characters.
+inline constexpr std::size_t kRosterNameLength = 20;
+// A name shorter than this is ignored by Add Player.
+inline constexpr std::size_t kRosterNameMinLength = 2;
+
+// The position a roster list shows: the offensive one, or the defensive one for
+// a player who has no offensive position.
+std::int32_t ShownPosition(const Player& player);
+
+// Team dialog starter lists: "%2d, %s, %s" or "00 %s, %s" (no comma after 00).
+std::string TeamListLine(const Player& player);
+// Roster dialog lists: "%2d, %s, %s" or "00, %s, %s" with the given position's abbreviation.
+std::string RosterLine(const Player& player, std::int32_t position);
+
+// The three lists of the roster dialog, in roster order. Each starter line also
+// names the roster index of its player, so a chosen starter finds its player.
+struct RosterLists {
+    std::vector<std::string> roster;     // every player, shown position
+    std::vector<std::string> offensive;  // status 1 or 3, offensive abbreviation
+    std::vector<std::string> defensive;  // status 2 or 3, defensive abbreviation
+    std::vector<std::size_t> offensiveIndex;
+    std::vector<std::size_t> defensiveIndex;
+};
+RosterLists ListRoster(const Roster& roster);
+
+// The line of a starter list that belongs to roster index `index`, if any.
+std::optional<std::size_t> StarterLineOf(std::span<const std::size_t> lineIndexes,
+                                         std::size_t index);
+
+// The number drop-down list: "00", then "0" to "99".
+std::vector<std::string> UniformNumberListLines();
+// The line of that list showing `number`: 0 for 00, else number + 1; none when
+// the number is outside the list.
+std::optional<std::size_t> UniformNumberListLine(std::int32_t number);
+// Reads the number edit beside its list: empty text takes the list's line
+// (nullopt when none is chosen), "00" is 00, other text is read as a decimal
+// integer. The result is always a valid uniform number, -1 (00) to 99.
+std::int32_t ReadUniformNumber(std::string_view editText, std::optional<std::size_t> listLine);
+
+// The last roster player named exactly `name`, the one the team dialog preselects.
+std::optional<std::size_t> FindLastPlayerNamed(const Roster& roster, std::string_view name);
+bool HasPlayerNamed(const Roster& roster, std::string_view name);
+
+// What the roster dialog's fields hold. A list or radio group without a choice is nullopt.
+struct RosterPlayerForm {
+    std::string name{};
+    std::optional<std::int32_t> offensivePosition{};
+    std::optional<std::int32_t> defensivePosition{};
+    std::string numberText{};
+    std::optional<std::size_t> numberLine{};
+    std::optional<std::int32_t> starterStatus{};
+};
+
+// The entry the fields describe. A name still showing `current`'s stored name
+// unchanged keeps it whole, so looking at a long-named player never shortens him.
+Player PlayerFromForm(const RosterPlayerForm& form, const Player* current = nullptr);
+
+enum class AddPlayerResult { kAdded, kNameTooShort, kDuplicateName };
+// Appends the player the fields describe unless his name is too short or already
+// on the roster (exact comparison).
+AddPlayerResult AddRosterPlayer(Roster& roster, const RosterPlayerForm& form);
+
+}  // namespace tally

@@ -1,0 +1,152 @@
+#include "core/model/roster_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/codes.h"
+
+namespace tally {
+namespace {
+
+Player MakePlayer(std::string_view name, std::int32_t number, std::int32_t offense,
+                  std::int32_t defense, std::int32_t status = starter_status::kNotAStarter) {
+    Player p;
+    p.name.Set(name);
+    p.number = number;
+    p.offensivePosition = offense;
+    p.defensivePosition = defense;
+    p.starterStatus = status;
+    return p;
+}
+
+TEST(RosterRulesTest, ReadsTheNumberEdit) {
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> line;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"00", std::nullopt, -1},  // 00 is stored as -1
+        {"00", 9, -1},             // typed text wins over the list
+        {"7", std::nullopt, 7},
+        {" 7", std::nullopt, 7},  // as copied from a line
+        {"0", std::nullopt, 0},
+        {"123", std::nullopt, 99},
+        {"-5", std::nullopt, -1},
+        {"12ab", std::nullopt, 12},
+        {"abc", std::nullopt, 0},
+        {"99999999999999999999", std::nullopt, 99},
+        {"-99999999999999999999", std::nullopt, -1},
+        {"", 0, -1},  // the "00" line
+        {"", 1, 0},   // the "0" line
+        {"", 8, 7},
+        {"", std::nullopt, -1},  // nothing typed or chosen: 00, never below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text '") + c.text + "' line " +
+                     (c.line ? std::to_string(*c.line) : "none"));
+        EXPECT_EQ(ReadUniformNumber(c.text, c.line), c.expected);
+    }
+}
+
+TEST(RosterRulesTest, NumberListLinesMatchTheirNumbers) {
+    const std::vector<std::string> lines = UniformNumberListLines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), "00");
+    EXPECT_EQ(lines[1], "0");
+    EXPECT_EQ(lines.back(), "99");
+    // Showing a number and reading its line back gives the same number.
+    for (std::int32_t n = -1; n <= 99; ++n) {
+        const auto line = UniformNumberListLine(n);
+        ASSERT_TRUE(line.has_value()) << n;
+        EXPECT_EQ(ReadUniformNumber("", line), n);
+        EXPECT_EQ(ReadUniformNumber(lines[*line].substr(0, 2), std::nullopt), n);
+    }
+    EXPECT_FALSE(UniformNumberListLine(100).has_value());
+}
+
+TEST(RosterRulesTest, LineTextsOfBothDialogs) {
+    const Player seven = MakePlayer("Al Brown", 7, position::kQuarterback, 13);
+    const Player doubleZero = MakePlayer("Cy Dunn", -1, position::kBench, 13);
+    EXPECT_EQ(TeamListLine(seven), " 7, Al Brown, QB");
+    EXPECT_EQ(TeamListLine(doubleZero), "00 Cy Dunn, LB");  // no comma after 00
+    EXPECT_EQ(RosterLine(seven, ShownPosition(seven)), " 7, Al Brown, QB");
+    EXPECT_EQ(RosterLine(doubleZero, ShownPosition(doubleZero)), "00, Cy Dunn, LB");
+    EXPECT_EQ(RosterLine(MakePlayer("Ed Fox", 42, 0, 0), 0), "42, Ed Fox, B");
+}
+
+TEST(RosterRulesTest, StarterListsUseTheirOwnPositionAndKnowTheirPlayer) {
+    Roster roster;
+    roster.Add(MakePlayer("Bench Guy", 3, 0, 0));
+    roster.Add(MakePlayer("Two Way", 12, position::kQuarterback, 13, starter_status::kBoth));
+    roster.Add(MakePlayer("Lineman", 70, 0, 15, starter_status::kDefensive));
+    roster.Add(MakePlayer("Runner", 22, 6, 0, starter_status::kOffensive));
+
+    const RosterLists lists = ListRoster(roster);
+    EXPECT_EQ(lists.roster, (std::vector<std::string>{" 3, Bench Guy, B", "12, Two Way, QB",
+                                                      "70, Lineman, DL", "22, Runner, RB"}));
+    EXPECT_EQ(lists.offensive, (std::vector<std::string>{"12, Two Way, QB", "22, Runner, RB"}));
+    EXPECT_EQ(lists.defensive, (std::vector<std::string>{"12, Two Way, LB", "70, Lineman, DL"}));
+    EXPECT_EQ(lists.offensiveIndex, (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(lists.defensiveIndex, (std::vector<std::size_t>{1, 2}));
+
+    // A two-way player's defensive line differs from his roster line, yet finds him.
+    EXPECT_EQ(StarterLineOf(lists.defensiveIndex, 1), 0u);
+    EXPECT_EQ(StarterLineOf(lists.defensiveIndex, 2), 1u);
+    EXPECT_FALSE(StarterLineOf(lists.defensiveIndex, 3).has_value());
+}
+
+TEST(RosterRulesTest, PreselectsTheLaterOfTwoPlayersWithTheSameName) {
+    Roster roster;
+    roster.Add(MakePlayer("Sam Kick", 3, 2, 0));
+    roster.Add(MakePlayer("Other", 4, 0, 0));
+    roster.Add(MakePlayer("Sam Kick", 9, 2, 0));
+    EXPECT_EQ(FindLastPlayerNamed(roster, "Sam Kick"), 2u);
+    EXPECT_FALSE(FindLastPlayerNamed(roster, "sam kick").has_value());  // exact
+    EXPECT_FALSE(FindLastPlayerNamed(roster, "Sam").has_value());
+    EXPECT_FALSE(FindLastPlayerNamed(Roster{}, "Sam Kick").has_value());
+}
+
+TEST(RosterRulesTest, AddsOnlyNewNamesOfTwoCharactersOrMore) {
+    Roster roster;
+    RosterPlayerForm form{.name = "Joe Back",
+                          .offensivePosition = 6,
+                          .defensivePosition = std::nullopt,
+                          .numberText = "00",
+                          .numberLine = std::nullopt,
+                          .starterStatus = starter_status::kOffensive};
+    EXPECT_EQ(AddRosterPlayer(roster, form), AddPlayerResult::kAdded);
+    ASSERT_EQ(roster.playerCount(), 1);
+    EXPECT_EQ(roster[0], MakePlayer("Joe Back", -1, 6, 0, starter_status::kOffensive));
+
+    EXPECT_EQ(AddRosterPlayer(roster, form), AddPlayerResult::kDuplicateName);
+    form.name = "joe back";  // other letter case is another name
+    EXPECT_EQ(AddRosterPlayer(roster, form), AddPlayerResult::kAdded);
+    form.name = "J";
+    EXPECT_EQ(AddRosterPlayer(roster, form), AddPlayerResult::kNameTooShort);
+    EXPECT_EQ(roster.playerCount(), 2);
+}
+
+TEST(RosterRulesTest, NamesKeepTwentyCharactersUnlessUnchanged) {
+    const RosterPlayerForm typed{.name = "Abcdefghij Klmnopqrstuvw", .numberText = "5"};
+    Roster roster;
+    ASSERT_EQ(AddRosterPlayer(roster, typed), AddPlayerResult::kAdded);
+    EXPECT_EQ(roster[0].name, "Abcdefghij Klmnopqrs");
+    EXPECT_EQ(roster[0].starterStatus, starter_status::kNotAStarter);
+
+    // The same twenty characters count as a duplicate.
+    EXPECT_EQ(AddRosterPlayer(roster, typed), AddPlayerResult::kDuplicateName);
+
+    // A long stored name that was only looked at stays whole; an edited one is cut.
+    const Player imported = MakePlayer("Abcdefghij Klmnopqrstuvw", 5, 0, 0);
+    EXPECT_EQ(PlayerFromForm(typed, &imported).name, "Abcdefghij Klmnopqrstuvw");
+    RosterPlayerForm edited = typed;
+    edited.name = "Xbcdefghij Klmnopqrstuvw";
+    EXPECT_EQ(PlayerFromForm(edited, &imported).name, "Xbcdefghij Klmnopqrs");
+}
+
+}  // namespace
+}  // namespace tally
