@@ -126,15 +126,4 @@ inline constexpr std::int32_t kPunter = 4;
 inline constexpr std::int32_t kCount = 26;
 }  // namespace position
 
-namespace stat_category {
-inline constexpr std::int32_t kPasser = 0;
-inline constexpr std::int32_t kRusher = 1;
-inline constexpr std::int32_t kReceiver = 2;
-inline constexpr std::int32_t kPunter = 3;
-inline constexpr std::int32_t kFieldGoal = 4;
-inline constexpr std::int32_t kReturns = 5;
-inline constexpr std::int32_t kDefender = 6;
-inline constexpr std::int32_t kCount = 7;
-}  // namespace stat_category
-
 }  // namespace tally

@@ -194,7 +194,7 @@ static_assert(kOffensivePenaltyNames.size() == offensive_penalty::kCount);
 static_assert(kDefensivePenaltyNames.size() == defensive_penalty::kCount);
 static_assert(kPositionNames.size() == position::kCount);
 static_assert(kPositionAbbreviations.size() == position::kCount);
-static_assert(kStatCategoryNames.size() == stat_category::kCount);
+static_assert(kStatCategoryNames.size() == 7);
 
 template <std::size_t N>
 std::string_view Lookup(const std::array<std::string_view, N>& table, std::int32_t code,
