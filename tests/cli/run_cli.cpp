@@ -34,7 +34,9 @@ std::string SourcePath(const std::string& relative) {
     return std::string(TALLYFOLD_SOURCE_DIR) + "/" + relative;
 }
 
-std::string GoldenPath(const std::string& name) { return SourcePath("tests/cli/golden/" + name); }
+std::string GoldenPath(const std::string& name) {
+    return SourcePath("tests/cli/golden/" + name);
+}
 
 CliRun RunCli(const std::vector<std::string>& args) {
     TempDir capture;
@@ -42,7 +44,8 @@ CliRun RunCli(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         command += ' ' + Quote(a);
     }
-    command += " >" + Quote(capture.File("out")) + " 2>" + Quote(capture.File("err")) + " </dev/null";
+    command +=
+        " >" + Quote(capture.File("out")) + " 2>" + Quote(capture.File("err")) + " </dev/null";
     CliRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -12,7 +12,7 @@
 namespace tally {
 
 class ByteWriter {
-public:
+  public:
     void U8(std::uint8_t v) { out_.push_back(v); }
     void I32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
@@ -35,14 +35,14 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return out_; }
     std::vector<std::uint8_t> Take() { return std::move(out_); }
 
-private:
+  private:
     std::vector<std::uint8_t> out_;
 };
 
 // Reads from a span that outlives the reader. Callers check `Has` before a
 // record so that a record is taken whole or not at all.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
@@ -72,7 +72,7 @@ public:
         return sub;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };

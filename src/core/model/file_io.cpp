@@ -19,7 +19,9 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string Why(int err) { return std::strerror(err); }
+std::string Why(int err) {
+    return std::strerror(err);
+}
 
 std::string TemporaryNameFor(const std::string& path) {
     std::random_device device;

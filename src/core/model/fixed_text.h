@@ -15,7 +15,7 @@ template <std::size_t N>
 class FixedText {
     static_assert(N >= 2);
 
-public:
+  public:
     static constexpr std::size_t kSize = N;
     static constexpr std::size_t kMaxLength = N - 1;
 
@@ -47,7 +47,7 @@ public:
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
     friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
-private:
+  private:
     std::array<char, N> bytes_;
 };
 

@@ -28,9 +28,8 @@ GameDate Today() {
 Game Game::New(const GameDate& today) {
     Game game;
     for (NameText* t : {&game.header.site, &game.header.referee, &game.header.umpire,
-                        &game.header.headLinesman, &game.header.lineJudge,
-                        &game.header.fieldJudge, &game.header.sideJudge,
-                        &game.header.backJudge}) {
+                        &game.header.headLinesman, &game.header.lineJudge, &game.header.fieldJudge,
+                        &game.header.sideJudge, &game.header.backJudge}) {
         t->Set(" ");
     }
     game.header.gameDate = today;
@@ -40,7 +39,9 @@ Game Game::New(const GameDate& today) {
     return game;
 }
 
-Game Game::New() { return New(Today()); }
+Game Game::New() {
+    return New(Today());
+}
 
 bool Game::AddPlay(const Play& play) {
     plays.push_back(play);

@@ -21,7 +21,8 @@ FileResult DecodePlayBlock(ByteReader& in, std::vector<Play>& plays) {
 // The trailer is read field by field: a field the file lacks keeps its value.
 FileResult DecodeTrailer(ByteReader& in, Game& game) {
     const auto ended = [] {
-        return FileResult::Fail(FileStatus::kDamaged, "file ends inside the score and resume values");
+        return FileResult::Fail(FileStatus::kDamaged,
+                                "file ends inside the score and resume values");
     };
     for (std::int32_t* v : {&game.homeScore, &game.visitorScore, &game.quarter}) {
         if (!in.Has(4)) {

@@ -8,9 +8,9 @@ constexpr std::size_t kReservedAfterTime = 8;
 }  // namespace
 
 void EncodeGameHeader(ByteWriter& out, const GameHeader& h) {
-    for (const NameText* t : {&h.site, &h.referee, &h.umpire, &h.headLinesman, &h.lineJudge,
-                              &h.fieldJudge, &h.sideJudge, &h.backJudge, &h.homeName,
-                              &h.visitorName}) {
+    for (const NameText* t :
+         {&h.site, &h.referee, &h.umpire, &h.headLinesman, &h.lineJudge, &h.fieldJudge,
+          &h.sideJudge, &h.backJudge, &h.homeName, &h.visitorName}) {
         out.Text(*t);
     }
     out.Zeros(kReservedAfterNames);

@@ -17,7 +17,7 @@ enum PlayerSlot : std::size_t {
     kRusherSlot = 1,  // rusher, receiver or returner
     kTacklerSlot = 2,
     kInterceptorSlot = 3,
-    kAssistSlot = 4,  // assisting tackler
+    kAssistSlot = 4,    // assisting tackler
     kRecoverySlot = 5,  // credited with a fumble recovery
     kPlayerSlots = 6,
 };

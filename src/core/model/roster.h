@@ -10,7 +10,7 @@
 namespace tally {
 
 class Roster {
-public:
+  public:
     std::int32_t playerCount() const { return static_cast<std::int32_t>(players_.size()); }
     const std::vector<Player>& players() const { return players_; }
     std::vector<Player>& players() { return players_; }
@@ -31,7 +31,7 @@ public:
 
     friend bool operator==(const Roster&, const Roster&) = default;
 
-private:
+  private:
     std::vector<Player> players_;
 };
 

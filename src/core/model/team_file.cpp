@@ -20,8 +20,8 @@ FileResult DecodeRosterBlock(ByteReader& in, Roster& roster) {
         return r;
     }
     const bool old = head.version == kOldVersion;
-    return ReadRecords(in, head, old ? Player::kOldRecordSize : Player::kRecordSize,
-                       "roster block", old ? DecodeOldPlayer : DecodePlayer, roster.players());
+    return ReadRecords(in, head, old ? Player::kOldRecordSize : Player::kRecordSize, "roster block",
+                       old ? DecodeOldPlayer : DecodePlayer, roster.players());
 }
 
 }  // namespace
@@ -81,6 +81,8 @@ FileResult LoadTeamFile(Team& team, const std::string& path) {
     return DecodeTeamFile(bytes, team);
 }
 
-FileResult SaveTeamFile(const Team& team) { return ReplaceFile(team.path, EncodeTeamFile(team)); }
+FileResult SaveTeamFile(const Team& team) {
+    return ReplaceFile(team.path, EncodeTeamFile(team));
+}
 
 }  // namespace tally

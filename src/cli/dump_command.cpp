@@ -1,0 +1,68 @@
+// tallyfold-cli dump FILE: every field of a game (.gam) or team (.tem) file as JSON.
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "command.h"
+#include "core/model/game_file.h"
+#include "core/model/team_file.h"
+#include "json_records.h"
+
+namespace tally::cli {
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return "";
+    }
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+void Print(std::ostream& out, const nlohmann::ordered_json& json) {
+    // Names in old files may not be UTF-8; show such bytes as replacement characters.
+    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+int RunDump(CommandContext& ctx) {
+    if (ctx.args.size() != 1) {
+        return UsageError(ctx, "dump");
+    }
+    const std::string& path = ctx.args[0];
+    const std::string ext = LowerExtension(path);
+    if (ext == ".gam") {
+        Game game = Game::New();
+        if (FileResult r = Load(game, path); !r) {
+            ctx.err << "Can't load game " << path << ": " << r.reason << '\n';
+            return kExitRefused;
+        }
+        Print(ctx.out, ToJson(game));
+        return kExitOk;
+    }
+    if (ext == ".tem") {
+        Team team;
+        if (FileResult r = LoadTeamFile(team, path); !r) {
+            ctx.err << "Can't load team " << path << ": " << r.reason << '\n';
+            return kExitRefused;
+        }
+        Print(ctx.out, ToJson(team));
+        return kExitOk;
+    }
+    ctx.err << "dump: " << path << " is neither a game file (.gam) nor a team file (.tem)\n";
+    return kExitUsage;
+}
+
+const CommandRegistration registration({
+    "dump",
+    "FILE.gam|FILE.tem",
+    "print every field of a game or team file as JSON",
+    RunDump,
+});
+
+}  // namespace
+}  // namespace tally::cli

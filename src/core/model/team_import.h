@@ -1,0 +1,26 @@
+// Builds a team from the import text a scorer types in any editor: three header
+// lines (name, coach, assistant), then one "Name,PP,NN" line per player.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/model/team.h"
+
+namespace tally {
+
+struct TeamImportResult {
+    bool ok = false;
+    Team team;            // valid when ok: players sorted by number
+    std::string message;  // when not ok: the text to show the user
+    std::string title;    // when not ok: the title of that message
+};
+
+// Line breaks may be "\n" or "\r\n".
+TeamImportResult ImportTeamText(std::string_view text);
+TeamImportResult ImportTeamFile(const std::string& path);
+
+// The file name of a chosen save path gets ".tem" when it has no ".".
+std::string WithTeamExtension(const std::string& chosen);
+
+}  // namespace tally
