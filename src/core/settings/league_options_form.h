@@ -1,0 +1,38 @@
+// What the League Options dialog shows and how its choices become options:
+// the lines of its four lists, the preselection, and the limits applied on OK.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/settings/league_options.h"
+
+namespace tally {
+
+// The lines of the four lists, each a number written in decimal.
+struct LeagueOptionLists {
+    std::vector<std::string> timeOuts;    // 1 .. 10
+    std::vector<std::string> minutes;     // 1 .. 20
+    std::vector<std::string> kickOff;     // 0, 5, ... halfLength
+    std::vector<std::string> safetyKick;  // the same as kickOff
+};
+
+LeagueOptionLists MakeLeagueOptionLists(int halfLength);
+
+// The first line from the top whose text begins with `value` in decimal; -1 for none.
+int PreselectedLine(const std::vector<std::string>& lines, int value);
+
+// The chosen line of each list as the scorer left it (empty for no choice).
+struct LeagueOptionsForm {
+    std::string timeOuts;
+    std::string minutes;
+    std::string kickOff;
+    std::string safetyKick;
+    bool indoorField = false;  // the "50 Yard (Indoor/Arena)" radio
+};
+
+// Stores the form into `options`, limited to the lists' ranges. The yard
+// lines are limited by the half length in force when the dialog opened.
+void ApplyLeagueOptionsForm(const LeagueOptionsForm& form, LeagueOptions& options);
+
+}  // namespace tally

@@ -1,0 +1,38 @@
+// The process-wide settings kept in "football.ini": window rectangle, sound,
+// league options with the field type, and the wallpaper.
+#pragma once
+
+#include <string>
+
+#include "core/settings/league_options.h"
+
+namespace tally {
+
+namespace wallpaper_orientation {
+inline constexpr int kFit = 0;
+inline constexpr int kTile = 1;
+inline constexpr int kCentre = 2;
+}  // namespace wallpaper_orientation
+
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int right = 640;
+    int bottom = 480;
+
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+struct Settings {
+    static constexpr const char* kDefaultWallpaper = "logo.bmp";
+
+    WindowRect window;
+    bool soundOn = true;
+    LeagueOptions league;  // holds the indoor field switch too
+    int wallpaperOrientation = wallpaper_orientation::kFit;
+    std::string wallpaperPath = kDefaultWallpaper;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+}  // namespace tally

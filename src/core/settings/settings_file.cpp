@@ -1,0 +1,253 @@
+#include "core/settings/settings_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace tally {
+
+namespace {
+
+constexpr std::size_t kLineLimit = 199;  // longer lines continue as the next line
+constexpr std::size_t kLineCount = 10;
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Matches `line` against `pattern` the way the settings lines are read: a run
+// of blanks in the pattern matches any run of blanks (or none), %d reads a
+// decimal number after optional blanks, %s a word after optional blanks, and
+// every other character must match. All conversions must succeed.
+class LineMatcher {
+  public:
+    explicit LineMatcher(std::string_view line) : line_(line) {}
+
+    bool Match(std::string_view pattern) {
+        for (std::size_t p = 0; p < pattern.size();) {
+            const char c = pattern[p];
+            if (IsBlank(c)) {
+                while (p < pattern.size() && IsBlank(pattern[p])) {
+                    ++p;
+                }
+                SkipBlanks();
+            } else if (c == '%' && p + 1 < pattern.size() && pattern[p + 1] == 'd') {
+                if (!ReadNumber()) {
+                    return false;
+                }
+                p += 2;
+            } else if (c == '%' && p + 1 < pattern.size() && pattern[p + 1] == 's') {
+                if (!ReadWord()) {
+                    return false;
+                }
+                p += 2;
+            } else {
+                if (at_ >= line_.size() || line_[at_] != c) {
+                    return false;
+                }
+                ++at_;
+                ++p;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<int>& numbers() const { return numbers_; }
+    const std::string& word() const { return word_; }
+
+  private:
+    void SkipBlanks() {
+        while (at_ < line_.size() && IsBlank(line_[at_])) {
+            ++at_;
+        }
+    }
+
+    bool ReadNumber() {
+        SkipBlanks();
+        std::size_t i = at_;
+        bool negative = false;
+        if (i < line_.size() && (line_[i] == '+' || line_[i] == '-')) {
+            negative = line_[i] == '-';
+            ++i;
+        }
+        const std::size_t digitsFrom = i;
+        long long value = 0;
+        while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i]))) {
+            if (value < 1'000'000'000'000LL) {  // keep huge numbers from overflowing
+                value = value * 10 + (line_[i] - '0');
+            }
+            ++i;
+        }
+        if (i == digitsFrom) {
+            return false;
+        }
+        if (negative) {
+            value = -value;
+        }
+        // Out-of-range numbers saturate rather than wrap.
+        value = std::max<long long>(std::min<long long>(value, 2147483647LL), -2147483648LL);
+        numbers_.push_back(static_cast<int>(value));
+        at_ = i;
+        return true;
+    }
+
+    bool ReadWord() {
+        SkipBlanks();
+        const std::size_t from = at_;
+        while (at_ < line_.size() && !IsBlank(line_[at_])) {
+            ++at_;
+        }
+        if (at_ == from) {
+            return false;
+        }
+        word_.assign(line_.substr(from, at_ - from));
+        return true;
+    }
+
+    std::string_view line_;
+    std::size_t at_ = 0;
+    std::vector<int> numbers_;
+    std::string word_;
+};
+
+// The lines as a reader with a 199-character line buffer sees them.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t at = 0;
+    while (at < text.size() && lines.size() < kLineCount) {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t lineEnd = end == std::string_view::npos ? text.size() : end + 1;
+        const std::size_t take = std::min(lineEnd - at, kLineLimit);
+        lines.push_back(text.substr(at, take));
+        at += take;
+    }
+    return lines;
+}
+
+std::optional<std::vector<int>> Numbers(std::string_view line, std::string_view pattern) {
+    LineMatcher matcher(line);
+    if (!matcher.Match(pattern)) {
+        return std::nullopt;
+    }
+    return matcher.numbers();
+}
+
+void ReadSwitch(std::string_view line, std::string_view pattern, bool& value) {
+    const auto numbers = Numbers(line, pattern);
+    value = numbers && (*numbers)[0] != 0;
+}
+
+void ReadNumber(std::string_view line, std::string_view pattern, int& value) {
+    if (const auto numbers = Numbers(line, pattern)) {
+        value = (*numbers)[0];
+    }
+}
+
+std::string TemporaryNameFor(const std::string& path) {
+    std::random_device device;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%06x.tmp", device() & 0xFFFFFFu);
+    return path + suffix;
+}
+
+}  // namespace
+
+std::string FormatSettings(const Settings& s) {
+    char buffer[400];
+    std::string out;
+    const auto line = [&](const char* format, auto... values) {
+        std::snprintf(buffer, sizeof buffer, format, values...);
+        out += buffer;
+    };
+    line("Top, Left       : %d,%d\n", s.window.top, s.window.left);
+    line("Bottom, Right   : %d,%d\n", s.window.bottom, s.window.right);
+    line("Sound is        : %d\n", s.soundOn ? 1 : 0);
+    line("Indoor Field    : %d\n", s.league.indoorField ? 1 : 0);
+    line("Time Outs/Half  : %d\n", s.league.timeOutsPerHalf);
+    line("Mins Per Quarter: %d\n", s.league.minutesPerQuarter);
+    line("Kick Off From   : %d\n", s.league.kickOffFrom);
+    line("Safety Kick From: %d\n", s.league.safetyKickFrom);
+    line("Wallpaper Orient: %d\n", s.wallpaperOrientation);
+    out += "Wallpaper BMP   : " + s.wallpaperPath + "\n";
+    return out;
+}
+
+void ParseSettings(std::string_view text, Settings& s) {
+    std::vector<std::string_view> lines = SplitLines(text);
+    lines.resize(kLineCount);  // missing lines read as empty, which matches nothing
+
+    if (const auto n = Numbers(lines[0], "Top, Left       : %d,%d")) {
+        s.window.top = (*n)[0];
+        s.window.left = (*n)[1];
+    }
+    if (const auto n = Numbers(lines[1], "Bottom, Right   : %d,%d")) {
+        s.window.bottom = (*n)[0];
+        s.window.right = (*n)[1];
+    }
+    ReadSwitch(lines[2], "Sound is        : %d", s.soundOn);
+    ReadSwitch(lines[3], "Indoor Field    : %d", s.league.indoorField);
+    ReadNumber(lines[4], "Time Outs/Half  : %d", s.league.timeOutsPerHalf);
+    ReadNumber(lines[5], "Mins Per Quarter: %d", s.league.minutesPerQuarter);
+    ReadNumber(lines[6], "Kick Off From   : %d", s.league.kickOffFrom);
+    ReadNumber(lines[7], "Safety Kick From: %d", s.league.safetyKickFrom);
+    ReadNumber(lines[8], "Wallpaper Orient: %d", s.wallpaperOrientation);
+    LineMatcher wallpaper(lines[9]);
+    if (wallpaper.Match("Wallpaper BMP   : %s")) {
+        s.wallpaperPath = wallpaper.word();
+    }
+}
+
+bool ReadSettingsFile(const std::string& path, Settings& settings) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::string text;
+    text.resize(kMaxSettingsBytes);  // ten short lines; anything past this is never read
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    ParseSettings(text, settings);
+    return true;
+}
+
+bool WriteSettingsFile(const std::string& path, const Settings& settings, std::string& error) {
+    const std::string text = FormatSettings(settings);
+    const std::string temporary = TemporaryNameFor(path);
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    const bool flushed = written && std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    std::error_code ec;
+    if (!written || !flushed || !closed) {
+        error = path + ": " + std::strerror(written ? errno : writeError);
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = path + ": " + ec.message();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tally

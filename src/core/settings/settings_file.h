@@ -1,0 +1,28 @@
+// Reading and writing "football.ini": ten labelled lines, each one read on its
+// own so that a damaged line costs only its own setting.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/settings/settings.h"
+
+namespace tally {
+
+inline constexpr const char* kSettingsFileName = "football.ini";
+
+// The ten lines, in order, each ended by "\n".
+std::string FormatSettings(const Settings& settings);
+
+// Applies what `text` holds over `settings`. A line that does not match keeps
+// its setting, except sound and indoor field, which become off.
+void ParseSettings(std::string_view text, Settings& settings);
+
+// False (and `settings` untouched) when the file cannot be read.
+bool ReadSettingsFile(const std::string& path, Settings& settings);
+
+// Writes a temporary file beside `path` and renames it over the old one, so a
+// failed write never loses the old settings. On failure `error` says why.
+bool WriteSettingsFile(const std::string& path, const Settings& settings, std::string& error);
+
+}  // namespace tally

@@ -1,0 +1,76 @@
+// The League Options dialog's lists, preselection and limits.
+#include "core/settings/league_options_form.h"
+
+#include <gtest/gtest.h>
+
+namespace tally {
+namespace {
+
+TEST(LeagueOptionsForm, YardLineListsRunInFivesUpToTheHalfLength) {
+    const auto outdoor = MakeLeagueOptionLists(50);
+    EXPECT_EQ(outdoor.timeOuts.front(), "1");
+    EXPECT_EQ(outdoor.timeOuts.back(), "10");
+    EXPECT_EQ(outdoor.minutes.size(), 20u);
+    EXPECT_EQ(outdoor.kickOff, (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30",
+                                                         "35", "40", "45", "50"}));
+    EXPECT_EQ(outdoor.safetyKick, outdoor.kickOff);
+    EXPECT_EQ(MakeLeagueOptionLists(25).kickOff,
+              (std::vector<std::string>{"0", "5", "10", "15", "20", "25"}));
+}
+
+TEST(LeagueOptionsForm, PreselectsTheFirstLineBeginningWithTheValue) {
+    const auto lists = MakeLeagueOptionLists(50);
+    EXPECT_EQ(PreselectedLine(lists.timeOuts, 1), 0);
+    EXPECT_EQ(PreselectedLine(lists.minutes, 2), 1);  // "2", not "20"
+    EXPECT_EQ(PreselectedLine(lists.minutes, 15), 14);
+    EXPECT_EQ(PreselectedLine(lists.kickOff, 35), 7);
+    EXPECT_EQ(PreselectedLine(lists.kickOff, 3), 6);  // a value off the list: "30" begins with 3
+    EXPECT_EQ(PreselectedLine(lists.timeOuts, 0), -1);
+    EXPECT_EQ(PreselectedLine(lists.kickOff, 51), -1);
+}
+
+struct LimitCase {
+    const char* name;
+    bool indoorBefore;
+    LeagueOptionsForm form;
+    LeagueOptions expected;
+};
+
+class LeagueOptionsLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LeagueOptionsLimits, AreAppliedOnOk) {
+    LeagueOptions options;
+    options.indoorField = GetParam().indoorBefore;
+    ApplyLeagueOptionsForm(GetParam().form, options);
+    EXPECT_EQ(options, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LeagueOptionsLimits,
+    ::testing::Values(
+        LimitCase{
+            "ChosenLinesAreStored", false, {"4", "12", "30", "20", false}, {false, 4, 12, 30, 20}},
+        LimitCase{"EmptyChoicesReadAsZeroAndAreRaised",
+                  false,
+                  {"", "", "", "", false},
+                  {false, 1, 1, 0, 0}},
+        LimitCase{"TooLargeValuesAreLowered",
+                  false,
+                  {"11", "99", "60", "51", false},
+                  {false, 10, 20, 50, 50}},
+        // The yard lines chosen when switching to indoor are limited by the 50 in
+        // force when the dialog opened, not by the new 25.
+        LimitCase{"SwitchingToIndoorLimitsByTheOldHalfLength",
+                  false,
+                  {"3", "15", "40", "35", true},
+                  {true, 3, 15, 40, 35}},
+        LimitCase{
+            "IndoorLimitsByTwentyFive", true, {"3", "15", "40", "30", true}, {true, 3, 15, 25, 25}},
+        LimitCase{"NegativeYardLinesBecomeZero",
+                  true,
+                  {"-2", "-1", "-5", "-10", false},
+                  {false, 1, 1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tally

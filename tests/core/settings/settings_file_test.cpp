@@ -1,0 +1,174 @@
+// The settings file: the exact lines written, and how each damaged line is read.
+#include "core/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+Settings Sample() {
+    Settings s;
+    s.window = {10, 20, 810, 620};
+    s.soundOn = false;
+    s.league.indoorField = true;
+    s.league.timeOutsPerHalf = 4;
+    s.league.minutesPerQuarter = 12;
+    s.league.kickOffFrom = 20;
+    s.league.safetyKickFrom = 15;
+    s.wallpaperOrientation = wallpaper_orientation::kCentre;
+    s.wallpaperPath = "/home/scorer/pictures/field.bmp";
+    return s;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SettingsFile, WritesTheTenLinesWithTopBeforeLeft) {
+    EXPECT_EQ(FormatSettings(Sample()),
+              "Top, Left       : 20,10\n"
+              "Bottom, Right   : 620,810\n"
+              "Sound is        : 0\n"
+              "Indoor Field    : 1\n"
+              "Time Outs/Half  : 4\n"
+              "Mins Per Quarter: 12\n"
+              "Kick Off From   : 20\n"
+              "Safety Kick From: 15\n"
+              "Wallpaper Orient: 2\n"
+              "Wallpaper BMP   : /home/scorer/pictures/field.bmp\n");
+}
+
+TEST(SettingsFile, RoundTripsThroughTheFile) {
+    testing::TempDir dir;
+    const std::string path = (dir.path() / kSettingsFileName).string();
+    std::string error;
+    ASSERT_TRUE(WriteSettingsFile(path, Sample(), error)) << error;
+    Settings read;
+    ASSERT_TRUE(ReadSettingsFile(path, read));
+    EXPECT_EQ(read, Sample());
+}
+
+TEST(SettingsFile, MissingFileKeepsEveryDefault) {
+    testing::TempDir dir;
+    Settings settings = Sample();
+    EXPECT_FALSE(ReadSettingsFile((dir.path() / "nothing.ini").string(), settings));
+    EXPECT_EQ(settings, Sample());
+}
+
+TEST(SettingsFile, ReplacingKeepsNoTemporaryAndAFailedWriteKeepsTheOldFile) {
+    testing::TempDir dir;
+    const auto path = dir.path() / kSettingsFileName;
+    std::string error;
+    ASSERT_TRUE(WriteSettingsFile(path.string(), Settings{}, error));
+    ASSERT_TRUE(WriteSettingsFile(path.string(), Sample(), error));
+    EXPECT_EQ(ReadAll(path), FormatSettings(Sample()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // A directory in the way of the temporary's rename: the write fails, says so,
+    // and the old contents survive.
+    const auto blocked = dir.path() / "blocked.ini";
+    std::filesystem::create_directory(blocked);
+    std::filesystem::create_directory(blocked / "inside");
+    EXPECT_FALSE(WriteSettingsFile(blocked.string(), Sample(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+
+    EXPECT_FALSE(
+        WriteSettingsFile((dir.path() / "no" / "such" / "dir.ini").string(), Sample(), error));
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* text;
+    std::function<void(const Settings&)> check;
+};
+
+// Every case starts from Sample(), so an unchanged setting shows as Sample()'s value.
+class DamagedLines : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedLines, ReadAsDescribed) {
+    Settings settings = Sample();
+    ParseSettings(GetParam().text, settings);
+    GetParam().check(settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DamagedLines,
+    ::testing::Values(
+        DamagedCase{"BlankRunsMatchAnyRunOrNone",
+                    "Top,Left:1,2\nBottom,   Right:3,4\nSound is : 7\nIndoor    Field:0\n"
+                    "Time Outs/Half:  9\n",
+                    [](const Settings& s) {
+                        EXPECT_EQ(s.window, (WindowRect{2, 1, 4, 3}));
+                        EXPECT_TRUE(s.soundOn);  // any non-zero number is on
+                        EXPECT_FALSE(s.league.indoorField);
+                        EXPECT_EQ(s.league.timeOutsPerHalf, 9);
+                        // Lines 6 to 10 are missing: kept (the switches were given).
+                        EXPECT_EQ(s.league.minutesPerQuarter, 12);
+                        EXPECT_EQ(s.wallpaperPath, Sample().wallpaperPath);
+                    }},
+        DamagedCase{"MissingSwitchLinesTurnSoundAndIndoorOff", "",
+                    [](const Settings& s) {
+                        EXPECT_FALSE(s.soundOn);
+                        EXPECT_FALSE(s.league.indoorField);
+                        EXPECT_EQ(s.window, Sample().window);
+                        EXPECT_EQ(s.league.kickOffFrom, 20);
+                    }},
+        DamagedCase{"UnmatchedLinesKeepTheirSettings",
+                    "Top, Left: 5\n"          // second number missing
+                    "Bottom Right: 1,2\n"     // the comma after Bottom is missing
+                    "Sound is        : on\n"  // no number: off
+                    "Indoor Field    : 1\n"
+                    "Time outs/half  : 2\n"  // case differs
+                    "Mins Per Quarter: x\n"
+                    "Kick Off From   : -5\n"  // matches; the value is kept as read
+                    "Safety Kick From 10\n"   // colon missing
+                    "Wallpaper Orient: 1\n"
+                    "Wallpaper BMP   :\n",  // no word
+                    [](const Settings& s) {
+                        EXPECT_EQ(s.window, Sample().window);
+                        EXPECT_FALSE(s.soundOn);
+                        EXPECT_TRUE(s.league.indoorField);
+                        EXPECT_EQ(s.league.timeOutsPerHalf, 4);
+                        EXPECT_EQ(s.league.minutesPerQuarter, 12);
+                        EXPECT_EQ(s.league.kickOffFrom, -5);
+                        EXPECT_EQ(s.league.safetyKickFrom, 15);
+                        EXPECT_EQ(s.wallpaperOrientation, 1);
+                        EXPECT_EQ(s.wallpaperPath, Sample().wallpaperPath);
+                    }},
+        DamagedCase{"WallpaperPathIsCutAtABlank",
+                    "Top, Left       : 0,0\nBottom, Right   : 480,640\nSound is        : 1\n"
+                    "Indoor Field    : 0\nTime Outs/Half  : 3\nMins Per Quarter: 15\n"
+                    "Kick Off From   : 35\nSafety Kick From: 25\nWallpaper Orient: 0\n"
+                    "Wallpaper BMP   : C:\\My Pictures\\logo.bmp\r\n",
+                    [](const Settings& s) {
+                        EXPECT_EQ(s.wallpaperPath, "C:\\My");
+                        EXPECT_EQ(s.window, (WindowRect{0, 0, 640, 480}));
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, ALineOverTheLimitShiftsTheLinesAfterIt) {
+    Settings settings = Sample();
+    const std::string longFirst = "Top, Left       : 1,2" + std::string(190, ' ') + "\n";
+    ParseSettings(longFirst + "Bottom, Right   : 3,4\nSound is        : 1\n", settings);
+    EXPECT_EQ(settings.window.top, 1);
+    // The tail of line 1 took the place of line 2, so the bottom-right line was read
+    // where the sound line belongs: no number there, sound off.
+    EXPECT_EQ(settings.window.bottom, Sample().window.bottom);
+    EXPECT_FALSE(settings.soundOn);
+}
+
+}  // namespace
+}  // namespace tally
