@@ -1,0 +1,164 @@
+// The game flow of Part 2.1.
+#include "core/engine/game_flow.h"
+
+#include <algorithm>
+
+#include "core/engine/engine_texts.h"
+#include "core/model/codes.h"
+
+namespace tally {
+
+namespace {
+
+constexpr std::int32_t kThirdQuarter = 2;
+constexpr std::int32_t kLastRegulationQuarter = 3;
+
+bool AnyPlayFromQuarter(const Game& game, std::int32_t quarter) {
+    return std::any_of(game.plays.begin(), game.plays.end(),
+                       [quarter](const Play& p) { return p.quarter >= quarter; });
+}
+
+}  // namespace
+
+void Refresh(Scorebook& book, Surroundings& world) {
+    book.game().RecomputeScores(book.options());
+    book.game().savedSpot = book.state.spot;
+    world.view.Refresh();
+}
+
+RecordResult RecordPlay(Scorebook& book, Surroundings& world, PlayKind kind) {
+    switch (kind) {
+        case PlayKind::kKickOff:
+            if (book.conversionPending()) {
+                world.prompter.ShowMessage(engine_text::kPointAfterIncomplete,
+                                           engine_text::kCantKickOff);
+                return RecordResult::kRefused;
+            }
+            break;
+        case PlayKind::kRush:
+        case PlayKind::kPass:
+            if (book.kickOffPending()) {
+                world.prompter.ShowMessage(engine_text::kKickOffIncomplete,
+                                           engine_text::kMustKickOff);
+                return RecordResult::kRefused;
+            }
+            break;
+        case PlayKind::kOffensivePenalty:
+        case PlayKind::kDefensivePenalty:
+            world.sound.PlayCue(sound_cue::kPenalty);
+            break;
+        case PlayKind::kPunt:
+        case PlayKind::kFieldGoal:
+            break;
+    }
+    NewPlayTemplate(book);
+    if (world.entries.RunEntry(kind, book) != EntryResult::kOk) {
+        return RecordResult::kCancelled;
+    }
+    book.game().AddPlay(book.play);
+    PostPlayAdjust(book, book.game().plays.back());
+    Refresh(book, world);
+    return RecordResult::kRecorded;
+}
+
+void RecordTimeOut(Scorebook& book, Surroundings& world, Side side) {
+    world.sound.PlayCue(sound_cue::kTimeOut);
+    NewPlayTemplate(book);
+    book.play.playType = IsHome(side) ? play_type::kHomeTimeOut : play_type::kVisitorTimeOut;
+    if (!book.game().plays.empty()) {
+        const Play& last = book.game().plays.back();
+        book.play.downAfter = last.downAfter;
+        book.play.toGoAfter = last.toGoAfter;
+        book.play.spotAfter = last.spotAfter;
+    }
+    book.game().AddPlay(book.play);
+    Refresh(book, world);
+}
+
+TeamChoice AskKickingTeam(Scorebook& book, Surroundings& world, std::string_view question,
+                          Side preselected) {
+    GameState& s = book.state;
+    s.down = 0;
+    s.toGo = 10;
+    s.spot.yard = book.options().kickOffFrom;
+    const TeamChoice choice = world.prompter.ChooseTeam(question, preselected);
+    if (choice == TeamChoice::kCancel) {
+        book.SetKickOffPending(false);
+        book.SetConversionPending(false);
+        return choice;
+    }
+    const Side kicking = choice == TeamChoice::kHome ? Side::kHome : Side::kVisitor;
+    s.spot.side = static_cast<std::uint8_t>(kicking);
+    s.homeHasBall = IsHome(kicking);
+    book.SetKickOffPending(true);
+    book.SetConversionPending(false);
+    RecordPlay(book, world, PlayKind::kKickOff);
+    return choice;
+}
+
+void ResumeGame(Scorebook& book, Surroundings& world) {
+    Game& game = book.game();
+    GameState& s = book.state;
+    if (game.plays.empty()) {
+        s.quarter = 0;
+        s.homeHasBall = true;
+        s.spot.side = YardLine::kHomeHalf;
+        book.SetOvertimeLabel(false);
+        AskKickingTeam(book, world, engine_text::kWhoKicksOffFirstHalf, Side::kHome);
+    } else {
+        s.quarter = game.quarter;
+        const Play last = game.plays.back();
+        s.down = last.downAfter;
+        s.homeHasBall = last.HomeHasBall();
+        s.toGo = last.toGoAfter;
+        s.spot = game.savedSpot;
+        book.SetOvertimeLabel(s.quarter > kLastRegulationQuarter);
+        PostPlayAdjust(book, last);
+        if (s.quarter == kThirdQuarter && !AnyPlayFromQuarter(game, kThirdQuarter)) {
+            AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf,
+                           SideOf(s.homeHasBall));
+        }
+    }
+    Refresh(book, world);
+}
+
+void QuarterUp(Scorebook& book, Surroundings& world) {
+    world.sound.PlayCue(sound_cue::kClick);
+    GameState& s = book.state;
+    ++s.quarter;
+    if (s.quarter > kLastRegulationQuarter) book.SetOvertimeLabel(true);
+    const Game& game = book.game();
+    if (s.quarter == kThirdQuarter && !game.plays.empty() &&
+        !AnyPlayFromQuarter(game, kThirdQuarter)) {
+        const Side firstKicker = SideOf(game.plays.front().HomeHasBall());
+        AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf, Other(firstKicker));
+    }
+    Refresh(book, world);
+}
+
+void QuarterDown(Scorebook& book, Surroundings& world) {
+    world.sound.PlayCue(sound_cue::kClick);
+    GameState& s = book.state;
+    if (s.quarter > 0) --s.quarter;
+    if (s.quarter <= kLastRegulationQuarter) book.SetOvertimeLabel(false);
+    Refresh(book, world);
+}
+
+void DownUp(Scorebook& book, Surroundings& world) {
+    world.sound.PlayCue(sound_cue::kClick);
+    if (book.state.down < 3) ++book.state.down;
+    world.view.RepaintDown();
+}
+
+void DownDown(Scorebook& book, Surroundings& world) {
+    world.sound.PlayCue(sound_cue::kClick);
+    if (book.state.down > 0) --book.state.down;
+    world.view.RepaintDown();
+}
+
+void SetPossession(Scorebook& book, Surroundings& world, Side side) {
+    book.state.homeHasBall = IsHome(side);
+    world.view.ShowPossession();
+}
+
+}  // namespace tally

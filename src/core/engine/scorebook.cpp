@@ -1,0 +1,156 @@
+// The Scorebook and the rules of Part 2.1 that need no person: the play
+// template, PostPlayAdjust, time-outs left and the quarter saved with a game.
+#include "core/engine/scorebook.h"
+
+#include <algorithm>
+
+#include "core/engine/engine_texts.h"
+#include "core/model/codes.h"
+
+namespace tally {
+
+namespace {
+
+constexpr std::int32_t kFirstOvertime = 4;
+
+std::uint8_t HalfOf(Side side) { return static_cast<std::uint8_t>(side); }
+
+bool IsConversionTry(std::int32_t playType) {
+    return playType == play_type::kExtraPoint || playType == play_type::kTwoPointRush ||
+           playType == play_type::kTwoPointPass;
+}
+
+}  // namespace
+
+void Scorebook::SetConversionPending(bool pending) {
+    game_->conversionPending = pending ? 1 : 0;
+    conversionCaptions_ = pending;
+}
+
+std::string_view Scorebook::fieldGoalCaption() const {
+    return conversionCaptions_ ? engine_text::kExtraPointCaption : engine_text::kFieldGoalCaption;
+}
+
+std::string_view Scorebook::rushCaption() const {
+    return conversionCaptions_ ? engine_text::kTwoPointRushCaption : engine_text::kRushCaption;
+}
+
+std::string_view Scorebook::passCaption() const {
+    return conversionCaptions_ ? engine_text::kTwoPointPassCaption : engine_text::kPassCaption;
+}
+
+std::string_view Scorebook::quarterLabel() const {
+    return overtimeLabel_ ? engine_text::kOvertimeLabel : engine_text::kQuarterLabel;
+}
+
+void NewPlayTemplate(Scorebook& book) {
+    const GameState& s = book.state;
+    Play play;  // every field at its default: codes 0, spareFlag 1, empty player slots
+    play.homeHasBall = s.homeHasBall ? 1 : 0;
+    play.quarter = s.quarter;
+    play.downBefore = s.down;
+    play.toGoBefore = s.toGo;
+    play.spotBefore = s.spot;
+    play.spotAfter = YardLine{0, YardLine::kHomeHalf};
+    play.kickSpot = YardLine{0, YardLine::kHomeHalf};
+    book.play = play;
+}
+
+void PostPlayAdjustForScore(Scorebook& book, const Play& play) {
+    GameState& s = book.state;
+    const LeagueOptions& options = book.options();
+    const Side offense = SideOf(play.HomeHasBall());
+    const Side defense = Other(offense);
+    const std::int32_t score = play.scoreType;
+
+    if (score == score_type::kTouchdown || score == score_type::kTouchdownOnRunback ||
+        score == score_type::kDefensiveTouchdown) {
+        book.SetConversionPending(true);
+        book.SetKickOffPending(false);
+        s.toGo = 2;
+        s.spot.yard = 2;
+        const Side trying = score == score_type::kTouchdown ? offense : defense;
+        s.homeHasBall = IsHome(trying);
+        s.spot.side = HalfOf(Other(trying));  // the try is made toward the other side's goal
+        return;
+    }
+    if ((score >= score_type::kFieldGoal && score <= score_type::kSafetyOnRunback) ||
+        IsConversionTry(play.playType)) {
+        book.SetConversionPending(false);
+        book.SetKickOffPending(true);
+        s.toGo = 10;
+        s.down = 0;
+        const Side kicking = score == score_type::kSafetyOnRunback ? defense : offense;
+        const bool safety = score == score_type::kSafety || score == score_type::kSafetyOnRunback;
+        s.spot.yard = safety ? options.safetyKickFrom : options.kickOffFrom;
+        s.homeHasBall = IsHome(kicking);
+        s.spot.side = HalfOf(kicking);
+    }
+}
+
+void PostPlayAdjustForPlayType(Scorebook& book, const Play& play) {
+    GameState& s = book.state;
+    const bool offenseHome = play.HomeHasBall();
+    switch (play.playType) {
+        case play_type::kPunt:
+        case play_type::kKickOff: {
+            const bool handedOver = play.turnoverType == turnover_type::kNone &&
+                                    play.kickResult != kick_result::kOnsideSuccessful;
+            s.homeHasBall = handedOver ? !offenseHome : offenseHome;
+            s.down = 0;
+            s.toGo = 10;
+            break;
+        }
+        case play_type::kFieldGoal:
+            s.homeHasBall = play.kickResult == kick_result::kGood ? offenseHome : !offenseHome;
+            break;
+        case play_type::kExtraPoint:
+        case play_type::kTwoPointRush:
+        case play_type::kTwoPointPass:
+            s.homeHasBall = offenseHome;
+            break;
+        case play_type::kRush:
+        case play_type::kPass:
+            if (play.turnoverType != turnover_type::kNone &&
+                play.fumbleType != fumble_type::kRetained) {
+                s.homeHasBall = !offenseHome;
+                s.down = 0;
+                s.toGo = 10;
+            } else {
+                s.homeHasBall = offenseHome;
+            }
+            break;
+        default:  // onside kick (5), time-outs, penalties, no play: no change
+            break;
+    }
+}
+
+void PostPlayAdjust(Scorebook& book, const Play& play) {
+    const Play copy = play;  // safe even if `play` is the play being built
+    PostPlayAdjustForScore(book, copy);
+    PostPlayAdjustForPlayType(book, copy);
+}
+
+int TimeOutsLeft(const Scorebook& book, Side side) {
+    const std::int32_t q = book.state.quarter;
+    const auto inCurrentPeriod = [q](std::int32_t playQuarter) {
+        if (q >= kFirstOvertime) return playQuarter == q;
+        if (q >= 2) return playQuarter == 2 || playQuarter == 3;
+        return playQuarter == 0 || playQuarter == 1;
+    };
+    const std::int32_t timeOutType =
+        IsHome(side) ? play_type::kHomeTimeOut : play_type::kVisitorTimeOut;
+    const auto used = std::count_if(
+        book.game().plays.begin(), book.game().plays.end(), [&](const Play& p) {
+            return p.playType == timeOutType && inCurrentPeriod(p.quarter);
+        });
+    return book.options().timeOutsPerHalf - static_cast<int>(used);
+}
+
+void PrepareSave(Scorebook& book) {
+    std::int32_t quarter = book.state.quarter;
+    for (const Play& p : book.game().plays) quarter = std::max(quarter, p.quarter);
+    book.game().quarter = quarter;
+}
+
+}  // namespace tally
