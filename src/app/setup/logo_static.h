@@ -1,0 +1,44 @@
+// The team dialog's logo: a bitmap file read from its path, or failing that from
+// its bare name in the current folder, painted stretched over the whole control.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace tally::app {
+
+class TLogoStatic : public QFrame {
+    Q_OBJECT
+
+  public:
+    // Loads `path` at once; a file that cannot be read leaves the control empty.
+    explicit TLogoStatic(const QString& path, QWidget* parent = nullptr);
+
+    // Reads the bitmap at `path`, else the name after its last folder separator
+    // ('\' of team files written on Windows, or '/') from the current folder. On
+    // failure it says so in a message box, keeps the previous picture and returns
+    // false. A picture without a colour table (more than 256 colours) is shown
+    // after a notice that the default palette is used.
+    bool Load(const QString& path);
+
+    // Stretches the whole picture over `area`, no aspect ratio kept, pixels
+    // repeated or dropped rather than blended. Paints nothing without a picture.
+    void Paint(QPainter& painter, const QRect& area) const;
+
+    bool hasPicture() const { return !picture_.isNull(); }
+    QSize pictureSize() const { return picture_.size(); }
+    // The path last asked for, whether it loaded or not.
+    const QString& path() const { return path_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage picture_;
+    QString path_;
+};
+
+}  // namespace tally::app

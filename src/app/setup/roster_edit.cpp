@@ -1,0 +1,349 @@
+#include "app/setup/roster_edit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/engine/sound_player.h"
+#include "core/model/codes.h"
+#include "core/model/vocabulary.h"
+
+namespace tally::app {
+namespace {
+
+// Room for a 24-character name that a team file or an import may hold; what is
+// typed is cut to the roster's own name length when stored.
+constexpr int kNameEditLength = static_cast<int>(NameText::kMaxLength);
+constexpr int kNumberEditLength = 4;
+
+QListWidget* MakeList(QWidget* parent, const char* objectName) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(objectName);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setMinimumWidth(190);
+    return list;
+}
+
+QComboBox* MakePositionList(QWidget* parent, const char* objectName) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    for (std::string_view name : PositionNames()) {
+        list->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    list->setMaxVisibleItems(static_cast<int>(PositionNames().size()));
+    return list;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, const char* objectName) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& line : lines) {
+        list->addItem(QString::fromStdString(line));
+    }
+}
+
+std::optional<std::int32_t> Choice(const QComboBox* list) {
+    const int index = list->currentIndex();
+    return index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt;
+}
+
+}  // namespace
+
+RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
+    : QDialog(parent), team_(team), sound_(sound) {
+    setWindowTitle("Edit Roster");
+
+    roster_ = MakeList(this, "roster");
+    offense_ = MakeList(this, "offensiveStarters");
+    defense_ = MakeList(this, "defensiveStarters");
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel("Current Roster", this), 0, 0);
+    lists->addWidget(new QLabel("Offensive Starters", this), 0, 1);
+    lists->addWidget(new QLabel("Defensive Starters", this), 0, 2);
+    lists->addWidget(roster_, 1, 0);
+    lists->addWidget(offense_, 1, 1);
+    lists->addWidget(defense_, 1, 2);
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName("name");
+    name_->setMaxLength(kNameEditLength);
+    offensivePosition_ = MakePositionList(this, "offensivePosition");
+    defensivePosition_ = MakePositionList(this, "defensivePosition");
+    numberEdit_ = new QLineEdit(this);
+    numberEdit_->setObjectName("numberEdit");
+    numberEdit_->setMaxLength(kNumberEditLength);
+    numberEdit_->setFixedWidth(numberEdit_->fontMetrics().horizontalAdvance("0000") + 16);
+    numberList_ = new QComboBox(this);
+    numberList_->setObjectName("numberList");
+    for (const std::string& line : UniformNumberListLines()) {
+        numberList_->addItem(QString::fromStdString(line));
+    }
+    auto* number = new QHBoxLayout;
+    number->addWidget(numberEdit_);
+    number->addWidget(numberList_);
+    number->addStretch();
+    auto* fields = new QFormLayout;
+    fields->addRow("Player Name:", name_);
+    fields->addRow("Offensive Position:", offensivePosition_);
+    fields->addRow("Defensive Position:", defensivePosition_);
+    fields->addRow("Number:", number);
+
+    auto* statusBox = new QGroupBox(this);
+    auto* statusColumn = new QVBoxLayout(statusBox);
+    status_ = new QButtonGroup(this);
+    const char* statusCaptions[] = {"&Not A Starter", "&Offensive Starter", "D&efensive Starter",
+                                    "&Starts Both"};
+    for (int code = 0; code < 4; ++code) {
+        auto* radio = new QRadioButton(statusCaptions[code], statusBox);
+        radio->setObjectName(QString("status%1").arg(code));
+        status_->addButton(radio, code);
+        statusColumn->addWidget(radio);
+    }
+    clearData_ = new QCheckBox("C&lear Data", this);
+    clearData_->setObjectName("clearData");
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(statusBox);
+    middle->addWidget(clearData_);
+    middle->addStretch();
+
+    auto* add = MakeButton(this, "&Add Player", "addPlayer");
+    auto* update = MakeButton(this, "&Update Player", "updatePlayer");
+    auto* remove = MakeButton(this, "&Delete", "delete");
+    auto* ok = MakeButton(this, "&OK", "ok");
+    auto* cancel = MakeButton(this, "&Cancel", "cancel");
+    ok->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {add, update, remove}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(fields, 1);
+    bottom->addLayout(middle);
+    bottom->addLayout(buttons);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(lists, 1);
+    whole->addLayout(bottom);
+
+    connect(roster_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) {
+            Click();
+            ChooseLine(row);
+        }
+    });
+    connect(offense_, &QListWidget::currentRowChanged, this,
+            [this](int row) { ChooseStarterLine(lists_.offensiveIndex, row); });
+    connect(defense_, &QListWidget::currentRowChanged, this,
+            [this](int row) { ChooseStarterLine(lists_.defensiveIndex, row); });
+    connect(numberList_, &QComboBox::activated, this,
+            [this](int index) { numberEdit_->setText(numberList_->itemText(index).left(2)); });
+    // Clear Data is a check box that works as a button and never keeps its mark.
+    connect(clearData_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked) {
+            const QSignalBlocker quiet(clearData_);
+            clearData_->setChecked(false);
+            ClearData();
+        }
+    });
+    connect(add, &QPushButton::clicked, this, &RosterEdit::AddPlayer);
+    connect(update, &QPushButton::clicked, this, [this] {
+        Click();
+        ChooseLine(roster_->currentRow());
+    });
+    connect(remove, &QPushButton::clicked, this, &RosterEdit::DeletePlayer);
+    connect(ok, &QPushButton::clicked, this, &RosterEdit::accept);
+    connect(cancel, &QPushButton::clicked, this, &RosterEdit::reject);
+
+    FillLists();
+    if (team_.playerCount() > 0) {
+        current_ = 0;
+        SelectRow(roster_, 0);
+        SelectRow(offense_, StarterLineOf(lists_.offensiveIndex, 0));
+        SelectRow(defense_, StarterLineOf(lists_.defensiveIndex, 0));
+    }
+    ShowCurrent();
+}
+
+void RosterEdit::FillLists() {
+    team_.SortByNumber();
+    lists_ = ListRoster(team_);
+    SetLines(roster_, lists_.roster);
+    SetLines(offense_, lists_.offensive);
+    SetLines(defense_, lists_.defensive);
+}
+
+void RosterEdit::ShowCurrent() {
+    if (current_ < 0 || current_ >= team_.playerCount()) {
+        ClearData();
+        return;
+    }
+    const Player& p = team_[static_cast<std::size_t>(current_)];
+    setWindowTitle(
+        QString("Player %1 out of %2 in Roster").arg(current_ + 1).arg(team_.playerCount()));
+    name_->setText(QString::fromStdString(p.name.str()));
+    offensivePosition_->setCurrentIndex(
+        p.offensivePosition < offensivePosition_->count() ? p.offensivePosition : -1);
+    defensivePosition_->setCurrentIndex(
+        p.defensivePosition < defensivePosition_->count() ? p.defensivePosition : -1);
+    const auto line = UniformNumberListLine(p.number);
+    numberList_->setCurrentIndex(line ? static_cast<int>(*line) : -1);
+    numberEdit_->setText(line ? numberList_->currentText() : QString::number(p.number));
+    CheckStatus(p.starterStatus);
+}
+
+void RosterEdit::ClearData() {
+    name_->clear();
+    numberEdit_->clear();
+    offensivePosition_->setCurrentIndex(-1);
+    defensivePosition_->setCurrentIndex(-1);
+    numberList_->setCurrentIndex(-1);
+    for (QListWidget* list : {roster_, offense_, defense_}) {
+        SelectRow(list, std::nullopt);
+    }
+    current_ = -1;
+    setWindowTitle("No Player Selected");
+    CheckStatus(starter_status::kNotAStarter);
+}
+
+void RosterEdit::ChooseLine(int line) {
+    if (team_.playerCount() == 0) {
+        return;
+    }
+    // The line is noted before the re-sort: whoever stands there afterwards is current.
+    if (current_ >= 0) {
+        Player& player = team_[static_cast<std::size_t>(current_)];
+        player = PlayerFromForm(Form(), &player);
+        FillLists();
+    }
+    current_ = line < team_.playerCount() ? line : -1;
+    const auto index = current_ >= 0
+                           ? std::optional<std::size_t>(static_cast<std::size_t>(current_))
+                           : std::nullopt;
+    SelectRow(roster_, index);
+    SelectRow(offense_, index ? StarterLineOf(lists_.offensiveIndex, *index) : std::nullopt);
+    SelectRow(defense_, index ? StarterLineOf(lists_.defensiveIndex, *index) : std::nullopt);
+    ShowCurrent();
+}
+
+void RosterEdit::ChooseStarterLine(const std::vector<std::size_t>& lineIndexes, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= lineIndexes.size()) {
+        return;
+    }
+    Click();
+    // Each starter line knows its player, so a two-way player whose lines differ
+    // in their position is still found.
+    const auto line = static_cast<int>(lineIndexes[static_cast<std::size_t>(row)]);
+    SelectRow(roster_, static_cast<std::size_t>(line));
+    ChooseLine(line);
+}
+
+void RosterEdit::AddPlayer() {
+    Click();
+    switch (AddRosterPlayer(team_, Form())) {
+        case AddPlayerResult::kNameTooShort:
+            return;
+        case AddPlayerResult::kDuplicateName:
+            QMessageBox::warning(this, "Duplicate Player",
+                                 "Already a Player on Roster with that Name");
+            return;
+        case AddPlayerResult::kAdded:
+            FillLists();
+            ClearData();
+            return;
+    }
+}
+
+void RosterEdit::DeletePlayer() {
+    Click();
+    const int line = roster_->currentRow();
+    if (team_.playerCount() == 0 || line < 0 || roster_->selectedItems().isEmpty()) {
+        return;
+    }
+    team_.Remove(static_cast<std::size_t>(line));
+    FillLists();
+    ClearData();
+}
+
+void RosterEdit::accept() {
+    Click();
+    if (current_ >= 0 && current_ < team_.playerCount()) {
+        Player& player = team_[static_cast<std::size_t>(current_)];
+        player = PlayerFromForm(Form(), &player);
+    }
+    done(kOk);
+}
+
+void RosterEdit::reject() {
+    Click();
+    done(kCancel);
+}
+
+RosterPlayerForm RosterEdit::Form() const {
+    RosterPlayerForm form;
+    form.name = name_->text().toStdString();
+    form.offensivePosition = Choice(offensivePosition_);
+    form.defensivePosition = Choice(defensivePosition_);
+    form.numberText = numberEdit_->text().toStdString();
+    const int line = numberList_->currentIndex();
+    if (line >= 0) {
+        form.numberLine = static_cast<std::size_t>(line);
+    }
+    if (status_->checkedId() >= 0) {
+        form.starterStatus = status_->checkedId();
+    }
+    return form;
+}
+
+void RosterEdit::CheckStatus(std::optional<std::int32_t> status) {
+    QAbstractButton* radio = status ? status_->button(*status) : nullptr;
+    if (radio != nullptr) {
+        radio->setChecked(true);
+        return;
+    }
+    // A status no radio stands for leaves them all unchecked.
+    status_->setExclusive(false);
+    for (QAbstractButton* b : status_->buttons()) {
+        b->setChecked(false);
+    }
+    status_->setExclusive(true);
+}
+
+void RosterEdit::SelectRow(QListWidget* list, std::optional<std::size_t> row) {
+    const QSignalBlocker quiet(list);
+    if (row && static_cast<int>(*row) < list->count()) {
+        list->setCurrentRow(static_cast<int>(*row));
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+void RosterEdit::Click() {
+    if (sound_ != nullptr) {
+        sound_->PlayCue(sound_cue::kClick);
+    }
+}
+
+}  // namespace tally::app

@@ -1,0 +1,118 @@
+// The team logo: stretched painting, the bare-name fallback and its messages.
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/setup/logo_static.h"
+#include "setup/test_bitmap.h"
+#include "support/modal_answerer.h"
+
+using tally::app::TLogoStatic;
+using tally::testing::kQuadrantColours;
+using tally::testing::ModalAnswerer;
+using tally::testing::WriteQuadrantBitmap;
+
+namespace {
+const QString kAppName = "Brenmoor Football Tallyfold";
+}
+
+class LogoStaticTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        previousFolder_ = QDir::currentPath();
+        QVERIFY(WriteQuadrantBitmap(dir_.filePath("logo.bmp")));
+    }
+    void cleanup() { QDir::setCurrent(previousFolder_); }
+
+    void paintsTheWholePictureStretchedOverTheArea() {
+        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        QVERIFY(logo.hasPicture());
+        QCOMPARE(logo.pictureSize(), QSize(2, 2));
+
+        QImage canvas(40, 20, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        logo.Paint(painter, canvas.rect());
+        painter.end();
+        // Each source pixel fills one quarter, whatever the aspect ratio, without blending.
+        const QPoint corners[] = {{0, 0}, {39, 0}, {0, 19}, {39, 19}};
+        const QPoint centres[] = {{10, 5}, {30, 5}, {10, 15}, {30, 15}};
+        for (int q = 0; q < 4; ++q) {
+            QCOMPARE(canvas.pixel(corners[q]), kQuadrantColours[q]);
+            QCOMPARE(canvas.pixel(centres[q]), kQuadrantColours[q]);
+        }
+        QCOMPARE(canvas.pixel(19, 9), kQuadrantColours[0]);
+        QCOMPARE(canvas.pixel(20, 10), kQuadrantColours[3]);
+    }
+
+    void readsTheBareNameFromTheCurrentFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("windows folder gone") << "C:\\TEAMS\\OLD\\logo.bmp";
+        QTest::newRow("unix folder gone") << "/no/such/folder/logo.bmp";
+        QTest::newRow("bare name") << "logo.bmp";
+    }
+    void readsTheBareNameFromTheCurrentFolder() {
+        QFETCH(QString, path);
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        ModalAnswerer answerer;
+        TLogoStatic logo(path);
+        QVERIFY(logo.hasPicture());
+        QCOMPARE(logo.path(), path);
+        QVERIFY(answerer.unexpected().isEmpty());
+    }
+
+    void aMissingFileIsReportedAndKeepsThePreviousPicture() {
+        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        QVERIFY(logo.hasPicture());
+
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        const QString missing = "C:\\TEAMS\\nowhere.bmp";
+        QVERIFY(!logo.Load(missing));
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].title, kAppName);
+        QCOMPARE(answerer.seen()[0].text, "Cannot open bitmap file, " + missing);
+        QVERIFY(logo.hasPicture());
+        QCOMPARE(logo.path(), missing);
+    }
+
+    void aMissingFileAtFirstLeavesTheControlEmpty() {
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        TLogoStatic logo(dir_.filePath("absent.bmp"));
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(!logo.hasPicture());
+        QImage canvas(8, 8, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        logo.Paint(painter, canvas.rect());
+        painter.end();
+        QCOMPARE(canvas.pixel(4, 4), qRgb(255, 255, 255));
+    }
+
+    void aPictureWithoutColourTableIsShownAfterANotice() {
+        const QString path = dir_.filePath("true.bmp");
+        QVERIFY(WriteQuadrantBitmap(path, true));
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        QVERIFY(logo.Load(path));
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].title, kAppName);
+        QCOMPARE(answerer.seen()[0].text, QString("Dib has no color table, using default palette"));
+        QVERIFY(logo.hasPicture());
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString previousFolder_;
+};
+
+QTEST_MAIN(LogoStaticTest)
+#include "logo_static_test.moc"
