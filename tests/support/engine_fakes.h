@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine/game_flow.h"
+#include "engine_printers.h"
 #include "scripted_prompter.h"
 
 namespace tally::testing {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_printers.h"
+
 namespace tally {
 namespace {
 
@@ -24,6 +26,8 @@ struct AdvanceCase {
     int yards;
     YardLine expected;
 };
+
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
 
 class AdvanceTest : public ::testing::TestWithParam<AdvanceCase> {};
 

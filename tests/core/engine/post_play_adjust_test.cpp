@@ -4,6 +4,7 @@
 #include "core/engine/engine_texts.h"
 #include "core/engine/scorebook.h"
 #include "core/model/codes.h"
+#include "engine_printers.h"
 
 namespace tally {
 namespace {
@@ -116,6 +117,8 @@ const AdjustCase kCases[] = {
     // A score code outside the table changes nothing in step 1.
     {"UnknownScoreType", true, kRush, 12, 0, 0, 0, {true, kDown, kToGo, kSpot, false, false}},
 };
+
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.name; }
 
 class PostPlayAdjustTest : public ::testing::TestWithParam<AdjustCase> {};
 
