@@ -1,5 +1,10 @@
 #include "core/model/game_file.h"
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
 #include "core/model/file_io.h"
 #include "core/model/team_file.h"
 #include "core/model/versioned_block.h"
@@ -101,6 +106,25 @@ FileResult Load(Game& game, const std::string& path) {
         return r;
     }
     return DecodeGame(bytes, game);
+}
+
+FileResult ReadGameHeader(const std::string& path, GameHeader& header) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": not a readable file");
+    }
+    const auto close = [](std::FILE* f) { std::fclose(f); };
+    std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"), close);
+    if (!file) {
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": cannot be opened");
+    }
+    std::array<std::uint8_t, GameHeader::kRecordSize> bytes{};
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return FileResult::Fail(FileStatus::kDamaged, path + ": file ends inside the game header");
+    }
+    ByteReader in(bytes);
+    header = DecodeGameHeader(in);
+    return FileResult::Ok();
 }
 
 }  // namespace tally

@@ -25,4 +25,8 @@ FileResult Save(Game& game, const std::string& path);
 // Stores `path` as the game's path and reads the game from it.
 FileResult Load(Game& game, const std::string& path);
 
+// Reads only the first 284 bytes, the game header, without the rest of the
+// file. A file shorter than a header is damaged; `header` is then unchanged.
+FileResult ReadGameHeader(const std::string& path, GameHeader& header);
+
 }  // namespace tally

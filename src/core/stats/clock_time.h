@@ -1,0 +1,35 @@
+// Game-clock spans kept as minutes and seconds, added and subtracted the way
+// the possession and drive figures need: one borrow, one carry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/play.h"
+#include "core/settings/league_options.h"
+
+namespace tally {
+
+struct ClockTime {
+    std::int32_t minutes = 0;
+    std::int32_t seconds = 0;
+
+    friend bool operator==(const ClockTime&, const ClockTime&) = default;
+};
+
+// a - b, borrowing 60 seconds once when the seconds would go negative.
+ClockTime Subtract(const ClockTime& a, const ClockTime& b);
+// a + b, carrying 60 seconds into a minute once when the seconds reach 60.
+ClockTime Add(const ClockTime& a, const ClockTime& b);
+
+// Time left in regulation at a play's recorded clock (time left in its quarter).
+ClockTime RegulationMark(const Play& play, const LeagueOptions& options);
+// Time left in regulation when the quarter ends.
+ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options);
+
+// "m:ss" ("%d:0%d" below ten seconds, else "%d:%d").
+std::string ClockText(const ClockTime& time);
+
+bool HasRecordedClock(const Play& play);
+
+}  // namespace tally

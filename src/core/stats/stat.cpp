@@ -1,0 +1,253 @@
+#include "core/stats/stat.h"
+
+#include <algorithm>
+
+#include "core/engine/field_arithmetic.h"
+#include "core/model/codes.h"
+
+namespace tally {
+
+namespace {
+
+void KeepLongest(std::int32_t& longest, int value) {
+    longest = std::max(longest, value);
+}
+
+// A sack, and a rush, split a gain into yards gained and yards lost.
+void AddRushYards(RusherRow& row, int gain) {
+    if (gain < 1) {
+        row.yardsLost += -gain;
+    } else {
+        row.yardsGained += gain;
+    }
+}
+
+// Kick offs, onside kicks and punts: the slots hold the kicking team's
+// coverage, the returner and whoever recovered the receiving side's fumble.
+bool IsKick(std::int32_t playType) {
+    return playType == play_type::kKickOff || playType == play_type::kOnsideKick ||
+           playType == play_type::kPunt;
+}
+
+}  // namespace
+
+void Stat::ClearTables() {
+    passers_.Clear();
+    rushers_.Clear();
+    receivers_.Clear();
+    punters_.Clear();
+    kickers_.Clear();
+    returners_.Clear();
+    defenders_.Clear();
+}
+
+void Stat::Reset() {
+    ClearTables();
+    gameFiles.clear();
+}
+
+void Stat::Compute(const Game& gameBeingRecorded, const LeagueOptions& options) {
+    ClearTables();
+    AddGame(gameBeingRecorded, options);
+    Finish(0);
+}
+
+GameReadReport Stat::Compute(const LeagueOptions& options) {
+    ClearTables();
+    GameReadReport report =
+        ForEachGameFile(gameFiles, [&](const Game& game) { AddGame(game, options); });
+    Finish(gameCount());
+    return report;
+}
+
+void Stat::AddGame(const Game& game, const LeagueOptions& options) {
+    const std::optional<Side> side = AnalysedSide(game, teamName.view());
+    if (!side) {
+        return;
+    }
+    const std::uint8_t ours = static_cast<std::uint8_t>(*side);
+    for (const Play& play : game.plays) {
+        if (play.homeHasBall == ours) {
+            AddOwnPlay(play, options);
+        } else {
+            AddOpponentPlay(play, options);
+        }
+    }
+}
+
+void Stat::AddOwnPlay(const Play& play, const LeagueOptions& options) {
+    const auto& slot = play.players;
+    const bool touchdown = play.scoreType == score_type::kTouchdown;
+    switch (play.playType) {
+        case play_type::kPass: {
+            const int gain = NetGain(play, options);
+            if (PasserRow* passer = passers_.Ensure(slot[kPasserSlot])) {
+                switch (play.passResult) {
+                    case pass_result::kCompletion:
+                        passer->attempts += 1;
+                        passer->completions += 1;
+                        passer->yards += gain;
+                        KeepLongest(passer->longest, gain);
+                        passer->touchdowns += touchdown ? 1 : 0;
+                        break;
+                    case pass_result::kIncompletion:
+                        passer->attempts += 1;
+                        break;
+                    case pass_result::kInterception:
+                        passer->attempts += 1;
+                        passer->interceptions += 1;
+                        break;
+                    case pass_result::kSack:
+                        // A sack is the passer's rush, not a pass.
+                        if (RusherRow* rusher = rushers_.Ensure(slot[kPasserSlot])) {
+                            rusher->attempts += 1;
+                            AddRushYards(*rusher, gain);
+                        }
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (play.passResult == pass_result::kCompletion) {
+                if (ReceiverRow* receiver = receivers_.Ensure(slot[kRusherSlot])) {
+                    receiver->receptions += 1;
+                    receiver->yards += gain;
+                    KeepLongest(receiver->longest, gain);
+                    receiver->touchdowns += touchdown ? 1 : 0;
+                }
+            }
+            break;
+        }
+        case play_type::kRush:
+            if (RusherRow* rusher = rushers_.Ensure(slot[kRusherSlot])) {
+                const int gain = NetGain(play, options);
+                rusher->attempts += 1;
+                AddRushYards(*rusher, gain);
+                KeepLongest(rusher->longest, gain);
+                rusher->touchdowns += touchdown ? 1 : 0;
+            }
+            break;
+        case play_type::kPunt:
+            if (PunterRow* punter = punters_.Ensure(slot[kPasserSlot])) {
+                punter->punts += 1;
+                if (play.kickResult == kick_result::kBlockedPunt) {
+                    // A blocked punt counts as a punt of no yards.
+                    punter->blocked += 1;
+                } else {
+                    if (play.kickResult == kick_result::kTouchback) {
+                        punter->touchbacks += 1;
+                    } else if (play.kickSpot.yard < 20) {
+                        punter->inside20 += 1;
+                    }
+                    const int distance = KickDistance(play, options);
+                    punter->yards += distance;
+                    KeepLongest(punter->longest, distance);
+                }
+            }
+            break;
+        case play_type::kFieldGoal:
+            if (KickerRow* kicker = kickers_.Ensure(slot[kPasserSlot])) {
+                kicker->fieldGoalAttempts += 1;
+                if (play.kickResult == kick_result::kBlockedFieldGoal) {
+                    kicker->fieldGoalsBlocked += 1;
+                } else if (play.kickResult == kick_result::kGood) {
+                    kicker->fieldGoalsGood += 1;
+                    KeepLongest(kicker->longestFieldGoal, FieldGoalDistance(play, options));
+                }
+            }
+            break;
+        case play_type::kExtraPoint:
+            if (KickerRow* kicker = kickers_.Ensure(slot[kPasserSlot])) {
+                kicker->extraPointAttempts += 1;
+                if (play.kickResult == kick_result::kBlockedFieldGoal) {
+                    kicker->extraPointsBlocked += 1;
+                } else if (play.kickResult == kick_result::kGood) {
+                    kicker->extraPointsGood += 1;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+
+    if (IsKick(play.playType)) {
+        if (DefenderRow* tackler = defenders_.Ensure(slot[kTacklerSlot])) {
+            tackler->tackles += 1;
+        }
+        if (DefenderRow* assist = defenders_.Ensure(slot[kAssistSlot])) {
+            assist->assists += 1;
+        }
+        // The receiving side fumbled and the kicking team came up with the ball.
+        if (play.fumbleType == fumble_type::kLost) {
+            if (DefenderRow* recoverer = defenders_.Ensure(slot[kRecoverySlot])) {
+                recoverer->fumbleRecoveries += 1;
+            }
+        }
+    }
+}
+
+void Stat::AddOpponentPlay(const Play& play, const LeagueOptions& options) {
+    const auto& slot = play.players;
+    if (!IsKick(play.playType)) {
+        if (DefenderRow* tackler = defenders_.Ensure(slot[kTacklerSlot])) {
+            tackler->tackles += 1;
+        }
+        if (DefenderRow* assist = defenders_.Ensure(slot[kAssistSlot])) {
+            assist->assists += 1;
+        }
+        if (play.fumbleType == fumble_type::kLost) {
+            if (DefenderRow* recoverer = defenders_.Ensure(slot[kRecoverySlot])) {
+                recoverer->fumbleRecoveries += 1;
+            }
+        }
+        if (play.passResult == pass_result::kSack) {
+            // On a sack the tackler slot holds the sacker.
+            if (DefenderRow* sacker = defenders_.Ensure(slot[kTacklerSlot])) {
+                sacker->sacks += 1;
+            }
+        }
+        if (play.playType == play_type::kPass && play.passResult == pass_result::kInterception) {
+            if (DefenderRow* interceptor = defenders_.Ensure(slot[kInterceptorSlot])) {
+                interceptor->interceptions += 1;
+                if (play.scoreType == score_type::kDefensiveTouchdown) {
+                    interceptor->interceptionTouchdowns += 1;
+                }
+            }
+        }
+        const bool placeKick =
+            play.playType == play_type::kFieldGoal || play.playType == play_type::kExtraPoint;
+        if (placeKick && play.kickResult == kick_result::kBlockedFieldGoal) {
+            // The field goal entry keeps the blocker in the tackler slot.
+            if (DefenderRow* blocker = defenders_.Ensure(slot[kTacklerSlot])) {
+                blocker->blockedFieldGoals += 1;
+            }
+        }
+        return;
+    }
+
+    // Only a punt or a kick off that was run back has a returner to credit.
+    const bool returnable =
+        play.playType == play_type::kPunt || play.playType == play_type::kKickOff;
+    if (!returnable || play.kickResult != kick_result::kRunback) {
+        return;
+    }
+    ReturnerRow* returner = returners_.Ensure(slot[kRusherSlot]);
+    if (returner == nullptr) {
+        return;
+    }
+    const int yards = ReturnYards(play, options);
+    const bool touchdown = play.scoreType == score_type::kTouchdownOnRunback;
+    if (play.playType == play_type::kPunt) {
+        returner->puntReturns += 1;
+        returner->puntReturnYards += yards;
+        KeepLongest(returner->longestPuntReturn, yards);
+        returner->puntReturnTouchdowns += touchdown ? 1 : 0;
+    } else {
+        returner->kickOffReturns += 1;
+        returner->kickOffReturnYards += yards;
+        KeepLongest(returner->longestKickOffReturn, yards);
+        returner->kickOffReturnTouchdowns += touchdown ? 1 : 0;
+    }
+}
+
+}  // namespace tally

@@ -1,0 +1,89 @@
+// The individual statistics of one team: passers, rushers, receivers, punters,
+// kickers, returners and defenders, over the game being recorded or over saved
+// game files read one at a time.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/fixed_text.h"
+#include "core/model/game.h"
+#include "core/settings/league_options.h"
+#include "core/stats/game_source.h"
+#include "core/stats/stat_rows.h"
+#include "core/stats/stat_table.h"
+
+namespace tally {
+
+// The categories of the display, by their `StatCategory` codes.
+namespace stat_category {
+inline constexpr std::int32_t kPasser = 0;
+inline constexpr std::int32_t kRusher = 1;
+inline constexpr std::int32_t kReceiver = 2;
+inline constexpr std::int32_t kPunter = 3;
+inline constexpr std::int32_t kFieldGoal = 4;
+inline constexpr std::int32_t kReturns = 5;
+inline constexpr std::int32_t kDefender = 6;
+inline constexpr std::int32_t kCount = 7;
+}  // namespace stat_category
+
+class Stat {
+  public:
+    // The team to analyse, compared exactly with the names of a game's two
+    // team records (not with its header).
+    NameText teamName;
+    // Saved games to analyse, in order. No limit here; the game selection
+    // dialog sets its own.
+    std::vector<std::string> gameFiles;
+
+    // Games analysed from files; the per-game divisor counts unreadable ones too.
+    std::int32_t gameCount() const { return static_cast<std::int32_t>(gameFiles.size()); }
+
+    // Over the game being recorded. Tables are emptied first, so a repeated
+    // call never doubles rows or totals.
+    void Compute(const Game& gameBeingRecorded, const LeagueOptions& options);
+    // Over gameFiles, one game in memory at a time. Files that could not be
+    // read whole add nothing and are listed in the report.
+    GameReadReport Compute(const LeagueOptions& options);
+
+    // Before the game being recorded is analysed again: empties the tables and
+    // forgets the game files; the team name stays.
+    void Reset();
+
+    // Reorders the player rows of one category by the key's index in that
+    // category's "Sort By" list; the totals row stays last. False, with
+    // nothing changed, for an unknown category or key.
+    bool Sort(std::int32_t category, std::int32_t key);
+
+    const StatTable<PasserRow>& passers() const { return passers_; }
+    const StatTable<RusherRow>& rushers() const { return rushers_; }
+    const StatTable<ReceiverRow>& receivers() const { return receivers_; }
+    const StatTable<PunterRow>& punters() const { return punters_; }
+    const StatTable<KickerRow>& kickers() const { return kickers_; }
+    const StatTable<ReturnerRow>& returners() const { return returners_; }
+    const StatTable<DefenderRow>& defenders() const { return defenders_; }
+
+  private:
+    void ClearTables();
+    void AddGame(const Game& game, const LeagueOptions& options);
+    void AddOwnPlay(const Play& play, const LeagueOptions& options);
+    void AddOpponentPlay(const Play& play, const LeagueOptions& options);
+    // Totals rows and derived figures; perGameDivisor 0 for the game being recorded.
+    void Finish(std::int32_t perGameDivisor);
+
+    StatTable<PasserRow> passers_;
+    StatTable<RusherRow> rushers_;
+    StatTable<ReceiverRow> receivers_;
+    StatTable<PunterRow> punters_;
+    StatTable<KickerRow> kickers_;
+    StatTable<ReturnerRow> returners_;
+    StatTable<DefenderRow> defenders_;
+};
+
+// The "Sort By" list of a category, in key order; empty for an unknown category.
+std::span<const std::string_view> SortKeyNames(std::int32_t category);
+
+}  // namespace tally
