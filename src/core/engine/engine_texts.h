@@ -1,4 +1,4 @@
-// The texts the game state engine shows (Part 2.1): refusals, the start-of-half
+// The texts the game state engine shows: refusals, the start-of-half
 // questions, the conversion-mode captions and the quarter label.
 #pragma once
 

@@ -6,7 +6,7 @@ namespace tally {
 
 class Scorebook;
 
-// The seven entry commands of the scoring form (`RecordPlay`, Part 2.1).
+// The seven entry commands of the scoring form (`RecordPlay`).
 enum class PlayKind {
     kKickOff,
     kPunt,
@@ -20,7 +20,7 @@ enum class PlayKind {
 enum class EntryResult { kOk, kCancel };
 
 class EntryRunner {
-public:
+  public:
     virtual ~EntryRunner() = default;
     // Runs the entry for `kind` on `book`'s play being built (already filled by
     // `NewPlayTemplate`). On OK the entry has filled the play and written the new

@@ -1,4 +1,4 @@
-// Field arithmetic of Part 2.1.
+// Field arithmetic.
 #include "core/engine/field_arithmetic.h"
 
 namespace tally {
@@ -9,26 +9,33 @@ bool InOwnHalf(Side side, const YardLine& spot) {
     return spot.side == static_cast<std::uint8_t>(side);
 }
 
-Side OffenseOf(const Play& play) { return SideOf(play.HomeHasBall()); }
+Side OffenseOf(const Play& play) {
+    return SideOf(play.HomeHasBall());
+}
 
 }  // namespace
 
 int OwnGoalCoordinate(Side side, const YardLine& spot, const LeagueOptions& options) {
-    if (InOwnHalf(side, spot)) return spot.yard;
+    if (InOwnHalf(side, spot))
+        return spot.yard;
     return 2 * options.halfLength() - spot.yard;
 }
 
-YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards, const LeagueOptions& options) {
+YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards,
+                 const LeagueOptions& options) {
     const int half = options.halfLength();
     const Side offense = SideOf(offenseIsHome);
     YardLine result = spot;
     int e = InOwnHalf(offense, spot) ? spot.yard + yards : spot.yard - yards;
     if (e > half) {
         e = 2 * half - e;
-        result.side = result.side == YardLine::kHomeHalf ? YardLine::kVisitorHalf : YardLine::kHomeHalf;
+        result.side =
+            result.side == YardLine::kHomeHalf ? YardLine::kVisitorHalf : YardLine::kHomeHalf;
     }
-    if (e < 0) e = 0;
-    if (e > half) e = half;
+    if (e < 0)
+        e = 0;
+    if (e > half)
+        e = half;
     result.yard = e;
     return result;
 }
@@ -55,8 +62,10 @@ int FieldGoalDistance(const Play& play, const LeagueOptions& options) {
     const int half = options.halfLength();
     const int depth = options.indoorField ? 8 : 10;
     const int y = play.spotBefore.yard;
-    if (y == half) return half + depth + 7;
-    if (InOwnHalf(OffenseOf(play), play.spotBefore)) return 2 * half - y + depth + 7;
+    if (y == half)
+        return half + depth + 7;
+    if (InOwnHalf(OffenseOf(play), play.spotBefore))
+        return 2 * half - y + depth + 7;
     return y + depth + 7;
 }
 

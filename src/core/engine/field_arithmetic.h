@@ -1,4 +1,4 @@
-// Field arithmetic of Part 2.1: spots measured from a team's own goal line,
+// Field arithmetic: spots measured from a team's own goal line,
 // moving a spot by a gain, and the gains and distances of a recorded play.
 #pragma once
 

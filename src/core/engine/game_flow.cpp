@@ -1,4 +1,4 @@
-// The game flow of Part 2.1.
+// The game flow.
 #include "core/engine/game_flow.h"
 
 #include <algorithm>
@@ -115,8 +115,7 @@ void ResumeGame(Scorebook& book, Surroundings& world) {
         book.SetOvertimeLabel(s.quarter > kLastRegulationQuarter);
         PostPlayAdjust(book, last);
         if (s.quarter == kThirdQuarter && !AnyPlayFromQuarter(game, kThirdQuarter)) {
-            AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf,
-                           SideOf(s.homeHasBall));
+            AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf, SideOf(s.homeHasBall));
         }
     }
     Refresh(book, world);
@@ -126,7 +125,8 @@ void QuarterUp(Scorebook& book, Surroundings& world) {
     world.sound.PlayCue(sound_cue::kClick);
     GameState& s = book.state;
     ++s.quarter;
-    if (s.quarter > kLastRegulationQuarter) book.SetOvertimeLabel(true);
+    if (s.quarter > kLastRegulationQuarter)
+        book.SetOvertimeLabel(true);
     const Game& game = book.game();
     if (s.quarter == kThirdQuarter && !game.plays.empty() &&
         !AnyPlayFromQuarter(game, kThirdQuarter)) {
@@ -139,20 +139,24 @@ void QuarterUp(Scorebook& book, Surroundings& world) {
 void QuarterDown(Scorebook& book, Surroundings& world) {
     world.sound.PlayCue(sound_cue::kClick);
     GameState& s = book.state;
-    if (s.quarter > 0) --s.quarter;
-    if (s.quarter <= kLastRegulationQuarter) book.SetOvertimeLabel(false);
+    if (s.quarter > 0)
+        --s.quarter;
+    if (s.quarter <= kLastRegulationQuarter)
+        book.SetOvertimeLabel(false);
     Refresh(book, world);
 }
 
 void DownUp(Scorebook& book, Surroundings& world) {
     world.sound.PlayCue(sound_cue::kClick);
-    if (book.state.down < 3) ++book.state.down;
+    if (book.state.down < 3)
+        ++book.state.down;
     world.view.RepaintDown();
 }
 
 void DownDown(Scorebook& book, Surroundings& world) {
     world.sound.PlayCue(sound_cue::kClick);
-    if (book.state.down > 0) --book.state.down;
+    if (book.state.down > 0)
+        --book.state.down;
     world.view.RepaintDown();
 }
 

@@ -1,4 +1,4 @@
-// The game flow of Part 2.1: recording a play or a time-out, the start-of-half
+// The game flow: recording a play or a time-out, the start-of-half
 // question, resuming a game, the quarter and down buttons and possession. These
 // are the operations that reach a person, the speaker or the form, through the
 // interfaces gathered in `Surroundings`.
@@ -56,7 +56,7 @@ void DownUp(Scorebook& book, Surroundings& world);
 void DownDown(Scorebook& book, Surroundings& world);
 void SetPossession(Scorebook& book, Surroundings& world, Side side);
 
-// The engine's part of the form's Refresh (Part 2.2): RecomputeScores, store
+// The engine's part of the form's Refresh: RecomputeScores, store
 // the GameState spot into the game's savedSpot, then the view's Refresh.
 void Refresh(Scorebook& book, Surroundings& world);
 

@@ -11,11 +11,11 @@ namespace tally {
 
 enum class Answer { kYes, kNo, kCancel };
 
-// The answer of the choose-a-team dialog (`PickTeam`, Part 7.3: 1002, 1003 or Cancel).
+// The answer of the choose-a-team dialog (`PickTeam`: 1002, 1003 or Cancel).
 enum class TeamChoice { kHome, kVisitor, kCancel };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
 
     // A message box with an OK button.

@@ -1,4 +1,4 @@
-// The Scorebook and the rules of Part 2.1 that need no person: the play
+// The Scorebook and the rules that need no person: the play
 // template, PostPlayAdjust, time-outs left and the quarter saved with a game.
 #include "core/engine/scorebook.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::int32_t kFirstOvertime = 4;
 
-std::uint8_t HalfOf(Side side) { return static_cast<std::uint8_t>(side); }
+std::uint8_t HalfOf(Side side) {
+    return static_cast<std::uint8_t>(side);
+}
 
 bool IsConversionTry(std::int32_t playType) {
     return playType == play_type::kExtraPoint || playType == play_type::kTwoPointRush ||
@@ -134,22 +136,24 @@ void PostPlayAdjust(Scorebook& book, const Play& play) {
 int TimeOutsLeft(const Scorebook& book, Side side) {
     const std::int32_t q = book.state.quarter;
     const auto inCurrentPeriod = [q](std::int32_t playQuarter) {
-        if (q >= kFirstOvertime) return playQuarter == q;
-        if (q >= 2) return playQuarter == 2 || playQuarter == 3;
+        if (q >= kFirstOvertime)
+            return playQuarter == q;
+        if (q >= 2)
+            return playQuarter == 2 || playQuarter == 3;
         return playQuarter == 0 || playQuarter == 1;
     };
     const std::int32_t timeOutType =
         IsHome(side) ? play_type::kHomeTimeOut : play_type::kVisitorTimeOut;
     const auto used = std::count_if(
-        book.game().plays.begin(), book.game().plays.end(), [&](const Play& p) {
-            return p.playType == timeOutType && inCurrentPeriod(p.quarter);
-        });
+        book.game().plays.begin(), book.game().plays.end(),
+        [&](const Play& p) { return p.playType == timeOutType && inCurrentPeriod(p.quarter); });
     return book.options().timeOutsPerHalf - static_cast<int>(used);
 }
 
 void PrepareSave(Scorebook& book) {
     std::int32_t quarter = book.state.quarter;
-    for (const Play& p : book.game().plays) quarter = std::max(quarter, p.quarter);
+    for (const Play& p : book.game().plays)
+        quarter = std::max(quarter, p.quarter);
     book.game().quarter = quarter;
 }
 

@@ -1,4 +1,4 @@
-// The game being scored and everything the spec calls process-wide while it is
+// The game being scored and everything that is process-wide while it is
 // scored: its GameState, the league options, the play being built, the pending
 // flags' button captions and the quarter label. No globals: each scoring session
 // (the scoring form, a scorer's-log replay, a test) makes its own Scorebook, so
@@ -22,7 +22,7 @@ namespace tally {
 // reachable from the scoring form), and a copy cannot dangle; `SetOptions`
 // takes new ones. GameState starts as the program-start state.
 class Scorebook {
-public:
+  public:
     explicit Scorebook(Game& game, const LeagueOptions& options = LeagueOptions{})
         : game_(&game), options_(options) {}
     Scorebook(Game&&, const LeagueOptions& = LeagueOptions{}) = delete;  // would dangle
@@ -40,7 +40,7 @@ public:
     Play play;
 
     // The game's two flags. The Set operations of conversionPending also set
-    // the conversion-mode captions to match (Part 2.1); writing the game's byte
+    // the conversion-mode captions to match; writing the game's byte
     // directly (the Insert Play extra point does) leaves the captions alone.
     bool conversionPending() const { return game_->conversionPending != 0; }
     bool kickOffPending() const { return game_->kickOffPending != 0; }
@@ -60,17 +60,17 @@ public:
     bool overtimeLabel() const { return overtimeLabel_; }
     void SetOvertimeLabel(bool overtime) { overtimeLabel_ = overtime; }
 
-private:
+  private:
     Game* game_;
     LeagueOptions options_;
     bool conversionCaptions_ = false;
     bool overtimeLabel_ = false;
 };
 
-// Fills the play being built from GameState (Part 2.1, NewPlayTemplate).
+// Fills the play being built from GameState (NewPlayTemplate).
 void NewPlayTemplate(Scorebook& book);
 
-// The shared rules after a play (Part 2.1): step 1 by score type, then step 2
+// The shared rules after a play: step 1 by score type, then step 2
 // by play type. `play` is read only; pass a copy or a play of the game.
 void PostPlayAdjust(Scorebook& book, const Play& play);
 void PostPlayAdjustForScore(Scorebook& book, const Play& play);     // step 1

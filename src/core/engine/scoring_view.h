@@ -1,11 +1,11 @@
-// What the engine tells the scoring form (Part 2.2) after a change. The engine
+// What the engine tells the scoring form after a change. The engine
 // itself has already recomputed the score and stored the spot into the game.
 #pragma once
 
 namespace tally {
 
 class ScoringView {
-public:
+  public:
     virtual ~ScoringView() = default;
     // Rebuild the play list and set every display from the game and GameState
     // (scores, down, to go, ball on, time-outs, quarter and its label, the
@@ -20,7 +20,7 @@ public:
 
 // A view that shows nothing (the command-line tool, the scorer's log).
 class NoScoringView final : public ScoringView {
-public:
+  public:
     void Refresh() override {}
     void RepaintDown() override {}
     void ShowPossession() override {}

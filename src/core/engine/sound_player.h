@@ -1,4 +1,4 @@
-// Playing the program's sound cues by number (Part 8.3). The desktop program
+// Playing the program's sound cues by number. The desktop program
 // plays stretches of the wave file; the command-line tool and tests play nothing
 // or record the cues.
 #pragma once
@@ -14,7 +14,7 @@ inline constexpr int kStartProgram = 607;  // program start
 }  // namespace sound_cue
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // Plays the cue to its end before returning; unknown numbers play nothing.
     virtual void PlayCue(int cue) = 0;
@@ -22,7 +22,7 @@ public:
 
 // A player that plays nothing (the command-line tool).
 class NoSound final : public SoundPlayer {
-public:
+  public:
     void PlayCue(int) override {}
 };
 

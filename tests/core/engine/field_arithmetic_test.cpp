@@ -1,4 +1,4 @@
-// Field arithmetic of Part 2.1 on both field sizes.
+// Field arithmetic on both field sizes.
 #include "core/engine/field_arithmetic.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@ namespace {
 constexpr std::uint8_t H = YardLine::kHomeHalf;
 constexpr std::uint8_t V = YardLine::kVisitorHalf;
 
-LeagueOptions Outdoor() { return LeagueOptions{}; }
+LeagueOptions Outdoor() {
+    return LeagueOptions{};
+}
 LeagueOptions Indoor() {
     LeagueOptions o;
     o.indoorField = true;
@@ -27,7 +29,9 @@ struct AdvanceCase {
     YardLine expected;
 };
 
-void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AdvanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdvanceTest : public ::testing::TestWithParam<AdvanceCase> {};
 
@@ -40,7 +44,7 @@ TEST_P(AdvanceTest, MovesTheSpot) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AdvanceTest,
     ::testing::Values(
-        // The spec's examples: halfLength 50, home on offense.
+        // The worked examples: halfLength 50, home on offense.
         AdvanceCase{"Own20Gains15", false, true, {20, H}, 15, {35, H}},
         AdvanceCase{"Own45Gains10CrossesMidfield", false, true, {45, H}, 10, {45, V}},
         AdvanceCase{"Visitor5Gains10StopsAtGoalLine", false, true, {5, V}, 10, {0, V}},
@@ -97,9 +101,9 @@ TEST(Advance, GainWithinTheFieldIsTheNetGain) {
         const Side offense = SideOf(home);
         for (int start = 0; start <= 100; ++start) {
             for (int gain = -start; gain <= 100 - start; ++gain) {
-                const YardLine from = start <= 50
-                                          ? YardLine{start, static_cast<std::uint8_t>(offense)}
-                                          : YardLine{100 - start, static_cast<std::uint8_t>(Other(offense))};
+                const YardLine from =
+                    start <= 50 ? YardLine{start, static_cast<std::uint8_t>(offense)}
+                                : YardLine{100 - start, static_cast<std::uint8_t>(Other(offense))};
                 Play play;
                 play.homeHasBall = home ? 1 : 0;
                 play.spotBefore = from;
@@ -120,11 +124,11 @@ struct CoordinateCase {
 
 TEST(OwnGoalCoordinate, Table) {
     const CoordinateCase cases[] = {
-        {false, Side::kHome, {20, H}, 20},   {false, Side::kHome, {20, V}, 80},
+        {false, Side::kHome, {20, H}, 20},    {false, Side::kHome, {20, V}, 80},
         {false, Side::kVisitor, {20, V}, 20}, {false, Side::kVisitor, {20, H}, 80},
-        {false, Side::kHome, {50, V}, 50},   {false, Side::kHome, {0, V}, 100},
-        {false, Side::kHome, {0, H}, 0},     {true, Side::kHome, {20, V}, 30},
-        {true, Side::kVisitor, {25, H}, 25}, {true, Side::kVisitor, {0, H}, 50},
+        {false, Side::kHome, {50, V}, 50},    {false, Side::kHome, {0, V}, 100},
+        {false, Side::kHome, {0, H}, 0},      {true, Side::kHome, {20, V}, 30},
+        {true, Side::kVisitor, {25, H}, 25},  {true, Side::kVisitor, {0, H}, 50},
     };
     for (const CoordinateCase& c : cases) {
         EXPECT_EQ(OwnGoalCoordinate(c.side, c.spot, c.indoor ? Indoor() : Outdoor()), c.expected)

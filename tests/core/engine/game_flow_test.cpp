@@ -1,4 +1,4 @@
-// The game flow of Part 2.1: RecordPlay and its guards, time-outs, the
+// The game flow: RecordPlay and its guards, time-outs, the
 // start-of-half question, ResumeGame, the quarter and down buttons.
 #include "core/engine/game_flow.h"
 
@@ -40,7 +40,7 @@ testing::ScriptedEntryRunner::Entry SimpleRush(YardLine to) {
 }
 
 class GameFlowTest : public ::testing::Test {
-protected:
+  protected:
     Game game = Game::New();
     Scorebook book{game};
     FakeSurroundings fakes;
@@ -237,7 +237,8 @@ TEST_F(GameFlowTest, TimeOutCopiesTheLastPlaysOutcomeWithoutAdjusting) {
 }
 
 TEST_F(GameFlowTest, TimeOutRecordedWithNoneLeft) {
-    for (int i = 0; i < 5; ++i) RecordTimeOut(book, world, Side::kVisitor);
+    for (int i = 0; i < 5; ++i)
+        RecordTimeOut(book, world, Side::kVisitor);
     EXPECT_EQ(game.playCount(), 5);
     EXPECT_EQ(TimeOutsLeft(book, Side::kVisitor), -2);
     EXPECT_EQ(TimeOutsLeft(book, Side::kHome), 3);
@@ -248,7 +249,8 @@ TEST_F(GameFlowTest, TimeOutRecordedWithNoneLeft) {
 TEST_F(GameFlowTest, TimeOutsLeftPerHalfAndPerOvertimePeriod) {
     // Home: 2 in the first half, 1 in the second, 1 in each of two overtime periods.
     // Visitor: 1 in the first quarter, 3 in the fourth, 2 in the second overtime period.
-    for (std::int32_t q : {0, 1, 3, 4, 5}) game.AddPlay(MakePlay(play_type::kHomeTimeOut, true, q));
+    for (std::int32_t q : {0, 1, 3, 4, 5})
+        game.AddPlay(MakePlay(play_type::kHomeTimeOut, true, q));
     game.AddPlay(MakePlay(play_type::kHomeTimeOut, false, 0));
     for (std::int32_t q : {0, 3, 3, 3, 5, 5}) {
         game.AddPlay(MakePlay(play_type::kVisitorTimeOut, true, q));
@@ -272,7 +274,8 @@ TEST_F(GameFlowTest, TimeOutsLeftFollowsTheSetting) {
     LeagueOptions options;
     options.timeOutsPerHalf = 2;
     book.SetOptions(options);
-    for (int i = 0; i < 3; ++i) game.AddPlay(MakePlay(play_type::kHomeTimeOut, true, 1));
+    for (int i = 0; i < 3; ++i)
+        game.AddPlay(MakePlay(play_type::kHomeTimeOut, true, 1));
     EXPECT_EQ(TimeOutsLeft(book, Side::kHome), -1);
     EXPECT_EQ(TimeOutsLeft(book, Side::kVisitor), 2);
 }
@@ -501,7 +504,8 @@ TEST_F(GameFlowTest, QuarterUpHasNoLimitAndShowsOvertime) {
     QuarterUp(book, world);
     EXPECT_EQ(book.state.quarter, 4);
     EXPECT_EQ(book.quarterLabel(), "Overtime");
-    for (int i = 0; i < 6; ++i) QuarterUp(book, world);
+    for (int i = 0; i < 6; ++i)
+        QuarterUp(book, world);
     EXPECT_EQ(book.state.quarter, 10);
     QuarterDown(book, world);
     EXPECT_EQ(book.quarterLabel(), "Overtime");
@@ -526,7 +530,8 @@ TEST_F(GameFlowTest, DownUpAndDownDownStopAtTheirEnds) {
     EXPECT_EQ(book.state.down, 3);
     DownUp(book, world);
     EXPECT_EQ(book.state.down, 3);
-    for (int i = 0; i < 5; ++i) DownDown(book, world);
+    for (int i = 0; i < 5; ++i)
+        DownDown(book, world);
     EXPECT_EQ(book.state.down, 0);
     EXPECT_EQ(fakes.sound.cues.size(), 7u);
     EXPECT_EQ(fakes.view.downRepaints, 7);
