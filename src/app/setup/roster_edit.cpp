@@ -61,6 +61,11 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
     }
 }
 
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
 std::optional<std::int32_t> Choice(const QComboBox* list) {
     const int index = list->currentIndex();
     return index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt;
@@ -147,16 +152,18 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
     whole->addLayout(lists, 1);
     whole->addLayout(bottom);
 
-    connect(roster_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
+    // Only a change of selection counts as a choice: the current line alone also
+    // moves when a list merely takes the focus.
+    connect(roster_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (const int row = SelectedRow(roster_); row >= 0) {
             Click();
             ChooseLine(row);
         }
     });
-    connect(offense_, &QListWidget::currentRowChanged, this,
-            [this](int row) { ChooseStarterLine(lists_.offensiveIndex, row); });
-    connect(defense_, &QListWidget::currentRowChanged, this,
-            [this](int row) { ChooseStarterLine(lists_.defensiveIndex, row); });
+    connect(offense_, &QListWidget::itemSelectionChanged, this,
+            [this] { ChooseStarterLine(lists_.offensiveIndex, SelectedRow(offense_)); });
+    connect(defense_, &QListWidget::itemSelectionChanged, this,
+            [this] { ChooseStarterLine(lists_.defensiveIndex, SelectedRow(defense_)); });
     connect(numberList_, &QComboBox::activated, this,
             [this](int index) { numberEdit_->setText(numberList_->itemText(index).left(2)); });
     // Clear Data is a check box that works as a button and never keeps its mark.
@@ -170,7 +177,7 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
     connect(add, &QPushButton::clicked, this, &RosterEdit::AddPlayer);
     connect(update, &QPushButton::clicked, this, [this] {
         Click();
-        ChooseLine(roster_->currentRow());
+        ChooseLine(SelectedRow(roster_));
     });
     connect(remove, &QPushButton::clicked, this, &RosterEdit::DeletePlayer);
     connect(ok, &QPushButton::clicked, this, &RosterEdit::accept);
@@ -277,8 +284,8 @@ void RosterEdit::AddPlayer() {
 
 void RosterEdit::DeletePlayer() {
     Click();
-    const int line = roster_->currentRow();
-    if (team_.playerCount() == 0 || line < 0 || roster_->selectedItems().isEmpty()) {
+    const int line = SelectedRow(roster_);
+    if (team_.playerCount() == 0 || line < 0) {
         return;
     }
     team_.Remove(static_cast<std::size_t>(line));
