@@ -1,0 +1,10 @@
+#include "app/shell/cue_player.h"
+
+#include "app/shell/qt_audio_output.h"
+
+namespace tally::app {
+
+CuePlayer::CuePlayer(std::unique_ptr<AudioOutput> output)
+    : output_(output ? std::move(output) : std::make_unique<QtAudioOutput>()), cues_(*output_) {}
+
+}  // namespace tally::app

@@ -1,0 +1,109 @@
+#include "app/shell/league_options_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/engine/sound_player.h"
+#include "core/settings/league_options_form.h"
+
+namespace tally::app {
+
+namespace {
+
+QComboBox* ListOf(const std::vector<std::string>& lines, int value, const char* name,
+                  QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const std::string& line : lines) {
+        box->addItem(QString::fromStdString(line));
+    }
+    box->setCurrentIndex(PreselectedLine(lines, value));
+    return box;
+}
+
+std::string ChosenText(const QComboBox* box) {
+    return box->currentIndex() < 0 ? std::string() : box->currentText().toStdString();
+}
+
+}  // namespace
+
+LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* sound,
+                                         QWidget* parent)
+    : QDialog(parent), options_(options), sound_(sound) {
+    setWindowTitle("League Options");
+    const LeagueOptionLists lists = MakeLeagueOptionLists(options.halfLength());
+    timeOuts_ = ListOf(lists.timeOuts, options.timeOutsPerHalf, "timeOuts", this);
+    minutes_ = ListOf(lists.minutes, options.minutesPerQuarter, "minutes", this);
+    kickOff_ = ListOf(lists.kickOff, options.kickOffFrom, "kickOff", this);
+    safetyKick_ = ListOf(lists.safetyKick, options.safetyKickFrom, "safetyKick", this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Time Outs Per Half", this), 0, 0);
+    grid->addWidget(timeOuts_, 0, 1);
+    grid->addWidget(new QLabel("Minutes Per Quarter", this), 1, 0);
+    grid->addWidget(minutes_, 1, 1);
+    grid->addWidget(new QLabel("Kick Off From", this), 2, 0);
+    grid->addWidget(kickOff_, 2, 1);
+    grid->addWidget(new QLabel("Yard Line", this), 2, 2);
+    grid->addWidget(new QLabel("After Safety, Kick From", this), 3, 0);
+    grid->addWidget(safetyKick_, 3, 1);
+    grid->addWidget(new QLabel("Yard Line", this), 3, 2);
+
+    auto* field = new QGroupBox("Field Type", this);
+    outdoor_ = new QRadioButton("100 yard", field);
+    outdoor_->setObjectName("outdoorField");
+    indoor_ = new QRadioButton("50 Yard (Indoor/Arena)", field);
+    indoor_->setObjectName("indoorField");
+    (options.indoorField ? indoor_ : outdoor_)->setChecked(true);
+    auto* fieldLayout = new QVBoxLayout(field);
+    fieldLayout->addWidget(outdoor_);
+    fieldLayout->addWidget(indoor_);
+
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel", this);
+    cancel->setObjectName("cancel");
+    connect(ok, &QPushButton::clicked, this, &LeagueOptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &LeagueOptionsDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(field);
+    layout->addLayout(buttons);
+}
+
+void LeagueOptionsDialog::Click() {
+    if (sound_ != nullptr) {
+        sound_->PlayCue(sound_cue::kClick);
+    }
+}
+
+void LeagueOptionsDialog::accept() {
+    Click();
+    LeagueOptionsForm form;
+    form.timeOuts = ChosenText(timeOuts_);
+    form.minutes = ChosenText(minutes_);
+    form.kickOff = ChosenText(kickOff_);
+    form.safetyKick = ChosenText(safetyKick_);
+    form.indoorField = !outdoor_->isChecked();
+    ApplyLeagueOptionsForm(form, options_);
+    done(kOk);
+}
+
+void LeagueOptionsDialog::reject() {
+    Click();
+    done(kCancel);
+}
+
+}  // namespace tally::app

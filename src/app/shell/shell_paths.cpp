@@ -1,0 +1,27 @@
+#include "app/shell/shell_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/settings/settings_file.h"
+
+namespace tally::app {
+
+ShellPaths DefaultShellPaths() {
+    ShellPaths paths;
+    paths.programDir = QCoreApplication::applicationDirPath();
+    const QString besideProgram = QDir(paths.programDir).filePath(kSettingsFileName);
+    if (QFileInfo(paths.programDir).isWritable()) {
+        paths.settingsFile = besideProgram;
+    } else {
+        // An installed program's folder is read-only for its users.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(config);
+        paths.settingsFile = QDir(config).filePath(kSettingsFileName);
+    }
+    return paths;
+}
+
+}  // namespace tally::app
