@@ -4,6 +4,7 @@
 
 #include "core/engine/field_arithmetic.h"
 #include "core/model/codes.h"
+#include "core/stats/kick_plays.h"
 
 namespace tally {
 
@@ -22,8 +23,8 @@ void AddRushYards(RusherRow& row, int gain) {
     }
 }
 
-// Kick offs, onside kicks and punts: the slots hold the kicking team's
-// coverage, the returner and whoever recovered the receiving side's fumble.
+// Kick offs, onside kicks and punts: the tackler slots hold the kicking
+// team's coverage.
 bool IsKick(std::int32_t playType) {
     return playType == play_type::kKickOff || playType == play_type::kOnsideKick ||
            playType == play_type::kPunt;
@@ -177,11 +178,18 @@ void Stat::AddOwnPlay(const Play& play, const LeagueOptions& options) {
         if (DefenderRow* assist = defenders_.Ensure(slot[kAssistSlot])) {
             assist->assists += 1;
         }
-        // The receiving side fumbled and the kicking team came up with the ball.
-        if (play.fumbleType == fumble_type::kLost) {
-            if (DefenderRow* recoverer = defenders_.Ensure(slot[kRecoverySlot])) {
-                recoverer->fumbleRecoveries += 1;
-            }
+    }
+    // On a kick the receiving side fumbled and the kicking team came up with
+    // the ball; on the team's other plays the opponent recovered.
+    if (ReceivingSideFumbles(play.playType)) {
+        CreditRecovery(play);
+    }
+}
+
+void Stat::CreditRecovery(const Play& play) {
+    if (play.fumbleType == fumble_type::kLost) {
+        if (DefenderRow* recoverer = defenders_.Ensure(play.players[kRecoverySlot])) {
+            recoverer->fumbleRecoveries += 1;
         }
     }
 }
@@ -195,10 +203,8 @@ void Stat::AddOpponentPlay(const Play& play, const LeagueOptions& options) {
         if (DefenderRow* assist = defenders_.Ensure(slot[kAssistSlot])) {
             assist->assists += 1;
         }
-        if (play.fumbleType == fumble_type::kLost) {
-            if (DefenderRow* recoverer = defenders_.Ensure(slot[kRecoverySlot])) {
-                recoverer->fumbleRecoveries += 1;
-            }
+        if (!ReceivingSideFumbles(play.playType)) {
+            CreditRecovery(play);
         }
         if (play.passResult == pass_result::kSack) {
             // On a sack the tackler slot holds the sacker.

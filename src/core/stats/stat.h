@@ -71,6 +71,7 @@ class Stat {
     void AddGame(const Game& game, const LeagueOptions& options);
     void AddOwnPlay(const Play& play, const LeagueOptions& options);
     void AddOpponentPlay(const Play& play, const LeagueOptions& options);
+    void CreditRecovery(const Play& play);
     // Totals rows and derived figures; perGameDivisor 0 for the game being recorded.
     void Finish(std::int32_t perGameDivisor);
 

@@ -6,27 +6,13 @@
 #include "core/model/codes.h"
 #include "core/model/format.h"
 #include "core/stats/clock_time.h"
+#include "core/stats/kick_plays.h"
 
 namespace tally {
 
 namespace {
 
 constexpr std::int32_t kFirstOvertime = 4;
-
-// On kicks the receiving side is the one that can fumble (the kick entries
-// record the returner's fumble, or the defence's on a blocked place kick).
-bool ReceivingSideFumbles(std::int32_t playType) {
-    switch (playType) {
-        case play_type::kPunt:
-        case play_type::kKickOff:
-        case play_type::kOnsideKick:
-        case play_type::kFieldGoal:
-        case play_type::kExtraPoint:
-            return true;
-        default:
-            return false;
-    }
-}
 
 void CountFumble(TeamFigures& f, const Play& play) {
     if (play.fumbleType == fumble_type::kRetained) {

@@ -142,7 +142,8 @@ TEST(StatPunting, BlockedPuntCountsAsAPuntOfNoYards) {
         .Slot(kPasserSlot, "Pat", 4)
         .FromOpp(45)
         .KickToOpp(0);
-    const PunterRow& pat = HomeStats(g).punters()[0];
+    const Stat stat = HomeStats(g);
+    const PunterRow& pat = stat.punters()[0];
     EXPECT_EQ(pat.punts, 3);
     EXPECT_EQ(pat.blocked, 1);
     EXPECT_EQ(pat.touchbacks, 1);
@@ -170,7 +171,8 @@ TEST(StatKicking, LongestFieldGoalIsTheKicksDistance) {
         auto kick = g.Add(play_type::kFieldGoal, kHome).Kick(kick_result::kGood);
         kick.Slot(kPasserSlot, "Kay", 3);
         c.fromOwnHalf ? kick.FromOwn(c.yard) : kick.FromOpp(c.yard);
-        const KickerRow& kay = HomeStats(g, c.options).kickers()[0];
+        const Stat stat = HomeStats(g, c.options);
+        const KickerRow& kay = stat.kickers()[0];
         EXPECT_EQ(kay.longestFieldGoal, c.longest) << (c.fromOwnHalf ? "own " : "opp ") << c.yard
                                                    << (c.options.indoorField ? " indoor" : "");
     }
@@ -187,7 +189,8 @@ TEST(StatKicking, AttemptsBlocksAndPercentages) {
     g.Add(play_type::kExtraPoint, kHome)
         .Kick(kick_result::kBlockedFieldGoal)
         .Slot(kPasserSlot, "Kay", 3);
-    const KickerRow& kay = HomeStats(g).kickers()[0];
+    const Stat stat = HomeStats(g);
+    const KickerRow& kay = stat.kickers()[0];
     EXPECT_EQ(kay.fieldGoalAttempts, 2);
     EXPECT_EQ(kay.fieldGoalsGood, 1);
     EXPECT_EQ(kay.fieldGoalsBlocked, 1);
@@ -319,10 +322,27 @@ TEST(StatDefence, FumbleRecoveries) {
         .Fumble(fumble_type::kLost)
         .Turnover(turnover_type::kFumble)
         .Slot(kRecoverySlot, "Rob", 33);
+    // The analysed team's blocked field goal: the defence fumbled it back to the kickers.
+    g.Add(play_type::kFieldGoal, kHome)
+        .Kick(kick_result::kBlockedFieldGoal)
+        .Fumble(fumble_type::kLost)
+        .Turnover(turnover_type::kFumble)
+        .Slot(kRecoverySlot, "Rob", 33);
+    // On the opponent's kicks the recoverer is one of the opponent's players.
+    g.Add(play_type::kFieldGoal, kVisitor)
+        .Kick(kick_result::kBlockedFieldGoal)
+        .Fumble(fumble_type::kLost)
+        .Turnover(turnover_type::kFumble)
+        .Slot(kRecoverySlot, "Vera", 44);
+    g.Add(play_type::kOnsideKick, kVisitor)
+        .Kick(kick_result::kOnsideSuccessful)
+        .Fumble(fumble_type::kLost)
+        .Turnover(turnover_type::kFumble)
+        .Slot(kRecoverySlot, "Vera", 44);
     const Stat stat = HomeStats(g);
     ASSERT_EQ(stat.defenders().count(), 1);
     EXPECT_EQ(stat.defenders()[0].name.view(), "Rob");
-    EXPECT_EQ(stat.defenders()[0].fumbleRecoveries, 2);
+    EXPECT_EQ(stat.defenders()[0].fumbleRecoveries, 3);
 }
 
 TEST(StatGames, CurrentGameTacklesPerGameEqualTackles) {
@@ -331,7 +351,8 @@ TEST(StatGames, CurrentGameTacklesPerGameEqualTackles) {
         g.Add(play_type::kRush, kVisitor).Slot(kTacklerSlot, "Tom", 50);
     }
     g.Add(play_type::kPass, kVisitor).Pass(pass_result::kSack).Slot(kTacklerSlot, "Tom", 50);
-    const DefenderRow& tom = HomeStats(g).defenders()[0];
+    const Stat stat = HomeStats(g);
+    const DefenderRow& tom = stat.defenders()[0];
     EXPECT_EQ(tom.tackles, 4);
     EXPECT_FLOAT_EQ(tom.tacklesPerGame, 4.0f);
     EXPECT_FLOAT_EQ(tom.sacksPerGame, 1.0f);
