@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "app/shell/app_texts.h"
+
 namespace tally::app {
 namespace {
-
-constexpr char kApplicationName[] = "Brenmoor Football Tallyfold";
 
 QString BareName(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));

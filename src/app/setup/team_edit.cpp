@@ -1,7 +1,6 @@
 #include "app/setup/team_edit.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "app/setup/logo_static.h"
 #include "app/setup/roster_edit.h"
+#include "app/shell/file_prompts.h"
 #include "core/engine/sound_player.h"
 #include "core/model/roster_rules.h"
 
@@ -197,14 +197,10 @@ void TeamEdit::EditRoster() {
 
 void TeamEdit::NewLogo() {
     Click();
-    QFileDialog chooser(this, "New Logo", QString(), "Bitmap (*.bmp)");
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setDefaultSuffix("bmp");
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+    const QString chosen = AskOpenFile(this, "Bitmap (*.bmp)", "bmp");
+    if (chosen.isEmpty()) {
         return;
     }
-    const QString chosen = chooser.selectedFiles().first();
     team_.logoPath.Set(chosen.toStdString());
     logo_->Load(chosen);
     logo_->update();
