@@ -120,8 +120,11 @@ std::vector<std::optional<std::size_t>> NextRecordedClocks(const std::vector<Pla
 
 ClockTime DriveDuration(const Game& game, std::size_t start, std::size_t end,
                         const LeagueOptions& options) {
-    const Play& s = game.plays.at(start);
-    const Play& e = game.plays.at(end);
+    if (start >= game.plays.size() || end >= game.plays.size()) {
+        return {};
+    }
+    const Play& s = game.plays[start];
+    const Play& e = game.plays[end];
     ClockTime from = RegulationMark(s, options);
     if (!HasRecordedClock(s)) {
         from.minutes = (4 - s.quarter) * options.minutesPerQuarter;

@@ -27,7 +27,8 @@ struct DriveLine {
 std::vector<DriveLine> ComputeDriveLines(const Game& game, const LeagueOptions& options);
 
 // Game-clock time from the clock of play `start` to that of play `end`; an
-// unrecorded start clock stands for the start of its quarter.
+// unrecorded start clock stands for the start of its quarter. 0:00 when either
+// index is past the last play.
 ClockTime DriveDuration(const Game& game, std::size_t start, std::size_t end,
                         const LeagueOptions& options);
 
