@@ -180,4 +180,79 @@ AddPlayerResult AddRosterPlayer(Roster& roster, const RosterPlayerForm& form) {
     return AddPlayerResult::kAdded;
 }
 
+AddGamePlayerResult AddGamePlayer(Game& game, Side team, std::string_view name,
+                                  std::int32_t offensivePosition, std::int32_t number) {
+    const std::string_view kept = Cut(name, kGamePlayerNameLength);
+    if (kept.empty()) {
+        return AddGamePlayerResult::kNoName;
+    }
+    Player p;
+    p.name.Set(kept);
+    p.offensivePosition = offensivePosition;
+    p.number = LimitNumber(number);
+    Team& roster = game.TeamOf(team);
+    roster.Add(p);
+    roster.SortByNumber();
+    return AddGamePlayerResult::kAdded;
+}
+
+bool StoreNameAndNumber(Player& player, std::string_view name, std::int32_t number) {
+    const std::string_view kept = Cut(name, NameText::kMaxLength);
+    const bool rename = !kept.empty() && !(player.name == kept);
+    const bool renumber = player.number != number;
+    if (rename) {
+        player.name.Set(kept);
+    }
+    if (renumber) {
+        player.number = number;
+    }
+    return rename || renumber;
+}
+
+void ApplyPlayerChanges(Game& game, Side team, const Roster& edited) {
+    Team& roster = game.TeamOf(team);
+    const std::vector<Player> before = roster.players();
+    const std::size_t n = std::min(before.size(), edited.players().size());
+    const auto changed = [&](std::size_t i) {
+        const Player& a = before[i];
+        const Player& b = edited[i];
+        return !(a.name == b.name) || a.number != b.number ||
+               a.offensivePosition != b.offensivePosition;
+    };
+    // The roster entry a play slot was copied from: same name and number first,
+    // else the first of that name.
+    const auto sourceOf = [&](const Player& slot) -> std::optional<std::size_t> {
+        if (slot.name.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::size_t> byName;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (before[i].SamePlayerAs(slot)) {
+                return i;
+            }
+            if (!byName && before[i].name == slot.name) {
+                byName = i;
+            }
+        }
+        return byName;
+    };
+
+    for (Play& play : game.plays) {
+        for (Player& slot : play.players) {
+            const auto i = sourceOf(slot);
+            if (i && changed(*i)) {
+                slot = edited[*i];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (changed(i)) {
+            roster[i].name = edited[i].name;
+            roster[i].number = edited[i].number;
+            roster[i].offensivePosition = edited[i].offensivePosition;
+        }
+    }
+    roster.SortByNumber();
+}
+
 }  // namespace tally

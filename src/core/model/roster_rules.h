@@ -1,5 +1,6 @@
-// The rules behind the team and roster dialogs: list line texts, uniform number
-// entry, the starter preselection and adding or updating a roster player.
+// The rules behind the team, roster, add player and modify player dialogs: list
+// line texts, uniform number entry, the starter preselection, adding, updating
+// and renaming players.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/game.h"
 #include "core/model/player.h"
 #include "core/model/roster.h"
+#include "core/model/side.h"
 
 namespace tally {
 
@@ -76,5 +79,27 @@ enum class AddPlayerResult { kAdded, kNameTooShort, kDuplicateName };
 // Appends the player the fields describe unless his name is too short or already
 // on the roster (exact comparison).
 AddPlayerResult AddRosterPlayer(Roster& roster, const RosterPlayerForm& form);
+
+// The add player dialog, on the current game: keeps at most 19 characters of
+// the name and needs at least one.
+inline constexpr std::size_t kGamePlayerNameLength = 19;
+enum class AddGamePlayerResult { kAdded, kNoName };
+// Appends a non-starter with the offensive position and number the fields give
+// to that team of the game, then sorts its roster by number.
+AddGamePlayerResult AddGamePlayer(Game& game, Side team, std::string_view name,
+                                  std::int32_t offensivePosition, std::int32_t number);
+
+// The modify player dialog moving on to another player or team: keeps a changed
+// name and number (never an empty name, which would unname the player in every
+// play). True when the player changed.
+bool StoreNameAndNumber(Player& player, std::string_view name, std::int32_t number);
+
+// Carries the modify player dialog's edited copy of one team into the game:
+// each changed player (name, number or offensive position) takes his new
+// values in the roster, and every play slot that held him becomes his new entry.
+// All renames are worked out from the roster as it was, so two players who swap
+// names stay two players; empty slots are never touched. The roster is then
+// sorted by number.
+void ApplyPlayerChanges(Game& game, Side team, const Roster& edited);
 
 }  // namespace tally

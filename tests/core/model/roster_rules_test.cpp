@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/model/codes.h"
+#include "core/model/game.h"
+#include "core/model/play.h"
 
 namespace tally {
 namespace {
@@ -146,6 +148,91 @@ TEST(RosterRulesTest, NamesKeepTwentyCharactersUnlessUnchanged) {
     RosterPlayerForm edited = typed;
     edited.name = "Xbcdefghij Klmnopqrstuvw";
     EXPECT_EQ(PlayerFromForm(edited, &imported).name, "Xbcdefghij Klmnopqrs");
+}
+
+TEST(RosterRulesTest, AddsGamePlayersSortedToTheChosenTeam) {
+    Game game;
+    game.visitor.Add(MakePlayer("Vic Seven", 7, 1, 0, starter_status::kOffensive));
+    EXPECT_EQ(AddGamePlayer(game, Side::kVisitor, "", 6, 3), AddGamePlayerResult::kNoName);
+    EXPECT_EQ(AddGamePlayer(game, Side::kVisitor, "Abcdefghij Klmnopqrstuvw", 6, 3),
+              AddGamePlayerResult::kAdded);
+    ASSERT_EQ(game.visitor.playerCount(), 2);
+    EXPECT_EQ(game.visitor[0], MakePlayer("Abcdefghij Klmnopqr", 3, 6, 0));  // 19 characters
+    EXPECT_EQ(game.home.playerCount(), 0);
+    EXPECT_EQ(AddGamePlayer(game, Side::kHome, "Hal Home", 0, -1), AddGamePlayerResult::kAdded);
+    EXPECT_EQ(game.home[0], MakePlayer("Hal Home", -1, 0, 0));
+}
+
+TEST(RosterRulesTest, MovingOnKeepsNameAndNumberButNeverAnEmptyName) {
+    Player p = MakePlayer("Old Name", 12, 1, 0);
+    EXPECT_FALSE(StoreNameAndNumber(p, "Old Name", 12));
+    EXPECT_TRUE(StoreNameAndNumber(p, "New Name", 12));
+    EXPECT_EQ(p.name, "New Name");
+    EXPECT_TRUE(StoreNameAndNumber(p, "", 13));
+    EXPECT_EQ(p, MakePlayer("New Name", 13, 1, 0));
+    EXPECT_FALSE(StoreNameAndNumber(p, "", 13));
+}
+
+// Plays that name the home team's players, and an empty slot.
+class PlayerChangesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.home.Add(MakePlayer("Ann Able", 1, 1, 0, starter_status::kOffensive));
+        game.home.Add(MakePlayer("Ben Baker", 2, 6, 0));
+        game.home.Add(MakePlayer("Cal Cole", 3, 20, 0));
+        Play play;
+        play.players[0] = game.home[0];
+        play.players[1] = game.home[1];
+        play.players[2] = game.home[2];
+        play.players[2].starterStatus = starter_status::kBoth;  // an older copy of Cal
+        game.plays = {play, play};
+    }
+    Game game;
+};
+
+TEST_F(PlayerChangesTest, SwappedNamesStayTwoPlayers) {
+    Roster edited;
+    edited.Assign(game.home);
+    edited[0].name.Set("Ben Baker");
+    edited[1].name.Set("Ann Able");
+    ApplyPlayerChanges(game, Side::kHome, edited);
+
+    EXPECT_EQ(game.home[0], MakePlayer("Ben Baker", 1, 1, 0, starter_status::kOffensive));
+    EXPECT_EQ(game.home[1], MakePlayer("Ann Able", 2, 6, 0));
+    for (const Play& play : game.plays) {
+        EXPECT_EQ(play.players[0], edited[0]);
+        EXPECT_EQ(play.players[1], edited[1]);
+        // Unchanged players' copies are left as they were recorded.
+        EXPECT_EQ(play.players[2].starterStatus, starter_status::kBoth);
+        EXPECT_TRUE(play.players[3].IsEmptySlot());
+    }
+}
+
+TEST_F(PlayerChangesTest, ANewNumberResortsAndReachesThePlays) {
+    Roster edited;
+    edited.Assign(game.home);
+    edited[0].number = 80;
+    edited[0].offensivePosition = 21;
+    ApplyPlayerChanges(game, Side::kHome, edited);
+    ASSERT_EQ(game.home.playerCount(), 3);
+    EXPECT_EQ(game.home[2], MakePlayer("Ann Able", 80, 21, 0, starter_status::kOffensive));
+    EXPECT_EQ(game.home[0].name, "Ben Baker");
+    EXPECT_EQ(game.plays[1].players[0], edited[0]);
+    EXPECT_EQ(game.visitor.playerCount(), 0);
+}
+
+TEST_F(PlayerChangesTest, ANamelessPlayerNeverFillsEmptySlots) {
+    game.home[2].name.Set("");
+    Roster edited;
+    edited.Assign(game.home);
+    edited[2].name.Set("Now Named");
+    ApplyPlayerChanges(game, Side::kHome, edited);
+    EXPECT_EQ(game.home[2].name, "Now Named");
+    for (const Play& play : game.plays) {
+        for (std::size_t slot = 3; slot < play.players.size(); ++slot) {
+            EXPECT_TRUE(play.players[slot].IsEmptySlot());
+        }
+    }
 }
 
 }  // namespace
