@@ -1,0 +1,37 @@
+#include "core/entry/down_and_distance.h"
+
+#include "core/engine/field_arithmetic.h"
+#include "core/model/codes.h"
+
+namespace tally {
+namespace {
+
+constexpr std::int32_t kFourthDown = 3;
+
+}  // namespace
+
+void ApplyDownAndDistance(Play& play, GameState& state, const LeagueOptions& options,
+                          Prompter& prompter) {
+    const int gain = NetGain(play, options);
+    bool firstDown = gain > play.toGoBefore;
+    if (!firstDown && gain == play.toGoBefore) {
+        firstDown = prompter.AskYesNo(kDidPlayResultInFirstDown, kFirstDownTitle);
+    }
+    if (firstDown) {
+        state.down = 0;
+        state.toGo = 10;
+        play.firstDownType = first_down_type::kFirstDown;
+    } else {
+        if (state.down >= kFourthDown) {
+            play.turnoverType = turnover_type::kOnDowns;
+        } else {
+            ++state.down;
+            state.toGo = play.toGoBefore - gain;
+        }
+        play.firstDownType = first_down_type::kNone;
+    }
+    play.downAfter = state.down;
+    play.toGoAfter = state.toGo;
+}
+
+}  // namespace tally

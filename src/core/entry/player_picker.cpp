@@ -1,0 +1,100 @@
+#include "core/entry/player_picker.h"
+
+#include <algorithm>
+
+#include "core/entry/number_text.h"
+#include "core/model/format.h"
+
+namespace tally {
+namespace {
+
+constexpr std::int32_t kHighestPickableNumber = 100;
+
+const Player* Selected(const PickerForm& form, const Roster& roster) {
+    if (form.selected && *form.selected < roster.players().size()) {
+        return &roster.players()[*form.selected];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string PlayerListItem(const Player& player) {
+    if (player.number < 0) {
+        return Format("00 - %s", player.name.str().c_str());
+    }
+    return Format("%2d - %s", player.number, player.name.str().c_str());
+}
+
+std::vector<std::string> PlayerListItems(const Roster& roster) {
+    std::vector<std::string> items;
+    items.reserve(roster.players().size());
+    for (const Player& p : roster.players()) {
+        items.push_back(PlayerListItem(p));
+    }
+    return items;
+}
+
+void ChoosePlayerItem(PickerForm& form, const Roster& roster, std::size_t index) {
+    if (index >= roster.players().size()) {
+        ClearPicker(form);
+        return;
+    }
+    form.selected = index;
+    form.numberText = PlayerListItem(roster.players()[index]).substr(0, 2);
+}
+
+void ClearPicker(PickerForm& form) {
+    form.selected.reset();
+    form.numberText.clear();
+}
+
+std::string DuplicatedNumberTitle(std::int32_t number) {
+    return Format("Number %d is Duplicated in Roster", number);
+}
+
+PickerResolution ResolvePickerForm(const PickerForm& form, const Roster& roster,
+                                   const Player& current, PickerMode mode) {
+    PickerResolution r;
+    r.number = ReadNumberText(form.numberText);
+    const Player* selected = Selected(form, roster);
+    if (r.number < 0 || r.number > kHighestPickableNumber) {
+        // An empty slot rather than whatever an earlier, stopped OK left in it.
+        r.player = selected ? *selected : Player{};
+        return r;
+    }
+    const auto& players = roster.players();
+    const auto carriers = std::count_if(players.begin(), players.end(),
+                                        [&](const Player& p) { return p.number == r.number; });
+    if (carriers >= 2) {
+        if (selected) {
+            r.player = *selected;
+        } else {
+            r.duplicated = true;
+        }
+        return r;
+    }
+    if (carriers == 1) {
+        r.player = *std::find_if(players.begin(), players.end(),
+                                 [&](const Player& p) { return p.number == r.number; });
+        return r;
+    }
+    if (mode == PickerMode::kEditPlay) {
+        r.player = current;
+    }
+    r.player.number = r.number;
+    return r;
+}
+
+bool ResolvePicker(const PickerForm& form, const Roster& roster, std::string_view message,
+                   Prompter& prompter, Player& slot, PickerMode mode) {
+    PickerResolution r = ResolvePickerForm(form, roster, slot, mode);
+    if (r.duplicated) {
+        prompter.ShowMessage(message, DuplicatedNumberTitle(r.number));
+        return false;
+    }
+    slot = r.player;
+    return true;
+}
+
+}  // namespace tally
