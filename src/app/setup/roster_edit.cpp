@@ -1,5 +1,8 @@
 #include "app/setup/roster_edit.h"
 
+#include "app/setup/number_entry.h"
+#include "app/setup/position_list.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,16 +36,6 @@ QListWidget* MakeList(QWidget* parent, const char* objectName) {
     list->setObjectName(objectName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumWidth(190);
-    return list;
-}
-
-QComboBox* MakePositionList(QWidget* parent, const char* objectName) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(objectName);
-    for (std::string_view name : PositionNames()) {
-        list->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    list->setMaxVisibleItems(static_cast<int>(PositionNames().size()));
     return list;
 }
 
@@ -93,24 +86,12 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
     name_->setMaxLength(kNameEditLength);
     offensivePosition_ = MakePositionList(this, "offensivePosition");
     defensivePosition_ = MakePositionList(this, "defensivePosition");
-    numberEdit_ = new QLineEdit(this);
-    numberEdit_->setObjectName("numberEdit");
-    numberEdit_->setMaxLength(kNumberEditLength);
-    numberEdit_->setFixedWidth(numberEdit_->fontMetrics().horizontalAdvance("0000") + 16);
-    numberList_ = new QComboBox(this);
-    numberList_->setObjectName("numberList");
-    for (const std::string& line : UniformNumberListLines()) {
-        numberList_->addItem(QString::fromStdString(line));
-    }
-    auto* number = new QHBoxLayout;
-    number->addWidget(numberEdit_);
-    number->addWidget(numberList_);
-    number->addStretch();
+    number_ = new NumberEntry(kNumberEditLength, this);
     auto* fields = new QFormLayout;
     fields->addRow("Player Name:", name_);
     fields->addRow("Offensive Position:", offensivePosition_);
     fields->addRow("Defensive Position:", defensivePosition_);
-    fields->addRow("Number:", number);
+    fields->addRow("Number:", number_);
 
     auto* statusBox = new QGroupBox(this);
     auto* statusColumn = new QVBoxLayout(statusBox);
@@ -164,8 +145,6 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
             [this] { ChooseStarterLine(lists_.offensiveIndex, SelectedRow(offense_)); });
     connect(defense_, &QListWidget::itemSelectionChanged, this,
             [this] { ChooseStarterLine(lists_.defensiveIndex, SelectedRow(defense_)); });
-    connect(numberList_, &QComboBox::activated, this,
-            [this](int index) { numberEdit_->setText(numberList_->itemText(index).left(2)); });
     // Clear Data is a check box that works as a button and never keeps its mark.
     connect(clearData_, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked) {
@@ -214,18 +193,15 @@ void RosterEdit::ShowCurrent() {
         p.offensivePosition < offensivePosition_->count() ? p.offensivePosition : -1);
     defensivePosition_->setCurrentIndex(
         p.defensivePosition < defensivePosition_->count() ? p.defensivePosition : -1);
-    const auto line = UniformNumberListLine(p.number);
-    numberList_->setCurrentIndex(line ? static_cast<int>(*line) : -1);
-    numberEdit_->setText(line ? numberList_->currentText() : QString::number(p.number));
+    number_->Show(p.number);
     CheckStatus(p.starterStatus);
 }
 
 void RosterEdit::ClearData() {
     name_->clear();
-    numberEdit_->clear();
+    number_->Clear();
     offensivePosition_->setCurrentIndex(-1);
     defensivePosition_->setCurrentIndex(-1);
-    numberList_->setCurrentIndex(-1);
     for (QListWidget* list : {roster_, offense_, defense_}) {
         SelectRow(list, std::nullopt);
     }
@@ -312,11 +288,8 @@ RosterPlayerForm RosterEdit::Form() const {
     form.name = name_->text().toStdString();
     form.offensivePosition = Choice(offensivePosition_);
     form.defensivePosition = Choice(defensivePosition_);
-    form.numberText = numberEdit_->text().toStdString();
-    const int line = numberList_->currentIndex();
-    if (line >= 0) {
-        form.numberLine = static_cast<std::size_t>(line);
-    }
+    form.numberText = number_->EditText();
+    form.numberLine = number_->ChosenLine();
     if (status_->checkedId() >= 0) {
         form.starterStatus = status_->checkedId();
     }

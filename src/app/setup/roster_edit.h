@@ -20,6 +20,8 @@ class SoundPlayer;
 
 namespace tally::app {
 
+class NumberEntry;
+
 // Changes `team`'s roster as it goes; exec() returns kOk (1) or kCancel (2) and
 // the caller decides whether the changes count. `sound`, when given, plays the
 // click before the buttons and the three lists act.
@@ -63,8 +65,7 @@ class RosterEdit : public QDialog {
     QLineEdit* name_;
     QComboBox* offensivePosition_;
     QComboBox* defensivePosition_;
-    QLineEdit* numberEdit_;
-    QComboBox* numberList_;
+    NumberEntry* number_;
     QButtonGroup* status_;
     QCheckBox* clearData_;
 };
