@@ -24,6 +24,11 @@ std::optional<Side> RecoveringTeam(const FumbleForm& form) {
     return std::nullopt;
 }
 
+std::vector<std::string> RecovererListItems(const FumbleForm& form, const Game& game) {
+    const auto team = RecoveringTeam(form);
+    return team ? PlayerListItems(game.TeamOf(*team)) : std::vector<std::string>{};
+}
+
 bool ResolveRecoverer(const FumbleForm& form, const Game& game, Prompter& prompter, Play& play) {
     Player& slot = play.players[kRecoverySlot];
     const auto team = RecoveringTeam(form);

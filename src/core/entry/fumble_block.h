@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/engine/prompter.h"
 #include "core/entry/player_picker.h"
@@ -30,6 +32,8 @@ void ClickFumbleBox(FumbleForm& form, Side side);
 // The team whose roster the recoverer list shows and resolves against: home when
 // its box is ticked, else the visitor when its box is, else none.
 std::optional<Side> RecoveringTeam(const FumbleForm& form);
+// The recoverer list's items: the recovering team's roster, or nothing.
+std::vector<std::string> RecovererListItems(const FumbleForm& form, const Game& game);
 
 // Resolves the recoverer into slot 5 of `play` against the recovering team's
 // roster; with neither box ticked the slot is emptied. False after the
