@@ -28,6 +28,8 @@ class TLogoStatic;
 // box. OK stores the texts and starters. A roster accepted in the roster dialog
 // and a new logo are in the team already, so on Cancel the caller discards or
 // ignores the team. However it closes, the team's first reserved word becomes 0.
+// The logo is read from `logoPath` while the dialog is built; a file that cannot
+// be read (or one without a colour table) shows a message box there and then.
 // `sound`, when given, plays the click before every button acts; it must
 // outlive the dialog.
 class TeamEdit : public QDialog {
