@@ -250,7 +250,6 @@ TEST_F(RushEntryTest, DuplicatedNumberStopsOkUntilChosenFromTheList) {
         RushForm form = OpenRushEntry(b);
         ChoosePlayerItem(form.quarterback, game.home, 0);
         form.rusher.numberText = "5";
-        form.tackler.numberText = "50";
         form.yardsMade = "4";
         const RushForm typed = form;
         EXPECT_FALSE(RushEntryOk(b, services, form));
@@ -262,14 +261,26 @@ TEST_F(RushEntryTest, DuplicatedNumberStopsOkUntilChosenFromTheList) {
         EXPECT_EQ(b.state, before);
         EXPECT_EQ(form.rusher, typed.rusher);
 
-        // The scorer picks the second player numbered 5, and clears the tackler.
+        // The scorer picks the second player numbered 5 and names a tackler; now
+        // the retained fumble's recoverer is ambiguous.
         ChoosePlayerItem(form.rusher, game.home, 3);
+        form.tackler.numberText = "50";
+        ClickFumbleBox(form.fumble, Side::kHome);
+        form.fumble.recoverer.numberText = "5";
+        EXPECT_FALSE(RushEntryOk(b, services, form));
+        EXPECT_EQ(fakes.prompter.messages().back(), "Select Recoverer from Drop Down List");
+        EXPECT_EQ(b.play.players[kTacklerSlot], game.visitor[0]);
+
+        // The tackler is cleared again: the last OK must not keep the earlier one.
         ClearPicker(form.tackler);
+        ChoosePlayerItem(form.fumble.recoverer, game.home, 2);
         return RushEntryOk(b, services, form);
     });
     ASSERT_EQ(result, RecordResult::kRecorded);
     EXPECT_EQ(LastPlay().players[kRusherSlot], game.home[3]);
     EXPECT_TRUE(LastPlay().players[kTacklerSlot].IsEmptySlot());
+    EXPECT_EQ(LastPlay().players[kRecoverySlot], game.home[2]);
+    EXPECT_EQ(LastPlay().fumbleType, fumble_type::kRetained);
     EXPECT_EQ(LastPlay().spotAfter, (YardLine{24, H}));
 }
 
