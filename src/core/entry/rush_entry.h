@@ -24,7 +24,8 @@ struct RushForm {
     PickerForm tackler;      // defense, slot 2
     PickerForm assist;       // defense, slot 4
     std::string yardsMade;
-    std::int32_t rushType = rush_type::kRush;  // the selected "Rush Description" item
+    // The selected "Rush Description" item; one outside the list records 0.
+    std::int32_t rushType = rush_type::kRush;
     FumbleForm fumble;
     SpotForm finalSpot;
 };

@@ -236,9 +236,14 @@ TEST_F(RushEntryTest, PlayersTypedChosenAndTheStarterWrittenBack) {
     EXPECT_EQ(p.rushType, rush_type::kSweep);
     EXPECT_EQ(game.home.starterQuarterback, "Oz Zero");
 
-    // A cleared quarterback empties the starter.
-    ASSERT_EQ(Rush([&](RushForm& f) { ClearPicker(f.quarterback); }), RecordResult::kRecorded);
+    // A cleared quarterback empties the starter; a description beyond the list records 0.
+    ASSERT_EQ(Rush([&](RushForm& f) {
+                  ClearPicker(f.quarterback);
+                  f.rushType = 40;
+              }),
+              RecordResult::kRecorded);
     EXPECT_TRUE(LastPlay().players[kPasserSlot].IsEmptySlot());
+    EXPECT_EQ(LastPlay().rushType, rush_type::kNoRush);
     EXPECT_TRUE(game.home.starterQuarterback.empty());
 }
 
