@@ -1,0 +1,233 @@
+#include "core/log/log_parser.h"
+
+#include <array>
+
+#include "core/log/log_error.h"
+#include "core/log/log_grammar.h"
+
+namespace tally {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Reads a "quoted" text starting at `at` (on the opening quote); \" and \\ escape.
+std::string ReadQuoted(std::string_view text, std::size_t& at, int number) {
+    std::string out;
+    ++at;
+    while (at < text.size() && text[at] != '"') {
+        if (text[at] == '\\' && at + 1 < text.size())
+            ++at;
+        out += text[at++];
+    }
+    if (at >= text.size())
+        throw LogError(number, "a quote is not closed");
+    ++at;
+    if (at < text.size() && !IsBlank(text[at])) {
+        throw LogError(number, "a quoted text must end its word");
+    }
+    return out;
+}
+
+std::string ReadBare(std::string_view text, std::size_t& at) {
+    const std::size_t begin = at;
+    while (at < text.size() && !IsBlank(text[at]))
+        ++at;
+    return std::string(text.substr(begin, at - begin));
+}
+
+void CheckWords(const LogLine& line) {
+    const auto words = [&](std::size_t n) {
+        if (line.words.size() != n) {
+            throw LogError(line.number, line.verb + " takes " + std::to_string(n) +
+                                            (n == 1 ? " word" : " words") + " before its keys");
+        }
+    };
+    const auto oneOf = [&](std::size_t i, std::string_view choices) {
+        if (!IsOneOf(line.words[i], choices)) {
+            throw LogError(line.number,
+                           line.verb + " " + line.words[i] + ": expected " + std::string(choices));
+        }
+    };
+    const auto playNumber = [&](std::size_t i) {
+        const std::string& w = line.words[i];
+        if (w.empty() || w.size() > 6 || w.find_first_not_of("0123456789") != std::string::npos ||
+            w == std::string(w.size(), '0')) {
+            throw LogError(line.number, line.verb + ": \"" + w + "\" is not a play number");
+        }
+    };
+    const VerbRule* rule = FindVerbRule(line.verb);
+    if (rule->entry) {
+        if (!line.words.empty()) {
+            words(1);
+            oneOf(0, "cancel");
+        }
+        return;
+    }
+    const std::string& v = line.verb;
+    if (v == "home" || v == "visitor") {
+        words(1);
+    } else if (v == "time-out" || v == "possession") {
+        words(1);
+        oneOf(0, "home|visitor");
+    } else if (v == "quarter" || v == "down") {
+        words(1);
+        oneOf(0, "up|down");
+    } else if (v == "ball-on") {
+        words(1);
+        const KeyRule spot{"ball-on", ValueKind::kSpot};
+        if (std::string e = CheckValue(spot, line.words[0]); !e.empty()) {
+            throw LogError(line.number, e);
+        }
+    } else if (v == "to-go") {
+        words(1);
+        const KeyRule toGo{"to-go", ValueKind::kNumber};
+        if (std::string e = CheckValue(toGo, line.words[0]); !e.empty()) {
+            throw LogError(line.number, e);
+        }
+    } else if (v == "edit" || v == "delete") {
+        words(1);
+        playNumber(0);
+    } else if (v == "insert") {
+        words(2);
+        oneOf(0, "before|after");
+        playNumber(1);
+    } else {
+        words(0);
+    }
+}
+
+bool IsSetUpVerb(std::string_view verb) {
+    return verb == "game" || verb == "officials" || verb == "league" || verb == "home" ||
+           verb == "visitor";
+}
+
+}  // namespace
+
+LogLine TokenizeLogLine(std::string_view text, int number) {
+    LogLine line;
+    line.number = number;
+    line.text = std::string(text.substr(0, text.find_last_not_of(" \t\r") + 1));
+    std::size_t at = 0;
+    bool first = true;
+    while (true) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        if (at >= text.size() || text[at] == '#')
+            break;
+        if (text[at] == '"') {
+            std::string word = ReadQuoted(text, at, number);
+            if (first)
+                throw LogError(number, "a line must begin with its verb");
+            line.words.push_back(std::move(word));
+            continue;
+        }
+        const std::size_t begin = at;
+        while (at < text.size() && !IsBlank(text[at]) && text[at] != '=')
+            ++at;
+        if (at < text.size() && text[at] == '=') {
+            LogField field{std::string(text.substr(begin, at - begin)), {}};
+            if (field.key.empty())
+                throw LogError(number, "a value without its key");
+            if (first)
+                throw LogError(number, "a line must begin with its verb");
+            ++at;
+            field.value = at < text.size() && text[at] == '"' ? ReadQuoted(text, at, number)
+                                                              : ReadBare(text, at);
+            if (line.Field(field.key) != nullptr) {
+                throw LogError(number, "key \"" + field.key + "\" given twice");
+            }
+            line.fields.push_back(std::move(field));
+            continue;
+        }
+        std::string word(text.substr(begin, at - begin));
+        if (first) {
+            line.verb = std::move(word);
+            first = false;
+        } else {
+            line.words.push_back(std::move(word));
+        }
+    }
+    return line;
+}
+
+ScorersLog ParseScorersLog(std::string_view text) {
+    ScorersLog log;
+    bool home = false;
+    bool visitor = false;
+    int number = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++number;
+        LogLine line = TokenizeLogLine(raw, number);
+        if (line.verb.empty())
+            continue;
+        const VerbRule* rule = FindVerbRule(line.verb);
+        if (rule == nullptr)
+            throw LogError(number, "unknown verb \"" + line.verb + "\"");
+        for (const LogField& field : line.fields) {
+            const KeyRule* key = FindKeyRule(*rule, field.key);
+            if (key == nullptr) {
+                throw LogError(number, "unknown key \"" + field.key + "\" for " + line.verb);
+            }
+            if (std::string e = CheckValue(*key, field.value); !e.empty()) {
+                throw LogError(number, e);
+            }
+        }
+        CheckWords(line);
+
+        if (IsSetUpVerb(line.verb)) {
+            if (!log.actions.empty()) {
+                throw LogError(number, line.verb + " belongs at the top, before the first action");
+            }
+            const auto once = [&](bool seen) {
+                if (seen)
+                    throw LogError(number, line.verb + " given twice");
+            };
+            if (line.verb == "game") {
+                once(log.game.has_value());
+                log.game = std::move(line);
+            } else if (line.verb == "officials") {
+                once(log.officials.has_value());
+                log.officials = std::move(line);
+            } else if (line.verb == "league") {
+                once(log.league.has_value());
+                log.league = std::move(line);
+            } else if (line.verb == "home") {
+                once(home);
+                home = true;
+                log.home = std::move(line);
+            } else {
+                once(visitor);
+                visitor = true;
+                log.visitor = std::move(line);
+            }
+            continue;
+        }
+        if (!home || !visitor) {
+            throw LogError(number,
+                           "the home and visitor team files must be named before " + line.verb);
+        }
+        if (log.actions.empty() && line.verb != "start") {
+            throw LogError(number, "the first action must be start (the scoring form opens)");
+        }
+        if (!log.actions.empty() && line.verb == "start") {
+            throw LogError(number, "start given twice");
+        }
+        log.actions.push_back(std::move(line));
+    }
+    if (!home || !visitor) {
+        throw LogError(number,
+                       "the log names no " + std::string(home ? "visitor" : "home") + " team file");
+    }
+    return log;
+}
+
+}  // namespace tally
