@@ -113,8 +113,11 @@ void PostPlayAdjustForPlayType(Scorebook& book, const Play& play) {
             break;
         case play_type::kRush:
         case play_type::kPass:
-            if (play.turnoverType != turnover_type::kNone &&
-                play.fumbleType != fumble_type::kRetained) {
+            // A fumble the offense kept does not hand the ball over, but it
+            // cannot undo a turnover on downs on the same play.
+            if (play.turnoverType == turnover_type::kOnDowns ||
+                (play.turnoverType != turnover_type::kNone &&
+                 play.fumbleType != fumble_type::kRetained)) {
                 s.homeHasBall = !offenseHome;
                 s.down = 0;
                 s.toGo = 10;
