@@ -1,0 +1,79 @@
+#include "core/entry/penalty_entry.h"
+
+#include <algorithm>
+
+#include "core/engine/field_arithmetic.h"
+#include "core/entry/number_text.h"
+#include "core/model/format.h"
+
+namespace tally {
+namespace {
+
+constexpr std::int32_t kHighestPickableNumber = 100;
+constexpr std::int32_t kFirstDown = 1;
+constexpr std::int32_t kFourthDown = 4;
+
+}  // namespace
+
+std::string ResultingDownText(std::int32_t down) {
+    return Format("%d", down + 1);
+}
+
+PenaltyForm OpenPenaltyForm(Play& play, const GameState& state) {
+    play.toGoBefore = state.toGo;
+    PenaltyForm form;
+    form.penalty = 1;
+    form.resultingDown = ResultingDownText(play.downBefore);
+    form.resultingToGo = Format("%d", play.toGoBefore);
+    form.finalSpot = SpotFormOnSide(play.spotBefore.side);
+    return form;
+}
+
+bool PlacePenalizedBall(GameState& state, const PenaltyForm& form, int direction,
+                        const LeagueOptions& options) {
+    state.spot.side = form.finalSpot.side();
+    if (auto yard = ReadYardLineText(form.finalSpot.yardLine, options.halfLength())) {
+        state.spot.yard = *yard;
+        return false;
+    }
+    if (form.yards.empty()) {
+        return false;
+    }
+    state.spot =
+        Advance(state.homeHasBall, state.spot, direction * ReadDecimal(form.yards), options);
+    return true;
+}
+
+void ApplyResultingDownAndToGo(Play& play, GameState& state, std::string_view down,
+                               std::string_view toGo, const LeagueOptions& options) {
+    state.down =
+        down.empty() ? play.downBefore : std::clamp(ReadDecimal(down), kFirstDown, kFourthDown) - 1;
+    const std::int32_t distance =
+        toGo.empty() ? play.toGoBefore - NetGain(play, options) : ReadDecimal(toGo);
+    state.toGo = std::clamp(distance, 0, 2 * std::max(0, options.halfLength()));
+    play.toGoAfter = state.toGo;
+    play.downAfter = state.down;
+}
+
+void ResolvePenalizedPlayer(const PickerForm& form, const Roster& roster, Player& slot) {
+    const std::int32_t number = ReadNumberText(form.numberText);
+    const auto& players = roster.players();
+    if (number >= 0 && number <= kHighestPickableNumber) {
+        const auto found = std::find_if(players.begin(), players.end(),
+                                        [number](const Player& p) { return p.number == number; });
+        if (found != players.end()) {
+            slot = *found;
+        } else {
+            slot = Player{};
+            slot.number = number;
+        }
+        return;
+    }
+    if (form.selected && *form.selected < players.size()) {
+        slot = players[*form.selected];
+    } else {
+        slot = Player{};
+    }
+}
+
+}  // namespace tally
