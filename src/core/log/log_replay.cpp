@@ -1,0 +1,293 @@
+#include "core/log/log_replay.h"
+
+#include <set>
+#include <string>
+
+#include "core/engine/game_flow.h"
+#include "core/entry/down_and_distance.h"
+#include "core/entry/entry_services.h"
+#include "core/entry/insert_play.h"
+#include "core/entry/kick_off_entry.h"
+#include "core/entry/play_edit.h"
+#include "core/log/log_edit.h"
+#include "core/log/log_entries.h"
+#include "core/log/log_error.h"
+#include "core/log/log_grammar.h"
+#include "core/log/log_setup.h"
+
+namespace tally {
+
+namespace {
+
+std::optional<PlayKind> EntryKindOf(std::string_view verb) {
+    if (verb == "kick-off")
+        return PlayKind::kKickOff;
+    if (verb == "punt")
+        return PlayKind::kPunt;
+    if (verb == "field-goal" || verb == "extra-point")
+        return PlayKind::kFieldGoal;
+    if (verb == "rush")
+        return PlayKind::kRush;
+    if (verb == "pass")
+        return PlayKind::kPass;
+    if (verb == "offensive-penalty")
+        return PlayKind::kOffensivePenalty;
+    if (verb == "defensive-penalty")
+        return PlayKind::kDefensivePenalty;
+    return std::nullopt;
+}
+
+std::optional<InsertChoice> InsertChoiceOf(std::string_view play) {
+    if (play == "kick-off")
+        return InsertChoice::kKickOff;
+    if (play == "punt")
+        return InsertChoice::kPunt;
+    if (play == "field-goal")
+        return InsertChoice::kFieldGoal;
+    if (play == "extra-point")
+        return InsertChoice::kExtraPoint;
+    if (play == "rush")
+        return InsertChoice::kRush;
+    if (play == "pass")
+        return InsertChoice::kPass;
+    if (play == "offensive-penalty")
+        return InsertChoice::kOffensivePenalty;
+    if (play == "defensive-penalty")
+        return InsertChoice::kDefensivePenalty;
+    if (play == "home-time-out")
+        return InsertChoice::kHomeTimeOut;
+    if (play == "visitor-time-out")
+        return InsertChoice::kVisitorTimeOut;
+    if (play == "none")
+        return InsertChoice::kNothing;
+    return std::nullopt;  // cancel
+}
+
+// Stands in for the scorer: every message, question, entry dialog and chooser
+// is answered from the log line being replayed. An entry opened by a line that
+// is not an entry line (start, quarter, insert) takes the next line.
+class Replayer final : public Prompter,
+                       public EntryRunner,
+                       public ClockRecorder,
+                       public InsertPlayChooser,
+                       public EditPlayDialog {
+  public:
+    Replayer(const ScorersLog& log, Game& game, const LeagueOptions& options,
+             ReplayObserver* observer)
+        : log_(log), book_(game, options), observer_(observer) {}
+
+    void ReplayAll() {
+        while (next_ < log_.actions.size()) {
+            BeginLine();
+            Dispatch();
+            FinishLine();
+        }
+        // As Quit Game before it saves.
+        PrepareSave(book_);
+        if (!book_.game().plays.empty())
+            PostPlayAdjust(book_, book_.game().plays.back());
+    }
+
+    // ------------------------------------------------------------ Prompter
+    void ShowMessage(std::string_view text, std::string_view title) override {
+        throw Fault("\"" + std::string(text) + "\" (" + std::string(title) + ")");
+    }
+
+    bool AskYesNo(std::string_view text, std::string_view title) override {
+        if (verbAnswer_ && verbAnswer_->first == text) {
+            const bool yes = verbAnswer_->second;
+            verbAnswer_.reset();
+            return yes;
+        }
+        const char* key = text == kDidPlayResultInFirstDown ? "first-down"
+                          : text == kTakeFiveYardPenalty    ? "rekick"
+                                                            : nullptr;
+        const std::optional<std::string> answer = key ? Answer(key) : std::nullopt;
+        if (!answer)
+            Unanswered(text, title);
+        return *answer == "yes";
+    }
+
+    tally::Answer AskYesNoCancel(std::string_view text, std::string_view title) override {
+        Unanswered(text, title);
+    }
+
+    TeamChoice ChooseTeam(std::string_view caption, Side) override {
+        const std::optional<std::string> answer = Answer("kicking");
+        if (!answer)
+            Unanswered(caption, {});
+        return *answer == "home"      ? TeamChoice::kHome
+               : *answer == "visitor" ? TeamChoice::kVisitor
+                                      : TeamChoice::kCancel;
+    }
+
+    // ------------------------------------------------------------ EntryRunner
+    EntryResult RunEntry(PlayKind kind, Scorebook& book) override {
+        const VerbRule* rule = FindVerbRule(line_->verb);
+        if (!rule->entry || entryTaken_) {
+            // The entry was opened by this line; the next line fills it.
+            const std::string verb = EntryVerb(kind, book.conversionPending());
+            FinishLine();
+            if (next_ >= log_.actions.size()) {
+                throw Fault("the " + verb + " entry opens here, but the log ends");
+            }
+            BeginLine();
+            if (line_->verb != verb) {
+                throw Fault("the " + verb + " entry is open: expected a " + verb + " line");
+            }
+        }
+        const std::string verb = EntryVerb(kind, book.conversionPending());
+        if (line_->verb != verb) {
+            if (kind == PlayKind::kFieldGoal) {
+                throw Fault(book.conversionPending()
+                                ? "a try for point is due: the kick is an extra-point"
+                                : "no try for point is due: the kick is a field-goal");
+            }
+            throw Fault("the " + verb + " entry is open: expected a " + verb + " line");
+        }
+        entryTaken_ = true;
+        if (!line_->words.empty())
+            return EntryResult::kCancel;  // "cancel"
+        EntryServices services{*this, sound_, *this};
+        if (!RunEntryLine(kind, *line_, book, services))
+            throw Fault("the entry stayed open");
+        return EntryResult::kOk;
+    }
+
+    // ------------------------------------------------------------ ClockRecorder
+    std::optional<RecordTimeForm> RecordTime(const RecordTimeForm&) override {
+        const std::optional<std::string> clock = Answer("clock");
+        if (!clock)
+            Unanswered("Record Time", {});
+        const std::size_t colon = clock->find(':');
+        return RecordTimeForm{clock->substr(0, colon), clock->substr(colon + 1)};
+    }
+
+    // ------------------------------------------------------------ InsertPlayChooser
+    std::optional<InsertChoice> Choose() override {
+        const std::optional<std::string> play = line_->Value("play");
+        if (!play)
+            throw Fault("insert names no play= (the choice of the Insert Play dialog)");
+        return InsertChoiceOf(*play);
+    }
+
+    // ------------------------------------------------------------ EditPlayDialog
+    bool Run(Scorebook& book) override {
+        if (!RunEditLine(*line_, book, *this, sound_))
+            throw Fault("the Edit Play dialog stayed open");
+        return true;
+    }
+
+  private:
+    [[noreturn]] void Unanswered(std::string_view text, std::string_view title) {
+        std::string what = "unanswered question \"" + std::string(text) + "\"";
+        if (!title.empty())
+            what += " (" + std::string(title) + ")";
+        throw Fault(what);
+    }
+
+    LogError Fault(const std::string& what) const { return LogError(line_->number, what); }
+
+    // The line's answer to a question, noted as asked.
+    std::optional<std::string> Answer(const char* key) {
+        asked_.insert(key);
+        return line_->Value(key);
+    }
+
+    void BeginLine() {
+        line_ = &log_.actions[next_++];
+        asked_.clear();
+        touched_.reset();
+        entryTaken_ = false;
+        verbAnswer_.reset();
+    }
+
+    void FinishLine() {
+        const VerbRule* rule = FindVerbRule(line_->verb);
+        for (const LogField& field : line_->fields) {
+            const KeyRule* key = FindKeyRule(*rule, field.key);
+            if (key->answer && !asked_.contains(field.key)) {
+                throw Fault(field.key + "=" + field.value +
+                            " answers a question that was not asked");
+            }
+        }
+        if (observer_ != nullptr)
+            observer_->LineDone(*line_, book_, touched_);
+    }
+
+    // The play index of a play the action just appended, if any.
+    void NoteAppended(std::size_t before) {
+        if (book_.game().plays.size() > before)
+            touched_ = book_.game().plays.size() - 1;
+    }
+
+    std::size_t PlayIndex(const std::string& word) const {
+        return static_cast<std::size_t>(std::stoul(word)) - 1;
+    }
+
+    void Dispatch() {
+        const LogLine& line = *line_;
+        const std::string& verb = line.verb;
+        Surroundings world{*this, sound_, *this, view_};
+        const std::size_t before = book_.game().plays.size();
+        if (verb == "start") {
+            ResumeGame(book_, world);
+            NoteAppended(before);
+        } else if (const std::optional<PlayKind> kind = EntryKindOf(verb)) {
+            RecordPlay(book_, world, *kind);
+            NoteAppended(before);
+        } else if (verb == "time-out") {
+            RecordTimeOut(book_, world, line.words[0] == "home" ? Side::kHome : Side::kVisitor);
+            NoteAppended(before);
+        } else if (verb == "quarter") {
+            line.words[0] == "up" ? QuarterUp(book_, world) : QuarterDown(book_, world);
+            NoteAppended(before);
+        } else if (verb == "down") {
+            line.words[0] == "up" ? DownUp(book_, world) : DownDown(book_, world);
+        } else if (verb == "possession") {
+            SetPossession(book_, world, line.words[0] == "home" ? Side::kHome : Side::kVisitor);
+        } else if (verb == "ball-on") {
+            RunBallOnLine(line, book_, sound_);
+        } else if (verb == "to-go") {
+            RunToGoLine(line, book_, sound_);
+        } else if (verb == "edit") {
+            touched_ = EditPlay(book_, world, *this, PlayIndex(line.words[0])).select;
+        } else if (verb == "delete") {
+            verbAnswer_.emplace(play_list_text::kSureToDelete, true);
+            DeletePlay(book_, world, PlayIndex(line.words[0]));
+        } else if (verb == "insert") {
+            verbAnswer_.emplace(play_list_text::kInsertBefore, line.words[0] == "before");
+            const ListEdit edit = InsertPlay(book_, world, *this, PlayIndex(line.words[1]));
+            if (edit.result == ListEditResult::kChanged)
+                touched_ = edit.select;
+        }
+    }
+
+    const ScorersLog& log_;
+    Scorebook book_;
+    ReplayObserver* observer_;
+    NoSound sound_;
+    NoScoringView view_;
+
+    std::size_t next_ = 0;           // the next action line to replay
+    const LogLine* line_ = nullptr;  // the line being replayed
+    bool entryTaken_ = false;        // the line has filled its entry dialog
+    // The question the verb itself answers (delete: Yes; insert before: Yes).
+    std::optional<std::pair<std::string_view, bool>> verbAnswer_;
+    std::set<std::string> asked_;  // the keys of the questions asked of the line
+    std::optional<std::size_t> touched_;
+};
+
+}  // namespace
+
+ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
+                              ReplayObserver* observer) {
+    ReplayedGame result{SetUpLoggedGame(log, folder), LoggedLeagueOptions(log)};
+    {
+        Replayer replayer(log, result.game, result.options, observer);
+        replayer.ReplayAll();
+    }
+    return result;
+}
+
+}  // namespace tally

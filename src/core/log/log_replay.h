@@ -1,0 +1,37 @@
+// Replaying a scorer's log through the engine and the entry forms: the game it
+// records, ready to be saved, or the first line that could not be replayed.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+#include "core/engine/scorebook.h"
+#include "core/log/log_line.h"
+#include "core/model/game.h"
+#include "core/settings/league_options.h"
+
+namespace tally {
+
+// Told after each action line of the log has been replayed.
+class ReplayObserver {
+  public:
+    virtual ~ReplayObserver() = default;
+    // `play` is the index of the play the line recorded, inserted or edited.
+    virtual void LineDone(const LogLine& line, const Scorebook& book,
+                          std::optional<std::size_t> play) = 0;
+};
+
+struct ReplayedGame {
+    Game game;
+    LeagueOptions options;
+};
+
+// Sets the game up from the log's top lines (team files relative to `folder`)
+// and replays every action, each question answered from the line that was
+// being replayed when it was asked. Ends as Quit Game does before saving.
+// Throws LogError at the first line that cannot be replayed.
+ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
+                              ReplayObserver* observer = nullptr);
+
+}  // namespace tally

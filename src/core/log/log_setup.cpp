@@ -1,0 +1,114 @@
+#include "core/log/log_setup.h"
+
+#include "core/entry/number_text.h"
+#include "core/log/log_error.h"
+#include "core/model/team_file.h"
+
+namespace tally {
+
+namespace {
+
+// "A<sep>B<sep>C" into its numbers; the grammar has checked the digits.
+std::vector<std::int32_t> Groups(const std::string& text, char sep) {
+    std::vector<std::int32_t> out;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = text.find(sep, begin);
+        out.push_back(ReadDecimal(std::string_view(text).substr(begin, end - begin)));
+        if (end == std::string::npos)
+            return out;
+        begin = end + 1;
+    }
+}
+
+void LoadTeam(const LogLine& line, const std::filesystem::path& folder, Team& team) {
+    const std::filesystem::path file = folder / line.words.at(0);
+    Team loaded;
+    if (FileResult r = LoadTeamFile(loaded, file.string()); !r) {
+        throw LogError(line.number, "cannot read team file " + file.string() + ": " + r.reason);
+    }
+    team = std::move(loaded);
+}
+
+}  // namespace
+
+Game SetUpLoggedGame(const ScorersLog& log, const std::filesystem::path& folder) {
+    GameDate date;
+    if (log.game) {
+        if (auto v = log.game->Value("date")) {
+            const std::vector<std::int32_t> mdy = Groups(*v, '/');
+            if (mdy[0] < 1 || mdy[0] > 12 || mdy[1] < 1 || mdy[1] > 31) {
+                throw LogError(log.game->number, "date=" + *v + " is not a day of the year");
+            }
+            date.month = static_cast<std::uint8_t>(mdy[0]);
+            date.day = static_cast<std::uint8_t>(mdy[1]);
+            date.year = mdy[2];
+        }
+    }
+    if (date.year == 0) {
+        // The replay must not depend on the day it runs.
+        throw LogError(log.game ? log.game->number : 1, "the game line names no date=M/D/YYYY");
+    }
+    Game game = Game::New(date);
+    GameHeader& h = game.header;
+    if (auto v = log.game->Value("time")) {
+        const std::vector<std::int32_t> hm = Groups(*v, ':');
+        if (hm[0] > 23 || hm[1] > 59) {
+            throw LogError(log.game->number, "time=" + *v + " is not a time of day");
+        }
+        h.hour = hm[0];
+        h.minute = hm[1];
+    }
+    if (auto v = log.game->Value("field"))
+        h.site.Set(*v);
+    if (auto v = log.game->Value("season"))
+        h.season = ReadDecimal(*v);
+    if (log.officials) {
+        const std::pair<const char*, NameText*> officials[] = {
+            {"referee", &h.referee},
+            {"umpire", &h.umpire},
+            {"head-linesman", &h.headLinesman},
+            {"line-judge", &h.lineJudge},
+            {"field-judge", &h.fieldJudge},
+            {"side-judge", &h.sideJudge},
+            {"back-judge", &h.backJudge},
+        };
+        for (const auto& [key, field] : officials) {
+            if (auto v = log.officials->Value(key))
+                field->Set(*v);
+        }
+    }
+    LoadTeam(log.home, folder, game.home);
+    LoadTeam(log.visitor, folder, game.visitor);
+    h.homeName = game.home.name;
+    h.visitorName = game.visitor.name;
+    game.isNew = 1;  // as stored by the game setup's Start Game
+    return game;
+}
+
+LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
+    LeagueOptions options;
+    if (!log.league)
+        return options;
+    const LogLine& line = *log.league;
+    if (auto v = line.Value("indoor"))
+        options.indoorField = *v == "yes";
+    const auto number = [&](const char* key, int& field, int low, int high) {
+        if (auto v = line.Value(key)) {
+            const int n = ReadDecimal(*v);
+            if (n < low || n > high) {
+                throw LogError(line.number, std::string(key) + "=" + *v + " is out of range " +
+                                                std::to_string(low) + " to " +
+                                                std::to_string(high));
+            }
+            field = n;
+        }
+    };
+    number("time-outs", options.timeOutsPerHalf, 0, 99);
+    number("minutes", options.minutesPerQuarter, 1, 99);
+    number("kick-off", options.kickOffFrom, 0, options.halfLength());
+    number("safety-kick", options.safetyKickFrom, 0, options.halfLength());
+    return options;
+}
+
+}  // namespace tally

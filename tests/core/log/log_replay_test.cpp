@@ -1,0 +1,227 @@
+// Replaying logs through the entry forms and the engine, on two small teams
+// written to a temporary folder: what the plays record, and every fault that
+// stops a replay at its line.
+#include "core/log/log_replay.h"
+
+#include <gtest/gtest.h>
+
+#include "core/log/log_error.h"
+#include "core/log/log_explain.h"
+#include "core/log/log_parser.h"
+#include "core/model/codes.h"
+#include "core/model/team_file.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+constexpr std::uint8_t H = YardLine::kHomeHalf;
+constexpr std::uint8_t V = YardLine::kVisitorHalf;
+
+Player Named(const char* name, std::int32_t number) {
+    Player p;
+    p.name.Set(name);
+    p.number = number;
+    return p;
+}
+
+class LogReplayTest : public ::testing::Test {
+  protected:
+    LogReplayTest() {
+        Team home;
+        home.name.Set("Ravens");
+        home.starterQuarterback.Set("Lucan Brannock");
+        home.starterKicker.Set("Yannick Lockhart");
+        for (const Player& p :
+             {Named("Lucan Brannock", 24), Named("Marek Eastwick", 6), Named("Aldo Redfern", 83),
+              Named("Yannick Lockhart", 8), Named("Bram Northcott", Player::kDoubleZero)}) {
+            home.Add(p);
+        }
+        home.path = dir.File("ravens.tem");
+        Team visitor;
+        visitor.name.Set("Otters");
+        visitor.starterKicker.Set("Oskar Fitch");
+        for (const Player& p :
+             {Named("Cale Dunmore", 91), Named("Kellan Oakes", 2), Named("Oskar Fitch", 46),
+              Named("Ivo Vexley", 68), Named("Fenn Vexley", 64), Named("Pax Merriman", 64)}) {
+            visitor.Add(p);
+        }
+        visitor.path = dir.File("otters.tem");
+        EXPECT_TRUE(SaveTeamFile(home));
+        EXPECT_TRUE(SaveTeamFile(visitor));
+    }
+
+    ReplayedGame Replay(const std::string& actions, ReplayObserver* observer = nullptr) {
+        const ScorersLog log = ParseScorersLog(
+            "game date=10/3/2026 time=13:30\nhome ravens.tem\nvisitor otters.tem\n" + actions);
+        return ReplayScorersLog(log, dir.path(), observer);
+    }
+
+    // The opening: the visitor kicks off to the Ravens' 25 (lines 4 and 5).
+    static constexpr const char* kOpening =
+        "start kicking=visitor\n"
+        "kick-off returner=6 kicked-to=H5 to=H25 clock=15:00\n";
+
+    testing::TempDir dir;
+};
+
+TEST_F(LogReplayTest, ReplaysPlaysThroughTheForms) {
+    const ReplayedGame r = Replay(std::string(kOpening) +
+                                  "rush rusher=6 yards=10 first-down=yes tackler=68\n"
+                                  "pass receiver=\"Aldo Redfern\" at=V40 to=V30 tackler=-\n"
+                                  "time-out visitor\n"
+                                  "offensive-penalty penalty=holding/illegal-use-of-hands on=83\n");
+    const Game& g = r.game;
+    EXPECT_EQ(g.header.homeName, "Ravens");
+    EXPECT_EQ(g.header.hour, 13);
+    ASSERT_EQ(g.plays.size(), 5u);
+
+    const Play& kick = g.plays[0];
+    EXPECT_EQ(kick.playType, play_type::kKickOff);
+    EXPECT_EQ(kick.homeHasBall, 0);
+    EXPECT_EQ(kick.players[kPasserSlot].name, "Oskar Fitch");  // the starting kicker
+    EXPECT_EQ(kick.players[kRusherSlot].name, "Marek Eastwick");
+    EXPECT_EQ(kick.kickSpot, (YardLine{5, H}));
+    EXPECT_EQ(kick.spotAfter, (YardLine{25, H}));
+    EXPECT_EQ(kick.clockMinutes, 15);
+
+    // Ten yards on first and 10: the first-down question, answered Yes.
+    const Play& rush = g.plays[1];
+    EXPECT_EQ(rush.spotAfter, (YardLine{35, H}));
+    EXPECT_EQ(rush.firstDownType, first_down_type::kFirstDown);
+    EXPECT_EQ(rush.players[kTacklerSlot].name, "Ivo Vexley");
+    EXPECT_EQ(rush.players[kPasserSlot].name, "Lucan Brannock");
+
+    const Play& pass = g.plays[2];
+    EXPECT_EQ(pass.passResult, pass_result::kCompletion);
+    EXPECT_EQ(pass.kickSpot, (YardLine{40, V}));
+    EXPECT_EQ(pass.spotAfter, (YardLine{30, V}));
+    EXPECT_EQ(pass.players[kRusherSlot].number, 83);
+    EXPECT_TRUE(pass.players[kTacklerSlot].IsEmptySlot());
+
+    EXPECT_EQ(g.plays[3].playType, play_type::kVisitorTimeOut);
+    const Play& penalty = g.plays[4];
+    EXPECT_EQ(penalty.offPenalty, offensive_penalty::kHolding);
+    EXPECT_EQ(penalty.spotAfter, (YardLine{40, V}));  // ten yards back
+    EXPECT_EQ(penalty.toGoAfter, 20);
+    EXPECT_EQ(penalty.players[kRusherSlot].name, "Aldo Redfern");
+}
+
+TEST_F(LogReplayTest, EditsDeletesAndInsertsEarlierPlays) {
+    const ReplayedGame r = Replay(std::string(kOpening) +
+                                  "rush rusher=6 yards=4\n"  // play 2
+                                  "rush rusher=6 yards=3\n"  // play 3
+                                  "edit 2 rusher=83 code=sweep\n"
+                                  "insert after 2 play=pass\n"
+                                  "pass receiver=83 result=incomplete\n"
+                                  "insert before 1 play=home-time-out\n"
+                                  "delete 5\n");
+    const Game& g = r.game;
+    ASSERT_EQ(g.plays.size(), 4u);
+    EXPECT_EQ(g.plays[0].playType, play_type::kHomeTimeOut);
+    EXPECT_EQ(g.plays[1].playType, play_type::kKickOff);
+    EXPECT_EQ(g.plays[2].players[kRusherSlot].name, "Aldo Redfern");
+    EXPECT_EQ(g.plays[2].rushType, rush_type::kSweep);
+    EXPECT_EQ(g.plays[3].passResult, pass_result::kIncompletion);
+    EXPECT_EQ(g.plays[3].spotBefore, (YardLine{29, H}));  // from the end of play 2
+}
+
+TEST_F(LogReplayTest, SecondHalfQuestionOpensTheKickOffOnTheNextLine) {
+    struct Recorder : ReplayObserver {
+        void LineDone(const LogLine& line, const Scorebook& book,
+                      std::optional<std::size_t> play) override {
+            text += ExplainLogLine(line, book, play);
+        }
+        std::string text;
+    } recorder;
+    const ReplayedGame r = Replay(std::string(kOpening) +
+                                      "quarter up\n"
+                                      "quarter up kicking=home\n"
+                                      "kick-off result=touchback clock=15:00\n",
+                                  &recorder);
+    ASSERT_EQ(r.game.plays.size(), 2u);
+    EXPECT_EQ(r.game.plays[1].quarter, 2);
+    EXPECT_EQ(r.game.plays[1].players[kPasserSlot].name, "Yannick Lockhart");
+    EXPECT_NE(recorder.text.find("7: quarter up kicking=home\n"
+                                 "    Ravens ball on H35, 1st and 10, 3rd quarter, Ravens 0 "
+                                 "Otters 0, kick off due\n"
+                                 "8: kick-off result=touchback clock=15:00\n"
+                                 "    play 2: 3rd Q, H, Yannick Lockhart kicks off for Ravens\n"
+                                 "    Otters ball on V20, 1st and 10, 3rd quarter, Ravens 0 "
+                                 "Otters 0\n"),
+              std::string::npos)
+        << recorder.text;
+}
+
+TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
+    struct Case {
+        const char* actions;  // after the top lines (1 to 3)
+        const char* error;
+    };
+    const Case cases[] = {
+        {"start\n", "line 4: unanswered question \"Who Kicks Off in First Half?\""},
+        {"start kicking=home\n", "line 4: the kick-off entry opens here, but the log ends"},
+        {"start kicking=home\nrush rusher=6\n",
+         "line 5: the kick-off entry is open: expected a kick-off line"},
+        {"start kicking=home\nkick-off result=touchback\n",
+         "line 5: unanswered question \"Record Time\""},
+        {"start kicking=home\nkick-off cancel\nrush rusher=6\n",
+         "line 6: \"Kick Off Incomplete!\" (Must Kick Off)"},
+        {"start kicking=visitor\nkick-off returner=77 clock=1:00\n",
+         "line 5: no player numbered 77 on the Ravens roster"},
+        {"start kicking=visitor\nkick-off returner=\"Nobody Here\" clock=1:00\n",
+         "line 5: no player named \"Nobody Here\" on the Ravens roster"},
+        {"start kicking=visitor\nkick-off returner=00 clock=1:00\n",
+         "line 5: number 00 cannot be typed; name the player instead"},
+        {"start kicking=home\nkick-off tackler=64 to=V30 clock=1:00\n",
+         "line 5: no player numbered 64 on the Ravens roster"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush tackler=64\n",
+         "line 6: \"Select Tackler from Drop Down List\" (Number 64 is Duplicated in Roster)"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00 rekick=no\n",
+         "line 5: rekick=no answers a question that was not asked"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush yards=3 clock=2:00\n",
+         "line 6: clock=2:00 answers a question that was not asked"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush yards=10\n",
+         "line 6: unanswered question \"Did Play Result in First Down\" (First Down?)"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nextra-point\n",
+         "line 6: no try for point is due: the kick is a field-goal"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush type=dive\n",
+         "line 6: \"dive\" names no rush description"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush recoverer=68\n",
+         "line 6: recoverer needs recovery=home or recovery=visitor"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\ndelete 2\n",
+         "line 6: \"Select Play to Delete\" (No Play Selected)"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\ninsert after 1 play=rush\n",
+         "line 6: \"No need to insert after last play\" (Last Play Selected)"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\ntime-out home\n"
+         "insert after 1\n",
+         "line 7: insert names no play= (the choice of the Insert Play dialog)"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nedit 1 code=7\n"
+         "edit 1 penalty-yards=5 code=sweep\n",
+         "line 7: \"sweep\" names no Kick Result"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actions);
+        try {
+            Replay(c.actions);
+            ADD_FAILURE() << "replayed";
+        } catch (const LogError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+}
+
+TEST_F(LogReplayTest, TeamFileThatCannotBeReadStopsAtItsLine) {
+    try {
+        ReplayScorersLog(ParseScorersLog("game date=1/2/2026\nhome ravens.tem\nvisitor none.tem\n"
+                                         "start kicking=home\n"),
+                         dir.path());
+        ADD_FAILURE() << "replayed";
+    } catch (const LogError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_NE(std::string(e.what()).find("cannot read team file"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tally
