@@ -1,0 +1,69 @@
+#include "core/reports/html_page.h"
+
+#include "core/model/format.h"
+
+namespace tally {
+
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode) {
+    if (mode.append) {
+        return;
+    }
+    out += Format("<HTML><HEAD><TITLE>Brenmoor Football Tallyfold %s</TITLE></HEAD><BODY>",
+                  EscapeHtml(title).c_str());
+}
+
+void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings) {
+    // The address sits unquoted in the tag, so a blank in it would end the link.
+    std::string address = EscapeHtml(settings.publisherAddress);
+    for (std::size_t at = address.find(' '); at != std::string::npos; at = address.find(' ', at)) {
+        address.replace(at, 1, "%20");
+    }
+    out += "\n<p><font size=-1>This file was created with <a href=";
+    out += address;
+    out += "><em>Brenmoor Football Tallyfold\t</em></a></font>\n</BODY></HTML>";
+}
+
+void AppendHtmlHeadingRow(std::string& out, std::string_view headings, char separator) {
+    out += Format("\n\t<tr bgcolor=%s>", kHtmlHeadingColour);
+    while (true) {
+        const std::size_t end = headings.find(separator);
+        AppendHtmlCell(out, headings.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        headings.remove_prefix(end + 1);
+    }
+    out += "</tr>\n";
+}
+
+void AppendHtmlCell(std::string& out, std::string_view text) {
+    out += "\n\t\t<td align=center>";
+    out += EscapeHtml(text);
+    out += "</td>";
+}
+
+}  // namespace tally

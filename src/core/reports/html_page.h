@@ -1,0 +1,30 @@
+// The pieces every HTML export shares: page head and foot, table start and
+// end, the heading colour, and the escaping of names put into a page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/reports/export_settings.h"
+
+namespace tally {
+
+inline constexpr std::string_view kHtmlTableStart =
+    "\n<TABLE CELLPADDING=0 CELLSPACING=0 BORDER=1>\n";
+inline constexpr std::string_view kHtmlTableEnd = "</TABLE>";
+inline constexpr const char* kHtmlHeadingColour = "#F9FAD6";
+
+// Team and player names, play lines and titles as page text: "&", "<", ">"
+// and '"' become entities so that no name can break the page or add markup.
+std::string EscapeHtml(std::string_view text);
+
+// Written only when the file is not being appended to.
+void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode);
+void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings);
+
+// "\n\t<tr bgcolor=#F9FAD6>" with one centred cell per heading, then "</tr>\n".
+void AppendHtmlHeadingRow(std::string& out, std::string_view headings, char separator);
+// One centred cell; `text` is escaped.
+void AppendHtmlCell(std::string& out, std::string_view text);
+
+}  // namespace tally
