@@ -108,181 +108,57 @@ struct KickOffCase {
 
 TEST_F(KickOffEntryTest, RecordsEachKindOfKickOff) {
     const LeagueOptions outdoor;
-    const KickOffCase cases[] = {
-        {"returned",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "5";
-             f.finalSpot.yardLine = "30";
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         0,
-         0,
-         0,
-         {5, V},
-         {30, V},
-         false,
-         {30, V},
-         false,
-         false},
-        {"touch back",
-         [&](KickOffForm& f) { ClickKickOffTouchBack(f, outdoor); },
-         play_type::kKickOff,
-         kick_result::kTouchback,
-         0,
-         0,
-         0,
-         {0, V},
-         {20, V},
-         false,
-         {20, V},
-         false,
-         false},
-        {"fair catch, only Kicked To given",
-         [](KickOffForm& f) {
-             f.result = KickOffResult::kFairCatch;
-             f.kickedTo.yardLine = "10";
-         },
-         play_type::kKickOff,
-         kick_result::kFairCatch,
-         0,
-         0,
-         0,
-         {10, V},
-         {10, V},
-         false,
-         {10, V},
-         false,
-         false},
-        {"only Final Spot given",
-         [](KickOffForm& f) { f.finalSpot.yardLine = "25"; },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         0,
-         0,
-         0,
-         {25, V},
-         {25, V},
-         false,
-         {25, V},
-         false,
-         false},
-        {"returned for a touchdown",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "3";
-             f.finalSpot = {true, "G"};
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         score_type::kTouchdownOnRunback,
-         0,
-         0,
-         {3, V},
-         {0, H},
-         false,
-         {2, H},
-         true,
-         false},
-        {"returner downed in his end zone",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "g";
-             f.finalSpot.yardLine = "goal";
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         score_type::kSafetyOnRunback,
-         0,
-         0,
-         {0, V},
-         {0, V},
-         false,
-         {25, V},
-         false,
-         true},
-        {"kicking team recovers in the end zone",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "2";
-             f.finalSpot.yardLine = "G";
-             f.fumble = {true, false, {"9", std::nullopt}};
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         score_type::kTouchdown,
-         turnover_type::kFumble,
-         fumble_type::kLost,
-         {2, V},
-         {0, V},
-         true,
-         {2, V},
-         true,
-         false},
-        {"receiving team keeps its fumble",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "5";
-             f.finalSpot.yardLine = "28";
-             f.fumble = {false, true, {"12", std::nullopt}};
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         0,
-         0,
-         fumble_type::kRetained,
-         {5, V},
-         {28, V},
-         false,
-         {28, V},
-         false,
-         false},
-        {"kicking team recovers a fumble",
-         [](KickOffForm& f) {
-             f.kickedTo.yardLine = "5";
-             f.finalSpot.yardLine = "28";
-             f.fumble = {true, false, {"9", std::nullopt}};
-         },
-         play_type::kKickOff,
-         kick_result::kRunback,
-         0,
-         turnover_type::kFumble,
-         fumble_type::kLost,
-         {5, V},
-         {28, V},
-         true,
-         {28, V},
-         false,
-         false},
-        {"onside kick recovered by the kicking team",
-         [](KickOffForm& f) {
-             f.kickedTo = {true, "46"};
-             f.onsideSuccessful = true;
-         },
-         play_type::kOnsideKick,
-         kick_result::kOnsideSuccessful,
-         0,
-         0,
-         0,
-         {46, H},
-         {46, H},
-         true,
-         {46, H},
-         false,
-         false},
-        {"onside kick lost",
-         [](KickOffForm& f) {
-             f.kickedTo = {true, "45"};
-             f.onsideUnsuccessful = true;
-         },
-         play_type::kOnsideKick,
-         kick_result::kOnsideUnsuccessful,
-         0,
-         0,
-         0,
-         {45, H},
-         {45, H},
-         true,
-         {45, H},
-         false,
-         false},
+    const auto spots = [](const char* kickedTo, SpotForm finalSpot) {
+        return [kickedTo, finalSpot](KickOffForm& f) {
+            f.kickedTo.yardLine = kickedTo;
+            f.finalSpot = finalSpot;
+        };
     };
+    const auto withFumble = [](const char* kickedTo, const char* finalLine, FumbleForm fumble) {
+        return [=](KickOffForm& f) {
+            f.kickedTo.yardLine = kickedTo;
+            f.finalSpot.yardLine = finalLine;
+            f.fumble = fumble;
+        };
+    };
+    const FumbleForm kickerRecovers{true, false, {"9", std::nullopt}};
+    const FumbleForm returnerRecovers{false, true, {"12", std::nullopt}};
+    constexpr std::int32_t kKick = play_type::kKickOff;
+    constexpr std::int32_t kOnside = play_type::kOnsideKick;
+    // clang-format off
+    const KickOffCase cases[] = {
+        {"returned", spots("5", {false, "30"}),
+         kKick, kick_result::kRunback, 0, 0, 0, {5, V}, {30, V}, false, {30, V}, false, false},
+        {"touch back", [&](KickOffForm& f) { ClickKickOffTouchBack(f, outdoor); },
+         kKick, kick_result::kTouchback, 0, 0, 0, {0, V}, {20, V}, false, {20, V}, false, false},
+        {"fair catch, only Kicked To given",
+         [](KickOffForm& f) { f.result = KickOffResult::kFairCatch; f.kickedTo.yardLine = "10"; },
+         kKick, kick_result::kFairCatch, 0, 0, 0, {10, V}, {10, V}, false, {10, V}, false, false},
+        {"only Final Spot given", spots("", {false, "25"}),
+         kKick, kick_result::kRunback, 0, 0, 0, {25, V}, {25, V}, false, {25, V}, false, false},
+        {"returned for a touchdown", spots("3", {true, "G"}),
+         kKick, kick_result::kRunback, score_type::kTouchdownOnRunback, 0, 0,
+         {3, V}, {0, H}, false, {2, H}, true, false},
+        {"returner downed in his end zone", spots("g", {false, "goal"}),
+         kKick, kick_result::kRunback, score_type::kSafetyOnRunback, 0, 0,
+         {0, V}, {0, V}, false, {25, V}, false, true},
+        {"kicking team recovers in the end zone", withFumble("2", "G", kickerRecovers),
+         kKick, kick_result::kRunback, score_type::kTouchdown, turnover_type::kFumble,
+         fumble_type::kLost, {2, V}, {0, V}, true, {2, V}, true, false},
+        {"receiving team keeps its fumble", withFumble("5", "28", returnerRecovers),
+         kKick, kick_result::kRunback, 0, 0, fumble_type::kRetained,
+         {5, V}, {28, V}, false, {28, V}, false, false},
+        {"kicking team recovers a fumble", withFumble("5", "28", kickerRecovers),
+         kKick, kick_result::kRunback, 0, turnover_type::kFumble, fumble_type::kLost,
+         {5, V}, {28, V}, true, {28, V}, false, false},
+        {"onside kick recovered by the kicking team",
+         [](KickOffForm& f) { f.kickedTo = {true, "46"}; f.onsideSuccessful = true; },
+         kOnside, kick_result::kOnsideSuccessful, 0, 0, 0, {46, H}, {46, H}, true, {46, H}, false, false},
+        {"onside kick lost",
+         [](KickOffForm& f) { f.kickedTo = {true, "45"}; f.onsideUnsuccessful = true; },
+         kOnside, kick_result::kOnsideUnsuccessful, 0, 0, 0, {45, H}, {45, H}, true, {45, H}, false, false},
+    };
+    // clang-format on
     for (const KickOffCase& c : cases) {
         SCOPED_TRACE(c.what);
         game.plays.clear();

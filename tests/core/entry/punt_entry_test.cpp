@@ -76,148 +76,51 @@ struct PuntCase {
 
 TEST_F(PuntEntryTest, RecordsEachKindOfPunt) {
     const LeagueOptions outdoor;
-    const PuntCase cases[] = {
-        {"returned",
-         [](PuntForm& f) {
-             f.puntedTo.yardLine = "15";
-             f.finalSpot.yardLine = "25";
-         },
-         kick_result::kRunback,
-         0,
-         0,
-         0,
-         {15, V},
-         {25, V},
-         false,
-         {25, V},
-         false},
-        {"touch back",
-         [&](PuntForm& f) { ClickPuntTouchBack(f, outdoor); },
-         kick_result::kTouchback,
-         0,
-         0,
-         0,
-         {0, V},
-         {20, V},
-         false,
-         {20, V},
-         false},
-        {"downed by the kicking team",
-         [](PuntForm& f) {
-             f.result = PuntResult::kDownedByKickingTeam;
-             f.puntedTo.yardLine = "6";
-         },
-         kick_result::kDownedByKickingTeam,
-         0,
-         0,
-         0,
-         {6, V},
-         {6, V},
-         false,
-         {6, V},
-         false},
-        {"out of bounds",
-         [](PuntForm& f) {
-             f.result = PuntResult::kOutOfBounds;
-             f.puntedTo.yardLine = "11";
-         },
-         kick_result::kOutOfBounds,
-         0,
-         0,
-         0,
-         {11, V},
-         {11, V},
-         false,
-         {11, V},
-         false},
-        {"fair catch, only Final Spot given",
-         [](PuntForm& f) {
-             f.result = PuntResult::kFairCatch;
-             f.finalSpot.yardLine = "31";
-         },
-         kick_result::kFairCatch,
-         0,
-         0,
-         0,
-         {31, V},
-         {31, V},
-         false,
-         {31, V},
-         false},
-        {"blocked with Returned still ticked",
-         [](PuntForm& f) {
-             f.blocked = true;
-             f.puntedTo = {true, "22"};
-             f.finalSpot = {true, "18"};
-         },
-         kick_result::kBlockedPunt,
-         0,
-         0,
-         0,
-         {22, H},
-         {18, H},
-         false,
-         {18, H},
-         false},
-        {"returned for a touchdown",
-         [](PuntForm& f) {
-             f.puntedTo.yardLine = "20";
-             f.finalSpot = {true, "g"};
-         },
-         kick_result::kRunback,
-         score_type::kTouchdownOnRunback,
-         0,
-         0,
-         {20, V},
-         {0, H},
-         false,
-         {2, H},
-         true},
-        {"returner downed in his end zone",
-         [](PuntForm& f) {
-             f.puntedTo.yardLine = "1";
-             f.finalSpot.yardLine = "G";
-         },
-         kick_result::kRunback,
-         score_type::kSafetyOnRunback,
-         0,
-         0,
-         {1, V},
-         {0, V},
-         false,
-         {25, V},
-         false},
-        {"punting team recovers a fumble on the return",
-         [](PuntForm& f) {
-             f.puntedTo.yardLine = "15";
-             f.finalSpot.yardLine = "19";
-             f.fumble = {true, false, {"1", std::nullopt}};
-         },
-         kick_result::kRunback,
-         0,
-         turnover_type::kFumble,
-         fumble_type::kLost,
-         {15, V},
-         {19, V},
-         true,
-         {19, V},
-         false},
-        {"punting team recovers in the end zone",
-         [](PuntForm& f) {
-             f.puntedTo.yardLine = "5";
-             f.finalSpot.yardLine = "G";
-             f.fumble = {true, false, {"1", std::nullopt}};
-         },
-         kick_result::kRunback,
-         score_type::kTouchdown,
-         turnover_type::kFumble,
-         fumble_type::kLost,
-         {5, V},
-         {0, V},
-         true,
-         {2, V},
-         true},
+    const auto spots = [](const char* puntedTo, SpotForm finalSpot) {
+        return [puntedTo, finalSpot](PuntForm& f) {
+            f.puntedTo.yardLine = puntedTo;
+            f.finalSpot = finalSpot;
+        };
     };
+    const auto recovered = [](const char* puntedTo, const char* finalLine) {
+        return [=](PuntForm& f) {
+            f.puntedTo.yardLine = puntedTo;
+            f.finalSpot.yardLine = finalLine;
+            f.fumble = {true, false, {"1", std::nullopt}};  // the punting team's box
+        };
+    };
+    // clang-format off
+    const PuntCase cases[] = {
+        {"returned", spots("15", {false, "25"}),
+         kick_result::kRunback, 0, 0, 0, {15, V}, {25, V}, false, {25, V}, false},
+        {"touch back", [&](PuntForm& f) { ClickPuntTouchBack(f, outdoor); },
+         kick_result::kTouchback, 0, 0, 0, {0, V}, {20, V}, false, {20, V}, false},
+        {"downed by the kicking team",
+         [](PuntForm& f) { f.result = PuntResult::kDownedByKickingTeam; f.puntedTo.yardLine = "6"; },
+         kick_result::kDownedByKickingTeam, 0, 0, 0, {6, V}, {6, V}, false, {6, V}, false},
+        {"out of bounds",
+         [](PuntForm& f) { f.result = PuntResult::kOutOfBounds; f.puntedTo.yardLine = "11"; },
+         kick_result::kOutOfBounds, 0, 0, 0, {11, V}, {11, V}, false, {11, V}, false},
+        {"fair catch, only Final Spot given",
+         [](PuntForm& f) { f.result = PuntResult::kFairCatch; f.finalSpot.yardLine = "31"; },
+         kick_result::kFairCatch, 0, 0, 0, {31, V}, {31, V}, false, {31, V}, false},
+        {"blocked with Returned still ticked",
+         [](PuntForm& f) { f.blocked = true; f.puntedTo = {true, "22"}; f.finalSpot = {true, "18"}; },
+         kick_result::kBlockedPunt, 0, 0, 0, {22, H}, {18, H}, false, {18, H}, false},
+        {"returned for a touchdown", spots("20", {true, "g"}),
+         kick_result::kRunback, score_type::kTouchdownOnRunback, 0, 0,
+         {20, V}, {0, H}, false, {2, H}, true},
+        {"returner downed in his end zone", spots("1", {false, "G"}),
+         kick_result::kRunback, score_type::kSafetyOnRunback, 0, 0,
+         {1, V}, {0, V}, false, {25, V}, false},
+        {"punting team recovers a fumble on the return", recovered("15", "19"),
+         kick_result::kRunback, 0, turnover_type::kFumble, fumble_type::kLost,
+         {15, V}, {19, V}, true, {19, V}, false},
+        {"punting team recovers in the end zone", recovered("5", "G"),
+         kick_result::kRunback, score_type::kTouchdown, turnover_type::kFumble, fumble_type::kLost,
+         {5, V}, {0, V}, true, {2, V}, true},
+    };
+    // clang-format on
     for (const PuntCase& c : cases) {
         SCOPED_TRACE(c.what);
         game.plays.clear();
