@@ -27,6 +27,9 @@ void LoadTeam(const LogLine& line, const std::filesystem::path& folder, Team& te
     if (FileResult r = LoadTeamFile(loaded, file.string()); !r) {
         throw LogError(line.number, "cannot read team file " + file.string() + ": " + r.reason);
     }
+    // The game file keeps the team file's name as the log writes it, so that
+    // the game recorded does not depend on the folder it was replayed in.
+    loaded.path = line.words.at(0);
     team = std::move(loaded);
 }
 
