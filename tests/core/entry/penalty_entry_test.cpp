@@ -46,12 +46,17 @@ TEST_F(PenaltyEntryTest, ResultingDownAndToGoStayOnTheField) {
         std::int32_t stateDown;
         std::int32_t stateToGo;
     };
+    // clang-format off
     const Case cases[] = {
-        {"2", "16", 1, 16}, {"0", "5", 0, 5},     {"9", "5", 3, 5}, {"abc", "5", 0, 5},
-        {"3", "-4", 2, 0},  {"3", "500", 2, 100}, {"", "", 1, 6},  // both empty: the down at the
-                                                                   // snap, the distance less the
-                                                                   // gain
+        {"2", "16", 1, 16},
+        {"0", "5", 0, 5},
+        {"9", "5", 3, 5},
+        {"abc", "5", 0, 5},
+        {"3", "-4", 2, 0},
+        {"3", "500", 2, 100},
+        {"", "", 1, 6},  // both empty: the down at the snap, the distance less the gain
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << '"' << c.down << "\" \"" << c.toGo << '"');
         Situation(true, 1, 6, {40, H});
