@@ -1,0 +1,113 @@
+// tallyfold-cli score: the sample game replayed into its game file, the
+// --explain listing, and logs refused at their faulty line with no game file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "run_cli.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+using testing::GoldenPath;
+using testing::ReadText;
+using testing::RunCli;
+using testing::SourcePath;
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(ScoreCommand, ReplaysTheSampleGameIntoItsGameFile) {
+    testing::TempDir dir;
+    const std::string out = dir.File("sample.gam");
+    const testing::CliRun run =
+        RunCli({"score", SourcePath("examples/sample-game.log"), "-o", out});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(ReadText(out) == ReadText(SourcePath("examples/sample-game.gam")))
+        << "the replay differs from examples/sample-game.gam";
+    // The game file reads back: its last play is the Otters' second kneel.
+    const testing::CliRun lines = RunCli({"playbyplay", out});
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    EXPECT_TRUE(lines.out.ends_with("4th Q, V, 2nd D, Cale Dunmore kneels for 1 yard loss\n"))
+        << lines.out;
+}
+
+TEST(ScoreCommand, ExplainPrintsEveryLineWithItsPlayAndTheSituation) {
+    const testing::CliRun run =
+        RunCli({"score", "--explain", SourcePath("examples/sample-game.log")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, ReadText(GoldenPath("score-explain.txt")));
+}
+
+TEST(ScoreCommand, RefusesABadLogAtItsLineAndWritesNoGameFile) {
+    const std::string top = "game date=10/3/2026\nhome " +
+                            SourcePath("examples/brenmoor-ravens.tem") + "\nvisitor " +
+                            SourcePath("examples/kestrel-bay-otters.tem") +
+                            "\nstart kicking=visitor\n"
+                            "kick-off returner=6 kicked-to=H3 to=H27 clock=15:00\n";
+    struct Case {
+        const char* lines;  // from line 6 on
+        const char* error;
+    };
+    const Case cases[] = {
+        {"rush rusher=6 yards=10\n",
+         "line 6: unanswered question \"Did Play Result in First Down\" (First Down?)"},
+        {"rush rusher=6 yard=4\n", "line 6: unknown key \"yard\" for rush"},
+        {"rush rusher=6 yards=4\nrush rusher=50\n",
+         "line 7: no player numbered 50 on the Brenmoor Ravens roster"},
+        {"rush rusher=\"Nobody Known\"\n",
+         "line 6: no player named \"Nobody Known\" on the Brenmoor Ravens roster"},
+        {"pass receiver=83 to=V4O\n",
+         "line 6: to=V4O is not a spot (write H or V and a yard line, such as V45, H20 or VG)"},
+        {"pass receiver=83 to=VG\nkick-off\n",
+         "line 7: \"Point After Touchdown incomplete!\" (Can't Kick Off)"},
+        {"extra-point\n", "line 6: no try for point is due: the kick is a field-goal"},
+        {"punt\n", "line 6: unanswered question \"Record Time\""},
+        {"rush rusher=6 yards=4 clock=1:00\n",
+         "line 6: clock=1:00 answers a question that was not asked"},
+        {"edit 9 quarter=2\n", "line 6: \"Select Play to Edit\" (No Play Selected)"},
+        {"quarter up\nquarter up\n",
+         "line 7: unanswered question \"Who Kicks Off in Second Half?\""},
+    };
+    testing::TempDir dir;
+    const std::string log = dir.File("bad.log");
+    const std::string out = dir.File("bad.gam");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        WriteText(log, top + c.lines);
+        const testing::CliRun run = RunCli({"score", log, "-o", out});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string(c.error) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+TEST(ScoreCommand, AFailedReplayLeavesAnEarlierGameFileAlone) {
+    testing::TempDir dir;
+    const std::string out = dir.File("game.gam");
+    WriteText(out, "an earlier game");
+    const std::string log = dir.File("short.log");
+    WriteText(log, "home a.tem\nvisitor b.tem\nstart kicking=home\n");
+    const testing::CliRun run = RunCli({"score", log, "-o", out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("line 1: the game line names no date=M/D/YYYY")) << run.err;
+    EXPECT_EQ(ReadText(out), "an earlier game");
+}
+
+TEST(ScoreCommand, UsageAndUnreadableLog) {
+    EXPECT_EQ(RunCli({"score"}).status, 2);
+    EXPECT_EQ(RunCli({"score", "game.log"}).status, 2);  // neither -o nor --explain
+    EXPECT_EQ(RunCli({"score", "a.log", "b.log", "--explain"}).status, 2);
+    const testing::CliRun missing = RunCli({"score", "/nonexistent/game.log", "--explain"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Can't read scorer's log /nonexistent/game.log\n");
+}
+
+}  // namespace
+}  // namespace tally
