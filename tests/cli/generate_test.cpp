@@ -1,0 +1,57 @@
+// generate and bench, run as a user would run them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/model/game_file.h"
+#include "run_cli.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+using testing::CliRun;
+using testing::RunCli;
+using testing::TempDir;
+
+TEST(Generate, WritesASeasonThatTheOtherCommandsRead) {
+    TempDir dir;
+    const std::string out = dir.File("season");  // created by the command
+    const CliRun run =
+        RunCli({"generate", "--games", "3", "--teams", "3", "--seed", "9", "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote 3 team files and 3 game files to " + out + "\n");
+    for (const char* name : {"team-01.tem", "team-03.tem", "game-0001.gam", "game-0003.gam"}) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(out) / name)) << name;
+    }
+    Game game;
+    ASSERT_TRUE(Load(game, out + "/game-0002.gam"));
+    const CliRun lines = RunCli({"playbyplay", out + "/game-0002.gam"});
+    EXPECT_EQ(lines.status, 0) << lines.err;
+    EXPECT_EQ(static_cast<int>(std::count(lines.out.begin(), lines.out.end(), '\n')),
+              game.playCount());
+}
+
+TEST(Generate, RefusesBadArguments) {
+    TempDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {"generate", "--games", "3", "--teams", "3", "--seed", "1"},  // no --out
+        {"generate", "--teams", "1", "--out", dir.File("a")},
+        {"generate", "--games", "three", "--out", dir.File("a")},
+        {"generate", "--games", "-2", "--out", dir.File("a")},
+        {"generate", "--colour", "red", "--out", dir.File("a")},
+        {"generate", "--out"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_NE(run.err.find("usage: tallyfold-cli generate"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("a")));
+}
+
+}  // namespace
+}  // namespace tally
