@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tally::testing {
@@ -78,7 +80,18 @@ ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path) {
             widget->close();
             return;
         }
-        dialog->selectFile(path);
+        // Typing the name works whether or not the dialog's directory listing has
+        // loaded yet; selectFile() does not.
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+            edit->setText(path);
+        } else {
+            dialog->selectFile(path);
+        }
+        if (dialog->selectedFiles() != QStringList{path}) {
+            qWarning("ModalAnswerer: the file dialog selected %s instead of %s",
+                     qPrintable(dialog->selectedFiles().join(',')), qPrintable(path));
+        }
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
     });
 }
@@ -110,7 +123,25 @@ SeenModal ModalAnswerer::describe(QWidget* widget) {
 
 void ModalAnswerer::poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || modal == lastAnswered_) {
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    if (modal == lastAnswered_) {
+        // An answer that did not close its widget would hang the test; after a
+        // second, report the widget and close it.
+        if (++pollsSinceAnswer_ > 100) {
+            SeenModal seen = describe(modal);
+            seen.answeredBy = "still open after its answer";
+            unexpected_.append(seen);
+            qWarning("ModalAnswerer: %s '%s' did not close after its answer",
+                     qPrintable(seen.className), qPrintable(seen.title));
+            lastAnswered_ = nullptr;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        }
         return;
     }
     if (pending_.isEmpty()) {
@@ -137,6 +168,7 @@ void ModalAnswerer::poll() {
     seen.answeredBy = next.description;
     seen_.append(seen);
     lastAnswered_ = modal;
+    pollsSinceAnswer_ = 0;
     next.action(modal);
 }
 

@@ -2,7 +2,7 @@
 // answer is applied to the next modal widget that appears, and what it showed is kept.
 #pragma once
 
-#include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -44,7 +44,8 @@ class ModalAnswerer : public QObject {
     const QList<SeenModal>& seen() const { return seen_; }
     bool allAnswered() const { return pending_.isEmpty(); }
     int pendingCount() const { return pending_.size(); }
-    // A modal widget that appeared with no answer queued is left open; the test fails on it.
+    // Modal widgets that appeared with no answer queued, or stayed open after
+    // their answer; each is closed so that the test goes on and can fail on it.
     const QList<SeenModal>& unexpected() const { return unexpected_; }
 
     // Finds a push button by caption (mnemonics removed) or objectName.
@@ -65,6 +66,7 @@ class ModalAnswerer : public QObject {
     QList<SeenModal> unexpected_;
     QPointer<QWidget> lastAnswered_;
     QPointer<QWidget> lastUnexpected_;
+    int pollsSinceAnswer_ = 0;
 };
 
 }  // namespace tally::testing

@@ -1,0 +1,320 @@
+// The main window: its menu, the enabling rule, start-up, the settings at close,
+// the sound switch and the wallpaper orientation.
+#include "app/shell/main_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "shell_fixture.h"
+#include "support/modal_answerer.h"
+
+using namespace tally;
+using namespace tally::app;
+using tally::testing::ModalAnswerer;
+using tally::testing::ProgramFolder;
+using tally::testing::RecordingOutput;
+
+namespace {
+
+// The captions of a popup's items from top to bottom, "-" for a separator.
+QStringList Layout(const QMenu* popup) {
+    QStringList items;
+    for (const QAction* action : popup->actions()) {
+        items << (action->isSeparator() ? QString("-") : action->text());
+    }
+    return items;
+}
+
+QMenu* Popup(const MainWindow& window, const QString& name) {
+    return window.findChild<QMenu*>("menu_" + name);
+}
+
+QMenu* PopupOf(const QAction* action) {
+    const auto widgets = action->associatedObjects();
+    for (QObject* object : widgets) {
+        if (auto* menu = qobject_cast<QMenu*>(object)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void popupsHoldTheirItemsInOrder_data() {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("File") << "File"
+                              << QStringList{"&Team", "&Game", "-", "&Print", "Printer &Setup...",
+                                             "E&xit"};
+        QTest::newRow("Team") << "File_Team"
+                              << QStringList{"&New...", "&Edit...", "-", "&Import..."};
+        QTest::newRow("Game") << "File_Game"
+                              << QStringList{"&New...", "&Edit...", "-", "&Save...", "&Save As..."};
+        QTest::newRow("Print") << "File_Print" << QStringList{"&Game Summary...",
+                                                              "&Scoring Summary...",
+                                                              "&Drive Summary...",
+                                                              "&Play By Play",
+                                                              "-",
+                                                              "R&oster...",
+                                                              "Starters..."};
+        QTest::newRow("Players") << "Players" << QStringList{"&Add Player...", "&Modify Player..."};
+        QTest::newRow("Statistics")
+            << "Statistics"
+            << QStringList{"&Game Summary...", "&Scoring Summary...", "&Drive Summary...",
+                           "&Individual Statistics...", "&Team Statistics..."};
+        QTest::newRow("Options") << "Options"
+                                 << QStringList{"&Use Sound Effects", "&League Options",
+                                                "&Wallpaper"};
+        QTest::newRow("Wallpaper") << "Options_Wallpaper"
+                                   << QStringList{"&Change ...", "-", "&Fit to Window",
+                                                  "&Tile in Window", "C&enter in Window"};
+        QTest::newRow("Help") << "Help" << QStringList{"&Contents", "&About..."};
+    }
+    void popupsHoldTheirItemsInOrder() {
+        QFETCH(QString, popup);
+        QFETCH(QStringList, items);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QMenu* menu = Popup(window, popup);
+        QVERIFY2(menu != nullptr, qPrintable(popup));
+        QStringList layout = Layout(menu);
+        // Sub-popups show as their titles.
+        QCOMPARE(layout, items);
+    }
+
+    void menuBarHasFourPopupsAndHelpAtTheRight() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QStringList titles;
+        for (const QAction* action : window.menuBar()->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, (QStringList{"&File", "&Players", "&Statistics", "&Options"}));
+        auto* corner = qobject_cast<QMenuBar*>(window.menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(corner != nullptr);
+        QCOMPARE(corner->actions().size(), 1);
+        QCOMPARE(corner->actions()[0]->text(), QString("&Help"));
+    }
+
+    void itemsAreEnabledByTheirRule_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<bool>("inProgress");
+        // Always-enabled items and those only for an idle program.
+        const int always[] = {
+            command::kNewTeam,         command::kEditTeam,     command::kImportTeam,
+            command::kPrinterSetup,    command::kUseSound,     command::kLeagueOptions,
+            command::kChangeWallpaper, command::kFitWallpaper, command::kTileWallpaper,
+            command::kCentreWallpaper, command::kHelpContents, command::kAbout};
+        for (int c : always) {
+            QTest::addRow("%d always", c) << c << true << true;
+        }
+        QTest::addRow("Exit idle only") << command::kExit << true << false;
+        // Commands whose windows are not built yet stay disabled in both states.
+        const int later[] = {command::kNewGame,           command::kEditGame,
+                             command::kSaveGame,          command::kSaveGameAs,
+                             command::kPrintGameSummary,  command::kPrintScoringSummary,
+                             command::kPrintDriveSummary, command::kPrintPlayByPlay,
+                             command::kPrintRoster,       command::kPrintStarters,
+                             command::kAddPlayer,         command::kModifyPlayer,
+                             command::kGameSummary,       command::kScoringSummary,
+                             command::kDriveSummary,      command::kIndividualStatistics,
+                             command::kTeamStatistics};
+        for (int c : later) {
+            QTest::addRow("%d not built", c) << c << false << false;
+        }
+    }
+    void itemsAreEnabledByTheirRule() {
+        QFETCH(int, command);
+        QFETCH(bool, idle);
+        QFETCH(bool, inProgress);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QAction* action = window.action(command);
+        QVERIFY(action != nullptr);
+        QMenu* popup = PopupOf(action);
+        QVERIFY(popup != nullptr);
+
+        window.SetGameInProgress(true);
+        emit popup->aboutToShow();
+        QCOMPARE(action->isEnabled(), inProgress);
+        window.SetGameInProgress(false);
+        emit popup->aboutToShow();
+        QCOMPARE(action->isEnabled(), idle);
+    }
+
+    void theRuleItselfCoversBothStates() {
+        // The rule as later commands will meet it, apart from which are built.
+        const MenuState idle{false, false};
+        const MenuState scoring{true, false};
+        const MenuState statsOpen{false, true};
+        QVERIFY(RuleAllows(EnableRule::kIdle, idle) && !RuleAllows(EnableRule::kIdle, scoring));
+        QVERIFY(!RuleAllows(EnableRule::kInProgress, idle) &&
+                RuleAllows(EnableRule::kInProgress, scoring));
+        QVERIFY(RuleAllows(EnableRule::kNoStatisticsWindow, scoring) &&
+                !RuleAllows(EnableRule::kNoStatisticsWindow, statsOpen));
+    }
+
+    void startsAtTheDefaultsWithoutASettingsFile_data() {
+        QTest::addColumn<bool>("withSoundFile");
+        QTest::newRow("sound file") << true;
+        QTest::newRow("no sound file") << false;
+    }
+    void startsAtTheDefaultsWithoutASettingsFile() {
+        QFETCH(bool, withSoundFile);
+        ProgramFolder folder(withSoundFile ? QStringList{"football.wav", "logo.bmp"}
+                                           : QStringList{"logo.bmp"});
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QCOMPARE(window.geometry(), QRect(0, 0, 640, 480));
+        QCOMPARE(window.windowTitle(), QString("Football Tallyfold"));
+        QCOMPARE(window.sound().on(), withSoundFile);
+        QCOMPARE(window.action(command::kUseSound)->isChecked(), withSoundFile);
+        QVERIFY(window.action(command::kFitWallpaper)->isChecked());
+        QVERIFY(!window.action(command::kTileWallpaper)->isChecked());
+        QVERIFY(!window.wallpaper().picture().isNull());
+        // The start-up cue is the stretch 32462..49691.
+        QCOMPARE(played,
+                 withSoundFile ? QVector<qsizetype>{49691 - 32462 + 1} : QVector<qsizetype>{});
+        QCOMPARE(window.leagueOptions(), LeagueOptions{});
+    }
+
+    void aMissingWallpaperIsReportedTwiceAndTheWindowStaysBlank() {
+        ProgramFolder folder({"football.wav"});
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok).pressMessageBoxButton(QMessageBox::Ok);
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().size(), 2);
+        for (const auto& seen : answerer.seen()) {
+            QCOMPARE(seen.text, QString("Cannot open bitmap file, logo.bmp"));
+            QCOMPARE(seen.title, QString("Brenmoor Football Tallyfold"));
+        }
+        QVERIFY(window.wallpaper().picture().isNull());
+    }
+
+    void aStoredWallpaperThatFailsFallsBackToTheLogo() {
+        ProgramFolder folder;
+        folder.write("football.ini",
+                     "Top, Left       : 20,10\nBottom, Right   : 400,610\nSound is        : 0\n"
+                     "Indoor Field    : 1\nTime Outs/Half  : 4\nMins Per Quarter: 12\n"
+                     "Kick Off From   : 20\nSafety Kick From: 15\nWallpaper Orient: 2\n"
+                     "Wallpaper BMP   : /gone/away.bmp\n");
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].text, QString("Cannot open bitmap file, /gone/away.bmp"));
+        QVERIFY(!window.wallpaper().picture().isNull());
+        QCOMPARE(window.settings().wallpaperPath, std::string("logo.bmp"));
+        QCOMPARE(window.geometry(), QRect(10, 20, 600, 380));
+        QVERIFY(!window.sound().on());
+        QVERIFY(played.isEmpty());  // sound off: the start-up cue is silent
+        QVERIFY(window.action(command::kCentreWallpaper)->isChecked());
+        QCOMPARE(window.leagueOptions().halfLength(), 25);
+        QCOMPARE(window.leagueOptions().timeOutsPerHalf, 4);
+    }
+
+    void closingWritesTheSettingsWithTheWindowsRectangle() {
+        ProgramFolder folder;
+        {
+            QVector<qsizetype> played;
+            MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+            window.show();
+            window.setGeometry(30, 40, 500, 300);
+            window.RunCommand(command::kTileWallpaper);
+            window.leagueOptions().minutesPerQuarter = 12;
+            window.RunCommand(command::kExit);
+        }
+        const QByteArray written = folder.read("football.ini");
+        QVERIFY(written.startsWith("Top, Left       : 40,30\nBottom, Right   : 340,530\n"));
+        QVERIFY(written.contains("Sound is        : 1\n"));
+        QVERIFY(written.contains("Mins Per Quarter: 12\n"));
+        QVERIFY(written.contains("Wallpaper Orient: 1\n"));
+        QVERIFY(written.endsWith("Wallpaper BMP   : logo.bmp\n"));
+    }
+
+    void aMaximizedWindowKeepsItsLastRectangle() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.show();
+        window.setGeometry(30, 40, 500, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        if (window.geometry().size() == QSize(500, 300)) {
+            QSKIP("this platform does not resize maximized windows");
+        }
+        QCOMPARE(window.SettingsToWrite().window, (WindowRect{30, 40, 530, 340}));
+    }
+
+    void soundTogglesWithItsCheckMark() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        played.clear();
+        window.action(command::kUseSound)->trigger();
+        QVERIFY(!window.sound().on());
+        QVERIFY(!window.action(command::kUseSound)->isChecked());
+        QVERIFY(played.isEmpty());
+        window.action(command::kUseSound)->trigger();
+        QVERIFY(window.sound().on());
+        QVERIFY(window.action(command::kUseSound)->isChecked());
+        QCOMPARE(played, QVector<qsizetype>{51});  // the click
+    }
+
+    void soundCannotBeCheckedWithoutAPlayableDevice() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played, false));
+        // The start-up cue failed and turned sound off.
+        QVERIFY(!window.sound().on());
+        QVERIFY(!window.action(command::kUseSound)->isChecked());
+        window.action(command::kUseSound)->trigger();
+        QVERIFY(!window.action(command::kUseSound)->isChecked());
+        QVERIFY(!window.sound().on());
+    }
+
+    void orientationItemsMoveTheCheckMark() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.action(command::kCentreWallpaper)->trigger();
+        QVERIFY(window.action(command::kCentreWallpaper)->isChecked());
+        QVERIFY(!window.action(command::kFitWallpaper)->isChecked());
+        QCOMPARE(window.settings().wallpaperOrientation, 2);
+        window.action(command::kTileWallpaper)->trigger();
+        QVERIFY(!window.action(command::kCentreWallpaper)->isChecked());
+        QCOMPARE(window.settings().wallpaperOrientation, 1);
+    }
+
+    void changeWallpaperKeepsAChoiceThatCannotBeShown() {
+        ProgramFolder folder;
+        folder.write("broken.bmp", "not a bitmap");
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        const QImage before = window.wallpaper().picture();
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(folder.path("broken.bmp")).pressMessageBoxButton(QMessageBox::Ok);
+        window.RunCommand(command::kChangeWallpaper);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen()[1].text, "Cannot open bitmap file, " + folder.path("broken.bmp"));
+        QCOMPARE(window.settings().wallpaperPath, folder.path("broken.bmp").toStdString());
+        QCOMPARE(window.wallpaper().picture(), before);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
