@@ -153,6 +153,38 @@ TEST_F(LogReplayTest, SecondHalfQuestionOpensTheKickOffOnTheNextLine) {
         << recorder.text;
 }
 
+TEST_F(LogReplayTest, ArrowsPossessionBallOnAndToGoChangeOnlyTheSituation) {
+    struct Last : ReplayObserver {
+        void LineDone(const LogLine&, const Scorebook& book, std::optional<std::size_t>) override {
+            situation = DescribeSituation(book);
+        }
+        std::string situation;
+    };
+    struct Case {
+        const char* lines;
+        const char* situation;
+    };
+    const Case cases[] = {
+        {"down up\ndown up\n", "Ravens ball on H25, 3rd and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"down down\n", "Ravens ball on H25, 1st and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"possession visitor\n", "Otters ball on H25, 1st and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"ball-on V45\n", "Ravens ball on V45, 1st and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"ball-on G\n", "Ravens ball on HG, 1st and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"ball-on V75\n", "Ravens ball on V50, 1st and 10, 1st quarter, Ravens 0 Otters 0"},
+        {"to-go 75\n", "Ravens ball on H25, 1st and 50, 1st quarter, Ravens 0 Otters 0"},
+        // Cancelling the second-half question still sets first and 10 at the kick-off line.
+        {"quarter up\nquarter up kicking=cancel\nquarter up\nquarter up\n",
+         "Ravens ball on H35, 1st and 10, OT1, Ravens 0 Otters 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Last last;
+        const ReplayedGame r = Replay(std::string(kOpening) + c.lines, &last);
+        EXPECT_EQ(r.game.plays.size(), 1u);
+        EXPECT_EQ(last.situation, c.situation);
+    }
+}
+
 TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
     struct Case {
         const char* actions;  // after the top lines (1 to 3)
