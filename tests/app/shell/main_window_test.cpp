@@ -3,6 +3,7 @@
 #include "app/shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -102,6 +103,27 @@ class MainWindowTest : public QObject {
         QVERIFY(corner != nullptr);
         QCOMPARE(corner->actions().size(), 1);
         QCOMPARE(corner->actions()[0]->text(), QString("&Help"));
+    }
+
+    void menuMnemonicsOpenThePopups_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "File";
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << "Options";
+        QTest::newRow("Alt+H, on the corner bar") << int(Qt::Key_H) << "Help";
+    }
+    void menuMnemonicsOpenThePopups() {
+        QFETCH(int, key);
+        QFETCH(QString, popup);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(Popup(window, popup)->isVisible());
+        Popup(window, popup)->hide();
     }
 
     void itemsAreEnabledByTheirRule_data() {
