@@ -126,6 +126,22 @@ TEST_F(LogReplayTest, EditsDeletesAndInsertsEarlierPlays) {
     EXPECT_EQ(g.plays[3].spotBefore, (YardLine{29, H}));  // from the end of play 2
 }
 
+TEST_F(LogReplayTest, InsertedExtraPointIsWrittenAsOne) {
+    // The insert sets the try for the entry only: the kick is an extra-point
+    // there, and a field-goal again afterwards.
+    const ReplayedGame r = Replay(std::string(kOpening) +
+                                  "rush rusher=6 yards=4\n"
+                                  "rush rusher=6 yards=3\n"
+                                  "insert after 1 play=extra-point\n"
+                                  "extra-point result=wide-left\n"
+                                  "field-goal result=good\n");
+    ASSERT_EQ(r.game.plays.size(), 5u);
+    EXPECT_EQ(r.game.plays[1].playType, play_type::kExtraPoint);
+    EXPECT_EQ(r.game.plays[1].kickResult, kick_result::kWideLeft);
+    EXPECT_EQ(r.game.plays[4].playType, play_type::kFieldGoal);
+    EXPECT_EQ(r.game.plays[4].scoreType, score_type::kFieldGoal);
+}
+
 TEST_F(LogReplayTest, SecondHalfQuestionOpensTheKickOffOnTheNextLine) {
     struct Recorder : ReplayObserver {
         void LineDone(const LogLine& line, const Scorebook& book,
