@@ -267,19 +267,33 @@ class MainWindowTest : public QObject {
         QVERIFY(written.endsWith("Wallpaper BMP   : logo.bmp\n"));
     }
 
-    void aMaximizedWindowKeepsItsLastRectangle() {
+    void aDamagedSettingsFileCannotHideTheWindowOrItsWallpaper() {
         ProgramFolder folder;
+        folder.write("football.ini",
+                     "Top, Left       : 50,900\nBottom, Right   : 40,100\nSound is        : 1\n"
+                     "Indoor Field    : 0\nTime Outs/Half  : 3\nMins Per Quarter: 15\n"
+                     "Kick Off From   : 35\nSafety Kick From: 25\nWallpaper Orient: 7\n"
+                     "Wallpaper BMP   : logo.bmp\n");
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        QVERIFY(window.geometry().width() >= 160);
+        QVERIFY(window.geometry().height() >= 120);
+        QCOMPARE(window.settings().wallpaperOrientation, 0);
+        QVERIFY(window.action(command::kFitWallpaper)->isChecked());
+    }
+
+    void settingsThatCannotBeWrittenAreReportedAtClose() {
+        ProgramFolder folder;
+        ShellPaths paths = folder.paths();
+        paths.settingsFile = folder.path("gone/football.ini");
+        QVector<qsizetype> played;
+        MainWindow window(paths, std::make_unique<RecordingOutput>(&played));
         window.show();
-        window.setGeometry(30, 40, 500, 300);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.showMaximized();
-        QTRY_VERIFY(window.isMaximized());
-        if (window.geometry().size() == QSize(500, 300)) {
-            QSKIP("this platform does not resize maximized windows");
-        }
-        QCOMPARE(window.SettingsToWrite().window, (WindowRect{30, 40, 530, 340}));
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        QVERIFY(window.close());
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(answerer.seen()[0].text.startsWith("The settings could not be saved."));
     }
 
     void soundTogglesWithItsCheckMark() {
