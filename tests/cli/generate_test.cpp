@@ -53,5 +53,48 @@ TEST(Generate, RefusesBadArguments) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("a")));
 }
 
+// The checksums of the output, which two runs must print alike.
+std::vector<std::string> ChecksumLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        const std::string line = out.substr(begin, end - begin);
+        if (const std::size_t at = line.find("checksum"); at != std::string::npos) {
+            lines.push_back(line.substr(at));  // not the times before it
+        }
+    }
+    return lines;
+}
+
+TEST(Bench, PrintsEveryFigureAndTheSameChecksumsEachRun) {
+    const CliRun first = RunCli({"bench", "--games", "10", "--runs", "1"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const char* figure :
+         {"multi-game statistics over 10 game files", "read the same bytes", "Stat::Compute",
+          "ComputeTeamVersusOpponents", "for 10 games", "per-play refresh of a 250-play game",
+          "refresh after one play", "load and save the game", "peak memory"}) {
+        EXPECT_NE(first.out.find(figure), std::string::npos) << figure << " in\n" << first.out;
+    }
+    EXPECT_EQ(first.out.find("disagrees"), std::string::npos) << first.out;
+    const CliRun second = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "1"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(ChecksumLines(first.out).size(), 3u);
+    EXPECT_EQ(ChecksumLines(first.out), ChecksumLines(second.out));
+    const CliRun other = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "2"});
+    EXPECT_NE(ChecksumLines(first.out), ChecksumLines(other.out));
+}
+
+TEST(Bench, RefusesBadArguments) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"bench", "--games"},
+                                               {"bench", "--games", "5"},
+                                               {"bench", "--runs", "0"},
+                                               {"bench", "--fast", "1"}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_NE(run.err.find("usage: tallyfold-cli bench"), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace tally
