@@ -1,0 +1,278 @@
+// tallyfold-cli report over saved games: the window texts on standard output,
+// the export files, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../core/reports/report_game.h"
+#include "core/model/game_file.h"
+#include "run_cli.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::GoldenPath;
+using testing::ReadText;
+using testing::RunCli;
+using testing::SourcePath;
+
+const std::string kBadgers(testing::kReportHome);
+
+// The export goldens of the report writers' own tests.
+std::string WriterGolden(const std::string& name) {
+    return ReadText(SourcePath("tests/core/reports/golden/" + name));
+}
+
+void ExpectGolden(const std::string& name, const std::string& actual) {
+    const std::string path = GoldenPath(name);
+    if (std::getenv("TALLYFOLD_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(actual, ReadText(path)) << "golden file " << name;
+}
+
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class ReportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Game first = testing::ReportGame();
+        // The Badgers visit the Otters, who play the first half of the report game.
+        Game second = testing::ReportGame("Kestrel Bay Otters", kBadgers);
+        second.plays.resize(48);
+        ASSERT_TRUE(Save(first, game_).ok());
+        ASSERT_TRUE(Save(second, second_).ok());
+        std::ofstream(damaged_, std::ios::binary) << "not a game file at all";
+    }
+
+    testing::TempDir dir_;
+    std::string game_ = dir_.File("badgers-hawks.gam");
+    std::string second_ = dir_.File("otters-badgers.gam");
+    std::string damaged_ = dir_.File("damaged.gam");
+};
+
+TEST_F(ReportTest, WindowTextsOfOneGame) {
+    const struct {
+        std::vector<std::string> args;
+        const char* golden;
+    } cases[] = {
+        {{"summary"}, "report-summary.txt"},
+        {{"summary", "--period", "2h"}, "report-summary-2h.txt"},
+        {{"scoring"}, "report-scoring.txt"},
+        {{"drives"}, "report-drives.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(game_);
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        ExpectGolden(c.golden, run.out);
+    }
+    // The play by play is the play list under its title, as playbyplay prints it.
+    const auto lines = RunCli({"report", "playbyplay", game_});
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.out, RunCli({"playbyplay", "--title", game_}).out);
+    EXPECT_EQ(Lines(lines.out), 1 + testing::ReportGame().plays.size());
+}
+
+TEST_F(ReportTest, TeamAndIndividualStatisticsOverTwoGames) {
+    const auto team = RunCli({"report", "team", "--team", kBadgers, game_, second_});
+    EXPECT_EQ(team.status, 0) << team.err;
+    ExpectGolden("report-team.txt", team.out);
+    const auto individual = RunCli({"report", "individual", "--team", kBadgers, game_, second_});
+    EXPECT_EQ(individual.status, 0) << individual.err;
+    ExpectGolden("report-individual.txt", individual.out);
+
+    // The order of the files is the order in which players first appear.
+    const auto reversed = RunCli(
+        {"report", "individual", "--team", kBadgers, "--category", "passer", second_, game_});
+    EXPECT_LT(reversed.out.find("Ian Ward"), reversed.out.find("Tom Quinn"));
+    const auto given = RunCli(
+        {"report", "individual", "--team", kBadgers, "--category", "passer", game_, second_});
+    EXPECT_LT(given.out.find("Tom Quinn"), given.out.find("Ian Ward"));
+    EXPECT_EQ(given.out.find("Rusher"), std::string::npos);
+
+    // Sort keys by their list text, folded, or by index; totals stay last.
+    for (const char* key : {"Uniform Number", "uniform-number", "0"}) {
+        SCOPED_TRACE(key);
+        const auto sorted = RunCli({"report", "individual", "--team", kBadgers, "--category",
+                                    "passer", "--sort", key, game_, second_});
+        EXPECT_EQ(sorted.status, 0) << sorted.err;
+        EXPECT_LT(sorted.out.find(" 7 Ian Ward"), sorted.out.find("12 Tom Quinn"));
+        EXPECT_LT(sorted.out.find("12 Tom Quinn"), sorted.out.find("   TEAM TOTALS"));
+    }
+}
+
+TEST_F(ReportTest, ExportsAreTheWritersFilesWithTheDialogsNameRules) {
+    // No full stop: completed by the filter, and written as the writers write it.
+    const std::string typed = dir_.File("summary");
+    auto run = RunCli({"report", "summary", game_, "--export", typed, "--html"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Wrote " + typed + ".htm as HTML\n");
+    EXPECT_EQ(ReadText(typed + ".htm"), WriterGolden("game-summary.htm"));
+
+    // "summary.html" with the text filter is HTML all the same.
+    run = RunCli(
+        {"report", "team", "--team", kBadgers, game_, second_, "--export", dir_.File("team.html")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadText(dir_.File("team.html")), WriterGolden("team-statistics.htm"));
+
+    const struct {
+        std::vector<std::string> args;
+        const char* golden;
+    } cases[] = {
+        {{"summary", "--period", "2h"}, "game-summary-2nd-half.txt"},
+        {{"scoring"}, "scoring-summary.txt"},
+        {{"drives"}, "drive-summary.htm"},
+        {{"playbyplay"}, "play-by-play.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const std::string path = dir_.File(c.golden);
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {game_, "--export", path});
+        run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadText(path), WriterGolden(c.golden));
+    }
+}
+
+TEST_F(ReportTest, ExistingExportIsRefusedAppendedOrOverwrittenByTheFlags) {
+    const std::string path = dir_.File("season.txt");
+    const std::string old = "earlier notes";
+    std::ofstream(path, std::ios::binary) << old;
+    const std::vector<std::string> individual = {"report", "individual", "--team",   kBadgers,
+                                                 game_,    second_,      "--export", path};
+    const std::string fresh = WriterGolden("individual-statistics.txt");
+
+    auto run = RunCli(individual);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find("--append or --overwrite"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadText(path), old);
+
+    auto args = individual;
+    args.push_back("--append");
+    run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Appended to " + path + " as text\n");
+    EXPECT_EQ(ReadText(path), old + "\n" + fresh);  // a new line before the first heading
+
+    args.back() = "--overwrite";
+    run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadText(path), fresh);
+
+    // The other reports append without the line break.
+    run = RunCli({"report", "playbyplay", game_, "--export", path, "--append"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadText(path), fresh + WriterGolden("play-by-play.txt"));
+}
+
+TEST_F(ReportTest, ListTeamsOffersEveryTeamOnceAndNamesFilesItCannotTake) {
+    const std::string expected = kBadgers + "\nHarlow & Hythe Hawks\nKestrel Bay Otters\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"report", "--list-teams", game_, second_, game_},
+          std::vector<std::string>{"report", "team", "--list-teams", game_, second_}}) {
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, expected);
+    }
+    const auto run = RunCli({"report", "--list-teams", damaged_, second_});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Kestrel Bay Otters\n" + kBadgers + "\n");
+    EXPECT_EQ(Lines(run.err), 1u);
+    EXPECT_NE(run.err.find(damaged_), std::string::npos);
+}
+
+TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
+    const auto alone = RunCli({"report", "individual", "--team", kBadgers, game_});
+    const auto run = RunCli({"report", "individual", "--team", kBadgers, damaged_, game_});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find(damaged_), std::string::npos);
+    // It still counts as a game: tackles per game are halved.
+    EXPECT_NE(alone.out, run.out);
+    // "%2s %-25s %2d  %2.0f": 14 tackles in one game, or in two.
+    const std::string platt = "44 Jo Platt" + std::string(18, ' ') + "14  ";
+    EXPECT_NE(alone.out.find(platt + "14"), std::string::npos) << alone.out;
+    EXPECT_NE(run.out.find(platt + " 7"), std::string::npos) << run.out;
+
+    // With no file left there is no report.
+    const std::string missing = dir_.File("missing.gam");
+    const auto none = RunCli({"report", "team", "--team", kBadgers, damaged_, missing});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(Lines(none.err), 3u) << none.err;
+    EXPECT_NE(none.err.find(damaged_), std::string::npos);
+    EXPECT_NE(none.err.find(missing), std::string::npos);
+}
+
+TEST_F(ReportTest, RefusalsGiveOneLineAndAFailingStatus) {
+    const std::string missing = dir_.File("missing.gam");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string mentions;
+    } cases[] = {
+        {{"report", "summary", damaged_}, 1, damaged_},
+        {{"report", "drives", missing}, 1, missing},
+        {{"report", "team", "--team", "Nobody FC", game_, second_}, 1, "Nobody FC"},
+        {{"report", "summary", game_, "--export", dir_.File("no/such/folder/x.txt")},
+         1,
+         "could not be written"},
+        {{"report"}, 2, "report"},
+        {{"report", "standings", game_}, 2, "standings"},
+        {{"report", "summary"}, 2, "game file"},
+        {{"report", "summary", game_, second_}, 2, "one game file"},
+        {{"report", "summary", "--period", "q5", game_}, 2, "q5"},
+        {{"report", "scoring", "--period", "1h", game_}, 2, "--period"},
+        {{"report", "individual", game_}, 2, "--team"},
+        {{"report", "summary", "--team", kBadgers, game_}, 2, "--team"},
+        {{"report", "individual", "--team", kBadgers, "--category", "kicker", game_}, 2, "kicker"},
+        {{"report", "individual", "--team", kBadgers, "--sort", "1", game_}, 2, "--category"},
+        {{"report", "individual", "--team", kBadgers, "--category", "punter", "--sort", "9", game_},
+         2,
+         "9"},
+        {{"report", "individual", "--team", kBadgers, "--category", "rusher", "--sort",
+          "Pass Attempts", game_},
+         2,
+         "Pass Attempts"},
+        {{"report", "summary", game_, "--html"}, 2, "--export"},
+        {{"report", "summary", game_, "--export", "x.txt", "--append", "--overwrite"}, 2, "both"},
+        {{"report", "summary", game_, "--export"}, 2, "--export"},
+        {{"report", "summary", game_, "--verbose"}, 2, "--verbose"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) {
+            joined += a + ' ';
+        }
+        SCOPED_TRACE(joined);
+        const auto run = RunCli(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_.File("x.txt")));
+}
+
+}  // namespace
+}  // namespace tally
