@@ -224,6 +224,46 @@ TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
     EXPECT_NE(none.err.find(missing), std::string::npos);
 }
 
+// The sample game a new user opens: every report's export holds one row per
+// line the window shows.
+TEST_F(ReportTest, SampleGameExportsAgreeWithTheWindowLines) {
+    const std::string sample = SourcePath("examples/sample-game.gam");
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + what.size())) {
+            ++n;
+        }
+        return n;
+    };
+    const struct {
+        const char* kind;
+        std::size_t headingLines;  // window lines before the report lines
+    } cases[] = {{"scoring", 5}, {"drives", 5}, {"playbyplay", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto window = RunCli({"report", c.kind, sample});
+        ASSERT_EQ(window.status, 0) << window.err;
+        ASSERT_GT(Lines(window.out), c.headingLines);
+        const std::string path = dir_.File(std::string(c.kind) + ".htm");
+        const auto exported = RunCli({"report", c.kind, sample, "--export", path});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        const std::string html = ReadText(path);
+        EXPECT_EQ(html.rfind("<HTML><HEAD><TITLE>Brenmoor Football Tallyfold ", 0), 0u);
+        EXPECT_TRUE(html.ends_with("</BODY></HTML>"));
+        EXPECT_EQ(count(html, "\n\t<tr>"), Lines(window.out) - c.headingLines);
+    }
+    const auto teams = RunCli({"report", "--list-teams", sample});
+    ASSERT_EQ(teams.status, 0);
+    const std::string home = teams.out.substr(0, teams.out.find('\n'));
+    const auto individual = RunCli({"report", "individual", "--team", home, sample});
+    EXPECT_EQ(individual.status, 0) << individual.err;
+    EXPECT_EQ(count(individual.out, "* Passer Stats *"), 1u);
+    const auto summary = RunCli({"report", "summary", "--period", "1h", sample});
+    EXPECT_EQ(summary.status, 0) << summary.err;
+    EXPECT_EQ(Lines(summary.out), 25u);
+}
+
 TEST_F(ReportTest, RefusalsGiveOneLineAndAFailingStatus) {
     const std::string missing = dir_.File("missing.gam");
     const struct {
