@@ -349,7 +349,7 @@ class Simulator {
     }
 
     int RushGain() {
-        switch (random_.Weighted({12, 25, 28, 20, 11, 3, 1})) {
+        switch (random_.Weighted({30, 52, 56, 38, 19, 4, 1})) {
             case 0:
                 return -random_.Between(1, 4);
             case 1:
@@ -359,11 +359,11 @@ class Simulator {
             case 3:
                 return random_.Between(6, 9);
             case 4:
-                return random_.Between(10, 19);
+                return random_.Between(10, 16);
             case 5:
-                return random_.Between(20, 40);
+                return random_.Between(17, 35);
             default:
-                return random_.Between(41, 80);
+                return random_.Between(36, 80);
         }
     }
 
@@ -473,15 +473,14 @@ class Simulator {
         const int room = kField - own;
         if (result == 0) {  // complete
             line.Key("result", "complete").Key("receiver", receiver);
-            int air = std::min(room, random_.Weighted({15, 30, 35, 15, 5}) == 4
-                                         ? random_.Between(30, 60)
-                                         : random_.Between(-2, 18));
+            int air = std::min(
+                room, random_.Percent(5) ? random_.Between(25, 50) : random_.Between(-2, 14));
             if (conversion_)
                 air = std::min(room, random_.Between(0, 3));
             const int catchOwn = std::clamp(own + air, 1, kField);
             int finalOwn = std::min(
                 kField,
-                catchOwn + (random_.Percent(20) ? random_.Between(5, 30) : random_.Between(0, 6)));
+                catchOwn + (random_.Percent(15) ? random_.Between(5, 25) : random_.Between(0, 5)));
             if (conversion_ && finalOwn < kField && random_.Percent(45))
                 finalOwn = kField;
             bool lost = false;

@@ -28,7 +28,7 @@ class GeneratedSeasonTest : public ::testing::Test {
     static void SetUpTestSuite() {
         dir_ = std::make_unique<testing::TempDir>();
         SeasonOptions options;
-        options.games = 30;
+        options.games = 60;
         options.teams = 4;
         options.seed = 11;
         season_ = std::make_unique<GeneratedSeason>(GenerateSeason(options, dir_->path()));
@@ -57,7 +57,7 @@ std::unique_ptr<std::vector<Game>> GeneratedSeasonTest::games_;
 TEST_F(GeneratedSeasonTest, EveryGameIsReplayedSavedAndOfRealisticLength) {
     ASSERT_TRUE(season_->ok) << season_->error;
     EXPECT_EQ(season_->teamFiles.size(), 4u);
-    ASSERT_EQ(games_->size(), 30u);
+    ASSERT_EQ(games_->size(), 60u);
     for (const Game& game : *games_) {
         EXPECT_GE(game.playCount(), 140) << game.path;
         EXPECT_LE(game.playCount(), 190) << game.path;
@@ -159,7 +159,7 @@ TEST_F(GeneratedSeasonTest, TheClockIsRecordedAtEveryChangeOfPossessionAndRunsDo
             stamped += clock > 0 ? 1 : 0;
         }
     }
-    EXPECT_GT(stamped, 30 * 15);
+    EXPECT_GT(stamped, 60 * 15);
 }
 
 // Team and game files hold the team file's path, so each run writes into the same folder.
