@@ -1,6 +1,7 @@
-// tallyfold-cli generate --games N --teams T --seed S --out DIR: a season of
-// team files and complete game files, each game replayed from a generated
-// scorer's log; the same seed always gives the same files.
+// tallyfold-cli generate --games N --teams T --seed S --out DIR [--logs]: a
+// season of team files and complete game files, each game replayed from a
+// generated scorer's log (kept beside it with --logs); the same seed always
+// gives the same files.
 #include <charconv>
 #include <filesystem>
 #include <ostream>
@@ -24,6 +25,10 @@ int RunGenerate(CommandContext& ctx) {
     std::string out;
     for (std::size_t i = 0; i < ctx.args.size(); ++i) {
         const std::string& option = ctx.args[i];
+        if (option == "--logs") {
+            options.keepLogs = true;
+            continue;
+        }
         if (i + 1 >= ctx.args.size()) {
             return UsageError(ctx, "generate");
         }
@@ -66,7 +71,7 @@ int RunGenerate(CommandContext& ctx) {
 
 const CommandRegistration registration({
     "generate",
-    "--games N --teams T --seed S --out DIR",
+    "--games N --teams T --seed S --out DIR [--logs]",
     "write a generated season of team and game files, the same for the same seed",
     RunGenerate,
 });

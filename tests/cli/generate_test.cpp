@@ -14,6 +14,7 @@ namespace tally {
 namespace {
 
 using testing::CliRun;
+using testing::ReadText;
 using testing::RunCli;
 using testing::TempDir;
 
@@ -33,6 +34,24 @@ TEST(Generate, WritesASeasonThatTheOtherCommandsRead) {
     EXPECT_EQ(lines.status, 0) << lines.err;
     EXPECT_EQ(static_cast<int>(std::count(lines.out.begin(), lines.out.end(), '\n')),
               game.playCount());
+}
+
+// The kept logs are ordinary scorer's logs: score replays each into the very
+// game file the generator wrote.
+TEST(Generate, KeptLogsScoreIntoTheSameGameFiles) {
+    TempDir dir;
+    const std::string out = dir.File("season");
+    const CliRun run =
+        RunCli({"generate", "--games", "2", "--teams", "2", "--seed", "4", "--out", out, "--logs"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* game : {"game-0001", "game-0002"}) {
+        const std::string again = dir.File(std::string(game) + "-again.gam");
+        const CliRun score = RunCli({"score", out + "/" + game + ".log", "-o", again});
+        ASSERT_EQ(score.status, 0) << score.err;
+        const std::string generated = ReadText(out + "/" + game + ".gam");
+        EXPECT_GT(generated.size(), 40000u) << game;
+        EXPECT_TRUE(generated == ReadText(again)) << game;
+    }
 }
 
 TEST(Generate, RefusesBadArguments) {

@@ -170,6 +170,9 @@ GeneratedSeason GenerateSeason(const SeasonOptions& options, const std::filesyst
             season.error = path + ": " + r.reason;
             return season;
         }
+        if (options.keepLogs) {
+            std::ofstream(folder / Numbered("game-%04d.log", g + 1)) << game.log;
+        }
         season.gameFiles.push_back(path);
     }
     season.ok = true;

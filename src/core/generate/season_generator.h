@@ -18,6 +18,9 @@ struct SeasonOptions {
     int teams = 8;  // at least 2
     std::uint64_t seed = 1;
     GameOptions shape;
+    // Also keep each game's scorer's log beside it (game-NNNN.log), which
+    // `tallyfold-cli score` replays into the same game.
+    bool keepLogs = false;
 };
 
 struct GeneratedSeason {
