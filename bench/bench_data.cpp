@@ -61,8 +61,9 @@ const BenchSeason& Season(int games) {
         options.teams = 16;
         options.seed = 1;
         GeneratedSeason generated = GenerateSeason(options, folder);
-        if (!generated.ok)
+        if (!generated.ok) {
             Fail(generated.error);
+        }
         season = std::make_unique<BenchSeason>();
         season->gameFiles = std::move(generated.gameFiles);
         season->teamNames = std::move(generated.teamNames);
@@ -78,18 +79,22 @@ const std::string& LongGameFile() {
         options.games = 0;
         options.teams = 2;
         options.seed = 1;
-        if (GeneratedSeason teams = GenerateSeason(options, folder); !teams.ok)
+        if (GeneratedSeason teams = GenerateSeason(options, folder); !teams.ok) {
             Fail(teams.error);
+        }
         options.shape.tempoPercent = 55;
         options.shape.stopAfterPlays = 250;
         GeneratedGame game = GenerateGame(folder, "team-01.tem", "team-02.tem", 0, options);
-        if (!game.ok)
+        if (!game.ok) {
             Fail(game.error);
-        if (game.game.playCount() != 250)
+        }
+        if (game.game.playCount() != 250) {
             Fail("the long game has " + std::to_string(game.game.playCount()) + " plays");
+        }
         const std::string file = (folder / "long-game.gam").string();
-        if (FileResult r = Save(game.game, file); !r)
+        if (FileResult r = Save(game.game, file); !r) {
             Fail(r.reason);
+        }
         return file;
     }();
     return path;

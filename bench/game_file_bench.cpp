@@ -14,8 +14,9 @@ void BM_LoadGame(benchmark::State& state) {
     const std::string& file = LongGameFile();
     for (auto _ : state) {
         Game game;
-        if (!Load(game, file))
+        if (!Load(game, file)) {
             state.SkipWithError("load failed");
+        }
         benchmark::DoNotOptimize(game.plays.data());
     }
     state.SetBytesProcessed(state.iterations() *
@@ -27,8 +28,9 @@ void BM_SaveGame(benchmark::State& state) {
     Load(game, LongGameFile());
     const std::string copy = DataFolder() + "/saved.gam";
     for (auto _ : state) {
-        if (!Save(game, copy))
+        if (!Save(game, copy)) {
             state.SkipWithError("save failed");
+        }
     }
 }
 
@@ -38,8 +40,9 @@ void BM_LoadAndSaveGame(benchmark::State& state) {
                                std::filesystem::copy_options::overwrite_existing);
     for (auto _ : state) {
         Game game;
-        if (!Load(game, copy) || !Save(game, copy))
+        if (!Load(game, copy) || !Save(game, copy)) {
             state.SkipWithError("load or save failed");
+        }
     }
 }
 

@@ -36,8 +36,9 @@ void BM_StatCompute(benchmark::State& state) {
     for (auto _ : state) {
         Stat stat = SeasonStat(season);
         GameReadReport report = stat.Compute(options);
-        if (!report.allRead())
+        if (!report.allRead()) {
             state.SkipWithError("a game file was not read");
+        }
         benchmark::DoNotOptimize(stat.passers().rows().data());
     }
 }
@@ -49,8 +50,9 @@ void BM_TeamVersusOpponents(benchmark::State& state) {
     for (auto _ : state) {
         TeamStat out;
         GameReadReport report = ComputeTeamVersusOpponents(out, stat, Period::WholeGame(), options);
-        if (!report.allRead())
+        if (!report.allRead()) {
             state.SkipWithError("a game file was not read");
+        }
         benchmark::DoNotOptimize(out.team.points);
     }
 }

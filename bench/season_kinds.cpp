@@ -75,21 +75,27 @@ int main(int argc, char** argv) {
             extra = extra || p.quarter >= 4;
             ++count[KindOf(p)];
             if (p.scoreType >= score_type::kTouchdown &&
-                p.scoreType <= score_type::kDefensiveTouchdown)
+                p.scoreType <= score_type::kDefensiveTouchdown) {
                 ++count["(touchdowns)"];
-            if (p.scoreType == score_type::kSafety || p.scoreType == score_type::kSafetyOnRunback)
+            }
+            if (p.scoreType == score_type::kSafety || p.scoreType == score_type::kSafetyOnRunback) {
                 ++count["(safeties)"];
-            if (p.fumbleType == fumble_type::kLost)
+            }
+            if (p.fumbleType == fumble_type::kLost) {
                 ++count["(fumbles lost)"];
-            if (p.turnoverType == turnover_type::kOnDowns)
+            }
+            if (p.turnoverType == turnover_type::kOnDowns) {
                 ++count["(turnovers on downs)"];
-            if (p.kickResult == kick_result::kRunback)
+            }
+            if (p.kickResult == kick_result::kRunback) {
                 ++count["(kicks returned)"];
+            }
         }
         overtime += extra ? 1 : 0;
     }
-    if (games == 0)
+    if (games == 0) {
         return 1;
+    }
     std::printf("%d games: %.1f plays and %.1f points a game, overtime in %d\n", games,
                 static_cast<double>(plays) / games, static_cast<double>(points) / games, overtime);
     for (const auto& [kind, n] : count) {

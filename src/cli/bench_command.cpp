@@ -36,8 +36,9 @@ long PeakKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:"))
+        if (line.starts_with("VmHWM:")) {
             return std::stol(line.substr(6));
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -73,8 +74,9 @@ std::vector<std::string> GameFilesIn(const fs::path& folder, std::size_t most) {
     std::vector<std::string> files;
     for (int i = 1; files.size() < most; ++i) {
         const fs::path file = folder / Format("game-%04d.gam", i);
-        if (!fs::exists(file))
+        if (!fs::exists(file)) {
             break;
+        }
         files.push_back(file.string());
     }
     return files;
@@ -93,8 +95,9 @@ int RunMeasureChild(CommandContext& ctx) {
         checksum = ChecksumOf(ComputeSeasonStats(files, ctx.args[4], options));
     } else if (what == "refresh" && ctx.args.size() == 3) {
         Game game;
-        if (!Load(game, ctx.args[2]))
+        if (!Load(game, ctx.args[2])) {
             return kExitRefused;
+        }
         checksum = ChecksumOf(ComputeRefresh(game, options));
     } else {
         return UsageError(ctx, "bench");
@@ -118,17 +121,20 @@ std::string Quoted(const std::string& text) {
 
 ChildFigures MeasureInChild(const std::vector<std::string>& args) {
     std::string command = Quoted(fs::read_symlink("/proc/self/exe").string()) + " bench --measure";
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
         command += " " + Quoted(arg);
+    }
     ChildFigures figures;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
+    if (!pipe) {
         return figures;
+    }
     char buffer[128] = {};
     if (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
         char sum[64] = {};
-        if (std::sscanf(buffer, "%ld %63s", &figures.peakKiB, sum) == 2)
+        if (std::sscanf(buffer, "%ld %63s", &figures.peakKiB, sum) == 2) {
             figures.checksum = sum;
+        }
     }
     return figures;
 }
@@ -243,8 +249,9 @@ int RunBench(CommandContext& ctx) {
     std::uint64_t seed = 1;
     int runs = 5;
     for (std::size_t i = 0; i < ctx.args.size(); i += 2) {
-        if (i + 1 >= ctx.args.size())
+        if (i + 1 >= ctx.args.size()) {
             return UsageError(ctx, "bench");
+        }
         const std::string& option = ctx.args[i];
         const std::string& value = ctx.args[i + 1];
         const bool ok = option == "--games"
@@ -252,8 +259,9 @@ int RunBench(CommandContext& ctx) {
                         : option == "--seed" ? ReadNumber(value, seed)
                         : option == "--runs" ? ReadNumber(value, runs) && runs >= 1 && runs <= 1000
                                              : false;
-        if (!ok)
+        if (!ok) {
             return UsageError(ctx, "bench");
+        }
     }
 
     const TemporaryFolder folder;

@@ -78,12 +78,15 @@ Squad SquadOf(const Team& team) {
                 break;
         }
     }
-    if (s.fullbacks.empty())
+    if (s.fullbacks.empty()) {
         s.fullbacks = s.runners;
-    if (s.tightEnds.empty())
+    }
+    if (s.tightEnds.empty()) {
         s.tightEnds = s.receivers;
-    if (s.linemen.empty())
+    }
+    if (s.linemen.empty()) {
         s.linemen = s.frontSeven;
+    }
     return s;
 }
 
@@ -107,17 +110,20 @@ class LineText {
 
 // Picks from a list with weights for its first entries; later entries share the last weight.
 int PickOf(Prng& random, const std::vector<int>& numbers, std::initializer_list<int> weights) {
-    if (numbers.empty())
+    if (numbers.empty()) {
         return 0;
+    }
     std::vector<int> w(weights);
     w.resize(numbers.size(), w.empty() ? 1 : w.back());
     int total = 0;
-    for (int x : w)
+    for (int x : w) {
         total += x;
+    }
     int pick = random.Below(total);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (pick < w[i])
+        if (pick < w[i]) {
             return numbers[i];
+        }
         pick -= w[i];
     }
     return numbers.back();
@@ -161,12 +167,14 @@ constexpr std::array kDefensiveWeights = {25, 8, 18, 20, 8, 8, 8, 5};
 template <std::size_t N>
 int WeightedIndex(Prng& random, const std::array<int, N>& weights) {
     int total = 0;
-    for (int w : weights)
+    for (int w : weights) {
         total += w;
+    }
     int pick = random.Below(total);
     for (std::size_t i = 0; i < N; ++i) {
-        if (pick < weights[i])
+        if (pick < weights[i]) {
             return static_cast<int>(i);
+        }
         pick -= weights[i];
     }
     return static_cast<int>(N) - 1;
@@ -196,14 +204,16 @@ class Simulator {
             if (conversion_) {
                 Try();
             } else if (clock_ == 0) {
-                if (!EndQuarter())
+                if (!EndQuarter()) {
                     break;
+                }
             } else if (kickOff_) {
                 KickOff();
             } else {
                 MaybeTimeOut();
-                if (!Done())
+                if (!Done()) {
                     Snap();
+                }
             }
         }
         out.log = std::move(log_);
@@ -252,8 +262,9 @@ class Simulator {
 
     void AddPoints(bool home, int points) {
         score_[home ? 0 : 1] += points;
-        if (quarter_ >= 4)
+        if (quarter_ >= 4) {
             over_ = true;  // overtime ends at the first score
+        }
     }
 
     // The shared rules after a score (first step of the engine's adjustment).
@@ -293,8 +304,9 @@ class Simulator {
             toGo_ = 10;
             return false;
         }
-        if (down_ >= 3)
+        if (down_ >= 3) {
             return true;
+        }
         ++down_;
         toGo_ -= net;
         return false;
@@ -336,10 +348,12 @@ class Simulator {
 
     bool GoForIt() {
         const bool trailingLate = quarter_ >= 3 && Trailing() && clock_ < 300;
-        if (trailingLate)
+        if (trailingLate) {
             return true;
-        if (toGo_ <= 1 && Own() >= 45 && Own() <= 70)
+        }
+        if (toGo_ <= 1 && Own() >= 45 && Own() <= 70) {
             return random_.Percent(45);
+        }
         return false;
     }
     bool Trailing() const {
@@ -378,17 +392,20 @@ class Simulator {
         line.Key("tackler", tackler);
         if (random_.Percent(35)) {
             int assist = Any(random_, d.linebackers);
-            if (assist == tackler)
+            if (assist == tackler) {
                 assist = Any(random_, d.frontSeven);
-            if (assist != tackler)
+            }
+            if (assist != tackler) {
                 line.Key("assist", assist);
+            }
         }
     }
 
     // Fumble block of a rush or a completion: true when the defense recovered.
     bool MaybeFumble(LineText& line, int chancePerThousand) {
-        if (random_.Below(1000) >= chancePerThousand)
+        if (random_.Below(1000) >= chancePerThousand) {
             return false;
+        }
         const bool lost = random_.Percent(55);
         const bool recovererHome = lost ? !homeBall_ : homeBall_;
         const Squad& team = lost ? Defense() : Offense();
@@ -409,10 +426,12 @@ class Simulator {
             scoreType = turnover || intercepted ? (conversion_ ? 7 : 3) : 8;
         }
         bool onDowns = false;
-        if (!turnover && !intercepted)
+        if (!turnover && !intercepted) {
             onDowns = DownAndDistance(line, net);
-        if (turnover || intercepted || onDowns)
+        }
+        if (turnover || intercepted || onDowns) {
             line.Key("clock", ClockText());
+        }
         Record(line);
         SetOwn(std::clamp(finalOwn, 0, kField));
 
@@ -432,10 +451,12 @@ class Simulator {
                 Emit(std::string("possession ") + SideName(offenseHome));
             }
         } else if (wasTry) {
-            if (scoreType == 6)
+            if (scoreType == 6) {
                 AddPoints(offenseHome, 2);
-            if (scoreType == 7)
+            }
+            if (scoreType == 7) {
                 AddPoints(!offenseHome, 2);
+            }
             KickOffBy(offenseHome, options_.kickOffFrom);
         } else if (turnover || intercepted || onDowns) {
             ChangePossession();
@@ -451,11 +472,13 @@ class Simulator {
         line.Key("rusher", rusher);
         line.Key("type", random_.Between(1, 12));
         int finalOwn = std::clamp(Own() + RushGain(), 0, kField);
-        if (conversion_)
+        if (conversion_) {
             finalOwn = random_.Percent(50) ? kField : Own() + random_.Between(-2, 1);
+        }
         const bool lost = finalOwn < kField && MaybeFumble(line, 15);
-        if (finalOwn < kField)
+        if (finalOwn < kField) {
             AddTacklers(line, false);
+        }
         line.Key("to", OwnSpot(finalOwn));
         Tick(random_.Between(28, 40));
         FinishScrimmage(line, finalOwn, lost, false);
@@ -475,14 +498,16 @@ class Simulator {
             line.Key("result", "complete").Key("receiver", receiver);
             int air = std::min(
                 room, random_.Percent(5) ? random_.Between(25, 50) : random_.Between(-2, 14));
-            if (conversion_)
+            if (conversion_) {
                 air = std::min(room, random_.Between(0, 3));
+            }
             const int catchOwn = std::clamp(own + air, 1, kField);
             int finalOwn = std::min(
                 kField,
                 catchOwn + (random_.Percent(15) ? random_.Between(5, 25) : random_.Between(0, 5)));
-            if (conversion_ && finalOwn < kField && random_.Percent(45))
+            if (conversion_ && finalOwn < kField && random_.Percent(45)) {
                 finalOwn = kField;
+            }
             bool lost = false;
             if (finalOwn < kField) {
                 lost = MaybeFumble(line, 10);
@@ -539,8 +564,9 @@ class Simulator {
         line.Key("penalty", foul.code).Key("on", Any(random_, Defense().backs));
         // Choosing the foul proposes its usual yards and, when they exactly
         // make the distance, asks about the first down.
-        if (!foul.automaticFirstDown && toGo_ - foul.yards == 0)
+        if (!foul.automaticFirstDown && toGo_ - foul.yards == 0) {
             line.Key("first-down", "yes");
+        }
         const int newOwn = own + yards;
         line.Key("yards", yards).Key("to", OwnSpot(newOwn));
         if (foul.automaticFirstDown || yards >= toGo_) {
@@ -557,13 +583,15 @@ class Simulator {
 
     void MaybeTimeOut() {
         const bool lateInHalf = (quarter_ == 1 || quarter_ == 3) && clock_ < 150;
-        if (!lateInHalf && !random_.Percent(1))
+        if (!lateInHalf && !random_.Percent(1)) {
             return;
+        }
         const bool defenseCalls = random_.Percent(60);
         const bool home = defenseCalls ? !homeBall_ : homeBall_;
         int& used = timeOuts_[home ? 0 : 1];
-        if (used >= options_.timeOutsPerHalf || !random_.Percent(lateInHalf ? 30 : 100))
+        if (used >= options_.timeOutsPerHalf || !random_.Percent(lateInHalf ? 30 : 100)) {
             return;
+        }
         ++used;
         Record(LineText(std::string("time-out ") + SideName(home)));
     }
@@ -586,8 +614,9 @@ class Simulator {
         const int miss = random_.Weighted({35, 35, 20, 10});
         static constexpr const char* kMisses[] = {"wide-left", "wide-right", "short", "blocked"};
         line.Key("result", kMisses[miss]);
-        if (miss == 3)
+        if (miss == 3) {
             line.Key("blocker", Any(random_, Defense().frontSeven));
+        }
         // The ball goes over at the spot of the kick, or the defense's 20.
         const int kickOwn = std::max(1, own - 7);
         line.Key("to", OwnSpot(kickOwn));
@@ -600,10 +629,12 @@ class Simulator {
         homeBall_ = !homeBall_;
         // A missed kick leaves the kicking side's down and distance; the scorer
         // sets first and ten for the new offense.
-        for (int i = 0; i < engineDown; ++i)
+        for (int i = 0; i < engineDown; ++i) {
             Emit("down down");
-        if (engineToGo != 10)
+        }
+        if (engineToGo != 10) {
             Emit("to-go 10");
+        }
         down_ = 0;
         toGo_ = 10;
     }
@@ -652,8 +683,9 @@ class Simulator {
                 line.Key("recovery", SideName(kickerHome))
                     .Key("recoverer", Any(random_, kicking.linebackers));
             }
-            if (endOwn < kField)
+            if (endOwn < kField) {
                 line.Key("tackler", Any(random_, kicking.linebackers));
+            }
             line.Key("to", Spot(!kickerHome, endOwn)).Key("clock", ClockText());
             Record(line);
             if (endOwn >= kField) {
@@ -667,13 +699,15 @@ class Simulator {
             SetOwn(endOwn);
             down_ = 0;
             toGo_ = 10;
-            if (lost)
+            if (lost) {
                 homeBall_ = kickerHome;
+            }
             return;
         }
         line.Key("result", kind == 1 ? "fair-catch" : kind == 2 ? "downed" : "out-of-bounds");
-        if (kind == 1)
+        if (kind == 1) {
             line.Key("returner", returner);
+        }
         line.Key("to", Spot(!kickerHome, endOwn)).Key("clock", ClockText());
         Record(line);
         homeBall_ = !kickerHome;
@@ -763,8 +797,9 @@ class Simulator {
         SetOwn(endOwn);
         down_ = 0;
         toGo_ = 10;
-        if (lost)
+        if (lost) {
             homeBall_ = kickerHome;
+        }
     }
 
     // The try after a touchdown: a kick, or now and then two points.
@@ -780,11 +815,13 @@ class Simulator {
             static constexpr const char* kResults[] = {"good", "wide-left", "wide-right",
                                                        "blocked"};
             line.Key("result", kResults[result]);
-            if (result == 3)
+            if (result == 3) {
                 line.Key("blocker", Any(random_, Defense().frontSeven));
+            }
             Record(line);
-            if (result == 0)
+            if (result == 0) {
                 AddPoints(homeBall_, 1);
+            }
             KickOffBy(homeBall_, options_.kickOffFrom);
             return;
         }

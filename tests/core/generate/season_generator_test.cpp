@@ -128,8 +128,9 @@ TEST_F(GeneratedSeasonTest, TheSeasonHoldsEveryKindOfPlay) {
     for (const auto& kind : kinds) {
         int count = 0;
         for (const Game& game : *games_) {
-            for (const Play& play : game.plays)
+            for (const Play& play : game.plays) {
                 count += kind.test(play) ? 1 : 0;
+            }
         }
         EXPECT_GT(count, 0) << "no " << kind.kind << " in the season";
     }
@@ -147,8 +148,9 @@ TEST_F(GeneratedSeasonTest, TheClockIsRecordedAtEveryChangeOfPossessionAndRunsDo
                 p.playType == play_type::kKickOff || p.playType == play_type::kPunt ||
                 (p.playType == play_type::kFieldGoal && p.kickResult != kick_result::kGood) ||
                 p.turnoverType != turnover_type::kNone;
-            if (!handsOver || p.playType >= play_type::kExtraPoint)
+            if (!handsOver || p.playType >= play_type::kExtraPoint) {
                 continue;
+            }
             const int clock = p.clockMinutes * 60 + p.clockSeconds;
             EXPECT_LE(clock, 15 * 60) << game.path;
             if (p.quarter == quarter) {
@@ -174,8 +176,9 @@ TEST(SeasonGeneratorTest, TheSameSeedGivesTheSameFilesAndAnotherSeedOthers) {
         EXPECT_TRUE(season.ok) << season.error;
         std::vector<std::string> files;
         for (const auto* list : {&season.teamFiles, &season.gameFiles}) {
-            for (const std::string& path : *list)
+            for (const std::string& path : *list) {
                 files.push_back(Bytes(path));
+            }
         }
         return files;
     };
