@@ -119,12 +119,19 @@ std::string Quoted(const std::string& text) {
     return out + "'";
 }
 
+// Runs this same program as the measuring child; without /proc to name it the
+// figures stay unknown ("?").
 ChildFigures MeasureInChild(const std::vector<std::string>& args) {
-    std::string command = Quoted(fs::read_symlink("/proc/self/exe").string()) + " bench --measure";
+    ChildFigures figures;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return figures;
+    }
+    std::string command = Quoted(self.string()) + " bench --measure";
     for (const std::string& arg : args) {
         command += " " + Quoted(arg);
     }
-    ChildFigures figures;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) {
         return figures;
