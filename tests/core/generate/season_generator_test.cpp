@@ -164,6 +164,38 @@ TEST_F(GeneratedSeasonTest, TheClockIsRecordedAtEveryChangeOfPossessionAndRunsDo
     EXPECT_GT(stamped, 60 * 15);
 }
 
+// The engine leaves a missed field goal's down and distance and says first
+// and ten inside the ten; the generated scorer corrects both, as a scorer would.
+TEST_F(GeneratedSeasonTest, SnapsAfterAMissedFieldGoalAndNearTheGoalHaveTheRightDistance) {
+    int missed = 0;
+    for (const Game& game : *games_) {
+        bool afterMiss = false;
+        for (const Play& p : game.plays) {
+            if (p.playType == play_type::kFieldGoal && p.kickResult != kick_result::kGood) {
+                afterMiss = true;
+                ++missed;
+                continue;
+            }
+            if (p.playType != play_type::kRush && p.playType != play_type::kPass) {
+                // A penalty before the first snap changes the distance itself.
+                afterMiss = afterMiss && (p.playType == play_type::kHomeTimeOut ||
+                                          p.playType == play_type::kVisitorTimeOut);
+                continue;
+            }
+            if (afterMiss) {
+                EXPECT_EQ(p.downBefore, 0) << game.path;
+                EXPECT_EQ(p.toGoBefore, 10) << game.path;
+                afterMiss = false;
+            }
+            const bool ownHalf = p.spotBefore.side ==
+                                 (p.HomeHasBall() ? YardLine::kHomeHalf : YardLine::kVisitorHalf);
+            const int toGoal = ownHalf ? 100 - p.spotBefore.yard : p.spotBefore.yard;
+            EXPECT_LE(p.toGoBefore, toGoal) << game.path;
+        }
+    }
+    EXPECT_GT(missed, 0);
+}
+
 // Team and game files hold the team file's path, so each run writes into the same folder.
 TEST(SeasonGeneratorTest, TheSameSeedGivesTheSameFilesAndAnotherSeedOthers) {
     testing::TempDir dir;
