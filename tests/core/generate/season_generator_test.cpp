@@ -121,6 +121,8 @@ TEST_F(GeneratedSeasonTest, TheSeasonHoldsEveryKindOfPlay) {
          [](const Play& p) { return p.playType == play_type::kDefensivePenalty; }},
         {"first down by penalty",
          [](const Play& p) { return p.firstDownType == first_down_type::kByPenalty; }},
+        {"overtime play", [](const Play& p) { return p.quarter >= 4; }},
+        {"onside kick", [](const Play& p) { return p.playType == play_type::kOnsideKick; }},
         {"home time-out", [](const Play& p) { return p.playType == play_type::kHomeTimeOut; }},
         {"visitor time-out",
          [](const Play& p) { return p.playType == play_type::kVisitorTimeOut; }},
