@@ -17,12 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The benchmarks' own folder, removed at exit; never one that was there before.
 class Folder {
   public:
     Folder()
         : path_(fs::temp_directory_path() /
                 ("tallyfold-bench-" + std::to_string(static_cast<long>(getpid())))) {
-        fs::create_directories(path_);
+        if (!fs::create_directories(path_)) {
+            throw std::runtime_error("benchmark data: " + path_.string() + " exists already");
+        }
     }
     ~Folder() {
         std::error_code ignored;

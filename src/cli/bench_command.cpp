@@ -55,19 +55,25 @@ std::string Millis(double seconds) {
 
 class TemporaryFolder {
   public:
-    TemporaryFolder()
-        : path_(fs::temp_directory_path() /
-                ("tallyfold-bench-" + std::to_string(static_cast<long>(getpid())))) {
-        fs::create_directories(path_);
+    TemporaryFolder() {
+        std::error_code ec;
+        path_ = fs::temp_directory_path(ec) /
+                ("tallyfold-bench-" + std::to_string(static_cast<long>(getpid())));
+        made_ = !ec && fs::create_directories(path_, ec) && !ec;
     }
+    // Only a folder this run made is removed, never one that was there before.
     ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
+        if (made_) {
+            std::error_code ignored;
+            fs::remove_all(path_, ignored);
+        }
     }
     const fs::path& path() const { return path_; }
+    bool made() const { return made_; }
 
   private:
     fs::path path_;
+    bool made_ = false;
 };
 
 std::vector<std::string> GameFilesIn(const fs::path& folder, std::size_t most) {
@@ -272,6 +278,10 @@ int RunBench(CommandContext& ctx) {
     }
 
     const TemporaryFolder folder;
+    if (!folder.made()) {
+        ctx.err << "bench: cannot make a temporary folder " << folder.path().string() << '\n';
+        return kExitRefused;
+    }
     SeasonOptions options;
     options.games = games;
     options.teams = 16;
