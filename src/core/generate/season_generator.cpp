@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string_view>
 
@@ -110,6 +111,9 @@ GeneratedGame GenerateGame(const std::filesystem::path& folder, const std::strin
         out.game.RecomputeScores(replayed.options);
     } catch (const LogError& e) {
         out.error = name + ": the replay refused the generated log at " + e.what();
+        return out;
+    } catch (const std::exception& e) {
+        out.error = name + ": the replay failed: " + e.what();
         return out;
     }
     const Game& g = out.game;
