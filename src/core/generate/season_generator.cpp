@@ -59,6 +59,38 @@ GameDate DateOfRound(int round) {
     return date;
 }
 
+struct Fixture {
+    int home;
+    int visitor;
+    int round;
+};
+
+// Game `index` of a season by the circle method: in each round every team
+// plays once (one rests when the count is odd), home and away alternating;
+// after a full cycle the pairings come again with home and visitor swapped.
+Fixture ScheduledGame(int teams, int index) {
+    const int slots = teams + teams % 2;  // an odd count gets a resting slot
+    const int perRound = teams / 2;
+    const int round = index / perRound;
+    const int cycle = slots - 1;
+    const int turn = round % cycle;
+    const bool secondLeg = (round / cycle) % 2 == 1;
+    const auto teamAt = [&](int slot) { return slot == 0 ? 0 : 1 + (slot - 1 + turn) % cycle; };
+    int wanted = index % perRound;
+    for (int i = 0; i < slots / 2; ++i) {
+        const int a = teamAt(i);
+        const int b = teamAt(slots - 1 - i);
+        if (a >= teams || b >= teams) {
+            continue;  // the resting team
+        }
+        if (wanted-- == 0) {
+            const bool swap = ((turn + i) % 2 == 1) != secondLeg;
+            return swap ? Fixture{b, a, round} : Fixture{a, b, round};
+        }
+    }
+    return {0, 1, round};  // not reached: a round has perRound games
+}
+
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -97,9 +129,9 @@ GeneratedGame GenerateGame(const std::filesystem::path& folder, const std::strin
         }
     }
     Prng random(StreamSeed(options.seed, 2, static_cast<std::uint64_t>(index)));
-    const int teamsPerRound = std::max(1, options.teams / 2);
     const std::string site = home.name.str().substr(0, 18) + " Field";
-    out.log = SetUpLines(homeFile, visitorFile, site, DateOfRound(index / teamsPerRound), random);
+    const int round = ScheduledGame(std::max(2, options.teams), index).round;
+    out.log = SetUpLines(homeFile, visitorFile, site, DateOfRound(round), random);
     const LeagueOptions league;
     out.expected = SimulateGame(home, visitor, league, random.Fork(), options.shape);
     out.log += out.expected.log;
@@ -156,12 +188,10 @@ GeneratedSeason GenerateSeason(const SeasonOptions& options, const std::filesyst
     }
     const int teams = options.teams;
     for (int g = 0; g < options.games; ++g) {
-        // A round robin: each round pairs every team with another at a new distance.
-        const int home = g % teams;
-        const int distance = 1 + (g / teams) % (teams - 1);
-        const int visitor = (home + distance) % teams;
-        GeneratedGame game = GenerateGame(folder, Numbered("team-%02d.tem", home + 1),
-                                          Numbered("team-%02d.tem", visitor + 1), g, options);
+        const Fixture fixture = ScheduledGame(teams, g);
+        GeneratedGame game =
+            GenerateGame(folder, Numbered("team-%02d.tem", fixture.home + 1),
+                         Numbered("team-%02d.tem", fixture.visitor + 1), g, options);
         if (!game.ok) {
             // Keep the log that failed beside the files, to replay it by hand.
             const std::filesystem::path kept = folder / Numbered("failed-game-%04d.log", g + 1);

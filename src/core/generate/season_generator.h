@@ -45,7 +45,8 @@ struct GeneratedGame {
     SimulatedGame expected;
 };
 
-// Game number `index` of a season between two team files in `folder`.
+// Game number `index` of a season between two team files in `folder`, dated
+// on the Saturday of its round in the season's schedule.
 GeneratedGame GenerateGame(const std::filesystem::path& folder, const std::string& homeFile,
                            const std::string& visitorFile, int index, const SeasonOptions& options);
 

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "core/generate/prng.h"
 #include "core/model/codes.h"
@@ -64,6 +67,25 @@ TEST_F(GeneratedSeasonTest, EveryGameIsReplayedSavedAndOfRealisticLength) {
         EXPECT_NE(game.home.name, game.visitor.name) << game.path;
         EXPECT_GE(game.home.playerCount(), 45);
         EXPECT_FALSE(game.home.starterQuarterback.empty());
+    }
+}
+
+TEST_F(GeneratedSeasonTest, EachTeamPlaysOnceADateAtHomeAndAway) {
+    std::set<std::tuple<int, int, int, std::string>> played;  // date and team
+    std::map<std::string, std::pair<int, int>> homeAndAway;
+    for (const Game& game : *games_) {
+        const GameDate& d = game.header.gameDate;
+        for (const Team* team : {&game.home, &game.visitor}) {
+            EXPECT_TRUE(played.insert({d.year, d.month, d.day, team->name.str()}).second)
+                << team->name.str() << " plays twice on " << int{d.month} << "/" << int{d.day};
+        }
+        ++homeAndAway[game.home.name.str()].first;
+        ++homeAndAway[game.visitor.name.str()].second;
+    }
+    ASSERT_EQ(homeAndAway.size(), 4u);
+    for (const auto& [team, games] : homeAndAway) {
+        EXPECT_EQ(games.first, 15) << team;  // 60 games of 4 teams: 30 each, half at home
+        EXPECT_EQ(games.second, 15) << team;
     }
 }
 
