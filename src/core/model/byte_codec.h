@@ -52,10 +52,13 @@ class ByteReader {
     // The unchecked reads below require Has() to have been confirmed.
     std::uint8_t U8() { return bytes_[pos_++]; }
     std::int32_t I32() {
-        std::uint32_t u = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            u |= static_cast<std::uint32_t>(bytes_[pos_++]) << shift;
-        }
+        // Through a local pointer, so the compiler may merge the four loads:
+        // stores to pos_ could otherwise alias the unsigned char bytes.
+        const std::uint8_t* b = bytes_.data() + pos_;
+        pos_ += 4;
+        const std::uint32_t u =
+            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
         return static_cast<std::int32_t>(u);
     }
     template <std::size_t N>
