@@ -1,16 +1,14 @@
 #include "core/settings/settings_file.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
-#include <system_error>
+#include <span>
 #include <vector>
+
+#include "core/model/file_io.h"
 
 namespace tally {
 
@@ -152,13 +150,6 @@ void ReadNumber(std::string_view line, std::string_view pattern, int& value) {
     }
 }
 
-std::string TemporaryNameFor(const std::string& path) {
-    std::random_device device;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%06x.tmp", device() & 0xFFFFFFu);
-    return path + suffix;
-}
-
 }  // namespace
 
 std::string FormatSettings(const Settings& s) {
@@ -224,30 +215,12 @@ bool ReadSettingsFile(const std::string& path, Settings& settings) {
 
 bool WriteSettingsFile(const std::string& path, const Settings& settings, std::string& error) {
     const std::string text = FormatSettings(settings);
-    const std::string temporary = TemporaryNameFor(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        error = path + ": " + std::strerror(errno);
-        return false;
+    const FileResult written = ReplaceFile(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written) {
+        error = written.reason;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
-    const bool flushed = written && std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
-    if (!written || !flushed || !closed) {
-        error = path + ": " + std::strerror(written ? errno : writeError);
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = path + ": " + ec.message();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return written.ok();
 }
 
 }  // namespace tally
