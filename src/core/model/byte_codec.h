@@ -41,14 +41,6 @@ class ByteWriter {
 
 // Reads from a span that outlives the reader. Callers check `Has` before a
 // record so that a record is taken whole or not at all.
-// A little-endian 32-bit field at `b`.
-inline std::int32_t LoadI32(const std::uint8_t* b) {
-    const std::uint32_t u =
-        static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-        static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-    return static_cast<std::int32_t>(u);
-}
-
 class ByteReader {
   public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -62,14 +54,12 @@ class ByteReader {
     std::int32_t I32() {
         // Through a local pointer, so the compiler may merge the four loads:
         // stores to pos_ could otherwise alias the unsigned char bytes.
-        const std::uint8_t* b = Take(4);
-        return LoadI32(b);
-    }
-    // The next n bytes, for a record decoded at its fixed offsets.
-    const std::uint8_t* Take(std::size_t n) {
         const std::uint8_t* b = bytes_.data() + pos_;
-        pos_ += n;
-        return b;
+        pos_ += 4;
+        const std::uint32_t u =
+            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        return static_cast<std::int32_t>(u);
     }
     template <std::size_t N>
     void Text(FixedText<N>& text) {

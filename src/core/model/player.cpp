@@ -16,36 +16,28 @@ void EncodePlayer(ByteWriter& out, const Player& player) {
     out.I32(player.starterStatus);
 }
 
-Player PlayerAt(const std::uint8_t* b) {
+Player DecodePlayer(ByteReader& in) {
     Player p;
-    p.name.SetBytes(reinterpret_cast<const char*>(b));
-    p.number = LoadI32(b + 25);
-    p.offensivePosition = LoadI32(b + 29);
-    p.defensivePosition = LoadI32(b + 33);
-    p.starterStatus = LoadI32(b + 37);
+    in.Text(p.name);
+    p.number = in.I32();
+    p.offensivePosition = in.I32();
+    p.defensivePosition = in.I32();
+    p.starterStatus = in.I32();
     return p;
 }
 
-Player OldPlayerAt(const std::uint8_t* b) {
+Player DecodeOldPlayer(ByteReader& in) {
     Player p;
-    p.name.SetBytes(reinterpret_cast<const char*>(b));
-    p.number = LoadI32(b + 25);
-    const std::int32_t position = LoadI32(b + 29);
-    p.starterStatus = LoadI32(b + 33);
+    in.Text(p.name);
+    p.number = in.I32();
+    const std::int32_t position = in.I32();
+    p.starterStatus = in.I32();
     if (p.starterStatus == kOffensiveStarter) {
         p.offensivePosition = position;
     } else {
         p.defensivePosition = position;
     }
     return p;
-}
-
-Player DecodePlayer(ByteReader& in) {
-    return PlayerAt(in.Take(Player::kRecordSize));
-}
-
-Player DecodeOldPlayer(ByteReader& in) {
-    return OldPlayerAt(in.Take(Player::kOldRecordSize));
 }
 
 }  // namespace tally

@@ -32,10 +32,6 @@ struct Player {
 };
 
 void EncodePlayer(ByteWriter& out, const Player& player);
-
-// One record at `b`, read at its fixed offsets (41 or 37 bytes there).
-Player PlayerAt(const std::uint8_t* b);
-Player OldPlayerAt(const std::uint8_t* b);
 // Both read exactly one record; the caller has checked that its bytes are there.
 Player DecodePlayer(ByteReader& in);
 // An old record's one position is offensive for an offensive starter, else defensive.
