@@ -23,7 +23,11 @@ void ApplyDownAndDistance(Play& play, GameState& state, const LeagueOptions& opt
         play.firstDownType = first_down_type::kFirstDown;
     } else {
         if (state.down >= kFourthDown) {
-            play.turnoverType = turnover_type::kOnDowns;
+            // A fourth-down touchdown or safety short of the distance (to go
+            // stays 10 inside the ten) scored; the ball does not go over on downs.
+            if (play.scoreType == score_type::kNoScore) {
+                play.turnoverType = turnover_type::kOnDowns;
+            }
         } else {
             ++state.down;
             state.toGo = play.toGoBefore - gain;

@@ -65,6 +65,24 @@ TEST(DownAndDistance, Table) {
     }
 }
 
+TEST(DownAndDistance, FourthDownScoreShortOfTheDistanceIsNoTurnover) {
+    // Fourth and 10 from the visitor 5: the run scores, though it gains only 5.
+    for (const std::int32_t scoreType : {score_type::kTouchdown, score_type::kSafety}) {
+        ScriptedPrompter prompter;
+        Play play;
+        play.homeHasBall = 1;
+        play.toGoBefore = 10;
+        play.scoreType = scoreType;
+        play.spotBefore = {5, YardLine::kVisitorHalf};
+        play.spotAfter = {0, YardLine::kVisitorHalf};
+        GameState state;
+        state.down = 3;
+        ApplyDownAndDistance(play, state, LeagueOptions{}, prompter);
+        EXPECT_EQ(play.turnoverType, turnover_type::kNone) << scoreType;
+        EXPECT_EQ(play.firstDownType, first_down_type::kNone) << scoreType;
+    }
+}
+
 TEST(DownAndDistance, VisitorGainAcrossMidfield) {
     // Visitor ball on its own 45, gains 12 to the home 43: first down.
     ScriptedPrompter prompter;
