@@ -77,7 +77,6 @@ bool MainWindow::IsCommandBuilt(int command) {
     switch (command) {
         case command::kNewTeam:
         case command::kEditTeam:
-            return TeamDialogAvailable();
         case command::kImportTeam:
         case command::kPrinterSetup:
         case command::kExit:

@@ -9,11 +9,7 @@
 #include <QTextBrowser>
 #include <QThread>
 
-#if __has_include("app/setup/team_edit.h")
 #include "app/setup/team_edit.h"
-#define TALLYFOLD_HAVE_TEAM_EDIT 1
-#endif
-
 #include "app/shell/about_dialog.h"
 #include "app/shell/app_texts.h"
 #include "app/shell/help_window.h"
@@ -97,7 +93,6 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     shooter.Shoot(*help, "help-teams-and-rosters");
     help->close();
 
-#ifdef TALLYFOLD_HAVE_TEAM_EDIT
     Team team;
     if (!teamFile.isEmpty()) {
         LoadTeamFile(team, teamFile.toStdString());
@@ -105,9 +100,6 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     TeamEdit teamEdit(team, &window);
     shooter.Shoot(teamEdit, "team-edit");
     teamEdit.hide();
-#else
-    (void)teamFile;
-#endif
 
     shooter.ShootMessage(&window, QMessageBox::Information, "Import Successful!",
                          "Team File successfully created", "import-successful");

@@ -2,15 +2,7 @@
 
 #include <QMessageBox>
 
-// The team dialog is built beside the shell; until it is there, New and Edit
-// team stay disabled.
-#if __has_include("app/setup/team_edit.h")
 #include "app/setup/team_edit.h"
-#define TALLYFOLD_HAVE_TEAM_EDIT 1
-#else
-#define TALLYFOLD_HAVE_TEAM_EDIT 0
-#endif
-
 #include "app/shell/app_texts.h"
 #include "app/shell/file_prompts.h"
 #include "core/model/team.h"
@@ -37,11 +29,6 @@ bool SaveTeamOrSaySo(const Team& team, QWidget* parent) {
 
 }  // namespace
 
-bool TeamDialogAvailable() {
-    return TALLYFOLD_HAVE_TEAM_EDIT != 0;
-}
-
-#if TALLYFOLD_HAVE_TEAM_EDIT
 void NewTeamCommand(QWidget* parent, SoundPlayer* sound) {
     Team team;
     TeamEdit dialog(team, parent, sound);
@@ -75,11 +62,6 @@ void EditTeamCommand(QWidget* parent, SoundPlayer* sound) {
         SaveTeamOrSaySo(team, parent);
     }
 }
-
-#else
-void NewTeamCommand(QWidget*, SoundPlayer*) {}
-void EditTeamCommand(QWidget*, SoundPlayer*) {}
-#endif
 
 void ImportTeamCommand(QWidget* parent) {
     const QString source = AskOpenFile(parent, "Import Team ... (*.txt)", "txt");

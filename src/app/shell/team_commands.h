@@ -10,9 +10,6 @@ class SoundPlayer;
 
 namespace tally::app {
 
-// Whether the team dialog is part of this build; without it New and Edit do nothing.
-bool TeamDialogAvailable();
-
 // The team dialog on a new team, then a save dialog; the file is written there.
 void NewTeamCommand(QWidget* parent, SoundPlayer* sound);
 // An open dialog, the team dialog on the team read from it, and on OK the file

@@ -85,9 +85,6 @@ class TeamCommandsTest : public QObject {
     }
 
     void newTeamIsWrittenWhereTheSaveDialogSays() {
-        if (!TeamDialogAvailable()) {
-            QSKIP("the team dialog is not part of this build");
-        }
         ProgramFolder folder;
         ModalAnswerer answerer;
         answerer
@@ -106,9 +103,6 @@ class TeamCommandsTest : public QObject {
     }
 
     void editTeamWritesBackOnOkOnly() {
-        if (!TeamDialogAvailable()) {
-            QSKIP("the team dialog is not part of this build");
-        }
         ProgramFolder folder;
         Team team;
         team.name = NameText("Ravens");
@@ -137,9 +131,6 @@ class TeamCommandsTest : public QObject {
     }
 
     void editingADamagedTeamFileWarnsFirst() {
-        if (!TeamDialogAvailable()) {
-            QSKIP("the team dialog is not part of this build");
-        }
         ProgramFolder folder;
         folder.write("short.tem", QByteArray(40, 'x'));
         ModalAnswerer answerer;
