@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/decimal_text.h"
+
 namespace tally {
 
 // What an empty uniform-number edit reads as: no number at all.
 inline constexpr std::int32_t kNoNumberTyped = -2;
-
-// Leading blanks and a sign, then digits up to the first other character; text
-// without digits reads 0. Very long numbers saturate instead of overflowing.
-std::int32_t ReadDecimal(std::string_view text);
 
 // The uniform-number edit: empty text is kNoNumberTyped, exactly "00" is the
 // number 00 (-1, as rosters store it), anything else reads as ReadDecimal.

@@ -1,10 +1,10 @@
 #include "core/model/roster_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "core/model/codes.h"
+#include "core/model/decimal_text.h"
 #include "core/model/vocabulary.h"
 
 namespace tally {
@@ -21,25 +21,6 @@ std::string_view Cut(std::string_view text, std::size_t n) {
         --n;
     }
     return text.substr(0, n);
-}
-
-// Leading blanks and a sign, then digits up to the first other character; no
-// digits read as 0. Saturates instead of overflowing.
-long long ReadDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = std::min(value * 10 + (text[i] - '0'), 1'000'000'000LL);
-    }
-    return negative ? -value : value;
 }
 
 std::int32_t LimitNumber(long long n) {
