@@ -267,6 +267,24 @@ class Simulator {
         }
     }
 
+    // After a kick is returned to the receiving side's `endOwn` (a touchdown at
+    // the far goal line); a fumble lost on the return gives the ball back.
+    void AfterReturn(bool kickerHome, int endOwn, bool lost) {
+        if (endOwn >= kField) {
+            TouchdownFor(!kickerHome);
+            down_ = 0;
+            toGo_ = 10;
+            return;
+        }
+        homeBall_ = !kickerHome;
+        SetOwn(endOwn);  // the spot is measured from the receiving side's goal line
+        down_ = 0;
+        toGo_ = 10;
+        if (lost) {
+            homeBall_ = kickerHome;
+        }
+    }
+
     // The shared rules after a score (first step of the engine's adjustment).
     void TouchdownFor(bool scorerHome) {
         AddPoints(scorerHome, 6);
@@ -688,20 +706,7 @@ class Simulator {
             }
             line.Key("to", Spot(!kickerHome, endOwn)).Key("clock", ClockText());
             Record(line);
-            if (endOwn >= kField) {
-                homeBall_ = kickerHome;
-                TouchdownFor(!kickerHome);
-                down_ = 0;
-                toGo_ = 10;
-                return;
-            }
-            homeBall_ = !kickerHome;
-            SetOwn(endOwn);
-            down_ = 0;
-            toGo_ = 10;
-            if (lost) {
-                homeBall_ = kickerHome;
-            }
+            AfterReturn(kickerHome, endOwn, lost);
             return;
         }
         line.Key("result", kind == 1 ? "fair-catch" : kind == 2 ? "downed" : "out-of-bounds");
@@ -786,20 +791,7 @@ class Simulator {
         }
         line.Key("to", Spot(!kickerHome, endOwn)).Key("clock", ClockText());
         Record(line);
-        if (endOwn >= kField) {
-            homeBall_ = kickerHome;
-            TouchdownFor(!kickerHome);
-            down_ = 0;
-            toGo_ = 10;
-            return;
-        }
-        homeBall_ = !kickerHome;
-        SetOwn(endOwn);
-        down_ = 0;
-        toGo_ = 10;
-        if (lost) {
-            homeBall_ = kickerHome;
-        }
+        AfterReturn(kickerHome, endOwn, lost);
     }
 
     // The try after a touchdown: a kick, or now and then two points.
