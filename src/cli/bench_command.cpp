@@ -156,13 +156,6 @@ std::string MiB(long kib) {
     return kib < 0 ? std::string("?") : Format("%.1f MiB", kib / 1024.0);
 }
 
-template <class T>
-bool ReadNumber(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && at == end;
-}
-
 double Median(std::vector<double> seconds) {
     std::sort(seconds.begin(), seconds.end());
     const std::size_t n = seconds.size();

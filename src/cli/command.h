@@ -2,11 +2,13 @@
 // itself with a static `CommandRegistration`.
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tally::cli {
@@ -37,5 +39,13 @@ struct CommandRegistration {
 
 // Prints "usage: tallyfold-cli NAME USAGE" to err and returns kExitUsage.
 int UsageError(CommandContext& ctx, std::string_view name);
+
+// An option's value as a whole number: false unless all of it is one.
+template <class Number>
+bool ReadNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end;
+}
 
 }  // namespace tally::cli

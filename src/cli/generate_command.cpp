@@ -13,13 +13,6 @@
 namespace tally::cli {
 namespace {
 
-template <class Number>
-bool ReadNumber(const std::string& text, Number& value) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && at == end;
-}
-
 int RunGenerate(CommandContext& ctx) {
     SeasonOptions options;
     std::string out;
