@@ -2,7 +2,6 @@
 // season of team files and complete game files, each game replayed from a
 // generated scorer's log (kept beside it with --logs); the same seed always
 // gives the same files.
-#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <string>
