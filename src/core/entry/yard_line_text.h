@@ -25,6 +25,8 @@ struct SpotForm {
 
     // The half the radio buttons name: YardLine::kHomeHalf or kVisitorHalf.
     std::uint8_t side() const { return homeTicked ? YardLine::kHomeHalf : YardLine::kVisitorHalf; }
+
+    friend bool operator==(const SpotForm&, const SpotForm&) = default;
 };
 
 // A spot group opened with the radio button of `side` ticked and an empty edit.

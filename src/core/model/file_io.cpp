@@ -1,3 +1,4 @@
+// Reading a whole file of ours, refusing anything larger than any of ours could be.
 #include "core/model/file_io.h"
 
 #include <cerrno>
@@ -5,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <system_error>
 
 namespace tally {
@@ -21,14 +21,6 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Why(int err) {
     return std::strerror(err);
-}
-
-std::string TemporaryNameFor(const std::string& path) {
-    std::random_device device;
-    std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%06x.tmp", digits(device));
-    return path + suffix;
 }
 
 }  // namespace
@@ -57,32 +49,6 @@ FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": read error");
     }
     bytes.resize(got);  // the file may have shrunk since it was measured
-    return FileResult::Ok();
-}
-
-FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temporary = TemporaryNameFor(path);
-    FilePtr file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) {
-        return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(errno));
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    const int writeErr = errno;
-    const bool flushed = written && std::fflush(file.get()) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !flushed || !closed) {
-        const int err = written ? errno : writeErr;
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return FileResult::Fail(FileStatus::kWriteFailed, path + ": " + Why(err));
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return FileResult::Fail(FileStatus::kWriteFailed, path + ": " + ec.message());
-    }
     return FileResult::Ok();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/file_result.h"
@@ -16,8 +17,24 @@ inline constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
 FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
-// Writes to a temporary file in the same folder, checks every write and the
-// close, then renames it over `path`. On failure the old file is untouched.
-FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// Where the random part of a temporary's name comes from; tests pass their own
+// to plant files at the names a save will try.
+using NonceSource = std::uint32_t (*)();
+std::uint32_t RandomNonce();
+
+// Writes `bytes` to the file `path` names (through any symbolic links) by way
+// of a temporary in that file's folder, synced and renamed over it, keeping
+// the replaced file's mode and, where allowed, its owner. Read-only targets and
+// anything but a regular file are refused. On failure the old file is untouched.
+FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                       NonceSource nonce = RandomNonce);
+
+// The temporary ReplaceFile uses for a target named `targetName` (no folder):
+// short whatever the target's length, and tied to the target so that those a
+// killed save left behind can be recognised and removed by the next one.
+std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce);
+
+// Temporaries of one target older than this are taken for a killed save's.
+inline constexpr int kStaleTemporarySeconds = 60;
 
 }  // namespace tally

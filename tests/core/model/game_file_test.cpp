@@ -297,12 +297,12 @@ TEST(GameFile, FailedSaveIsReportedAndLeavesWhatWasThere) {
     Game g = SampleGame(2);
     EXPECT_EQ(Save(g, dir.File("no/such/folder/game.gam")).status, FileStatus::kCannotOpen);
 
-    // The new file is whole but cannot take the old one's place.
+    // A folder in the game file's place is refused before anything is written.
     const std::string occupied = dir.File("occupied.gam");
     std::filesystem::create_directory(occupied);
     std::ofstream(occupied + "/keep.txt") << "kept";
     const FileResult r = Save(g, occupied);
-    EXPECT_EQ(r.status, FileStatus::kWriteFailed);
+    EXPECT_EQ(r.status, FileStatus::kCannotOpen);
     EXPECT_TRUE(std::filesystem::exists(occupied + "/keep.txt"));
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename(), "occupied.gam") << "left behind: " << entry.path();

@@ -199,7 +199,7 @@ TEST_F(ExportCommandTest, FileThatCannotBeWrittenIsReportedAndNothingIsLost) {
         {dir_.File("missing/report.txt"), {}, FileStatus::kCannotOpen},
         // An existing folder of the same name is neither appended to nor replaced.
         {folder, {true}, FileStatus::kCannotOpen},
-        {folder, {false, true}, FileStatus::kWriteFailed},
+        {folder, {false, true}, FileStatus::kCannotOpen},
         // The device takes the file open but not its bytes.
         {full, {true}, FileStatus::kWriteFailed},
     };

@@ -1,0 +1,214 @@
+// Replacing a file so that a kill, a crash or a full disc never leaves it half
+// written, and so that nothing planted in its folder can redirect the write.
+//
+// The bytes go to a temporary created exclusively (never through a link) in
+// the folder of the file really written -- the end of any chain of symbolic
+// links -- readable by us alone until complete. It is synced, given the old
+// file's mode and owner, renamed over the file, and the folder is synced so
+// that the rename survives a power cut.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "core/model/file_io.h"
+
+namespace tally {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinkHops = 40;  // as the kernel allows before ELOOP
+constexpr int kMaxNameTries = 100;
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes now, so that the caller sees the error a delayed write reports.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::string Why(int err) {
+    return std::strerror(err);
+}
+
+std::string TemporaryPrefixFor(std::string_view targetName) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const unsigned char c : targetName) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, ".tallyfold-%08x-", static_cast<unsigned>(hash));
+    return prefix;
+}
+
+// Follows symbolic links from `path` to the file a write should reach, which
+// need not exist yet (a link may name a file still to be made).
+bool ResolveLinks(std::string path, std::string& target, int& err) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = path;
+            return true;
+        }
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            err = ec.value();
+            return false;
+        }
+        path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+    }
+    err = ELOOP;
+    return false;
+}
+
+// Removes temporaries of this target that a killed save left: ours by name
+// and owner, regular files, and older than any save in progress could be.
+void RemoveStaleTemporaries(const fs::path& folder, std::string_view targetName) {
+    const std::string prefix = TemporaryPrefixFor(targetName);
+    const std::size_t length = TemporaryNameFor(targetName, 0).size();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != length || !name.starts_with(prefix) || !name.ends_with(".tmp")) {
+            continue;
+        }
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && std::time(nullptr) - st.st_mtime > kStaleTemporarySeconds) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+// Gives the new file the old one's owner, group and mode bits; a new file
+// gets what creating it would have given.
+bool TakeOverAttributes(int fd, bool replacing, const struct stat& old) {
+    mode_t mode = 0;
+    if (replacing) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Only root may give a file away; a group of ours may still be kept.
+            [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return ::fchmod(fd, mode) == 0;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // the file is already in place: a failure here changes nothing we can undo
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::uint32_t RandomNonce() {
+    static std::random_device device;
+    return device();
+}
+
+std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce) {
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "%08x.tmp", static_cast<unsigned>(nonce));
+    return TemporaryPrefixFor(targetName) + tail;
+}
+
+FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                       NonceSource nonce) {
+    const auto fail = [&path](FileStatus status, const std::string& why) {
+        return FileResult::Fail(status, path + ": " + why);
+    };
+    std::string resolved;
+    int err = 0;
+    if (!ResolveLinks(path, resolved, err)) {
+        return fail(FileStatus::kCannotOpen, Why(err));
+    }
+    struct stat old {};
+    const bool replacing = ::stat(resolved.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) {
+        return fail(FileStatus::kCannotOpen, Why(errno));
+    }
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return fail(FileStatus::kCannotOpen, "not a regular file");
+    }
+    // Root may write anything, so the mode bits decide as they do for editors.
+    if (replacing && (::access(resolved.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) {
+        return FileResult::Fail(FileStatus::kWriteFailed, path + " is read-only");
+    }
+
+    const fs::path target(resolved);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string targetName = target.filename().string();
+    RemoveStaleTemporaries(folder, targetName);
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kMaxNameTries; ++attempt) {
+        temporary = folder / TemporaryNameFor(targetName, nonce());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            return fail(FileStatus::kCannotOpen, Why(errno));
+        }
+    }
+    if (fd < 0) {
+        return fail(FileStatus::kCannotOpen, "no free temporary name");
+    }
+    Descriptor file(fd);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !TakeOverAttributes(fd, replacing, old) ||
+        !file.Close() || ::rename(temporary.c_str(), resolved.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        return fail(FileStatus::kWriteFailed, Why(err));
+    }
+    SyncFolder(folder);
+    return FileResult::Ok();
+}
+
+}  // namespace tally

@@ -1,0 +1,240 @@
+// Replacing a file: what a planted link, the old file's mode and owner, a
+// read-only or odd target, a long name or a killed save's leftovers do to it.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/model/file_io.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', '\n'};
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct stat Stat(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// Everything in `folder` but the names given: what a save left behind.
+std::vector<std::string> Others(const fs::path& folder, std::initializer_list<std::string> known) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            left.push_back(name);
+        }
+    }
+    return left;
+}
+
+class UmaskScope {
+  public:
+    explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old_); }
+
+  private:
+    mode_t old_;
+};
+
+TEST(ReplaceFile, LinksPlantedAtTheTemporaryNameAreNeverFollowed) {
+    TempDir dir;
+    Write(dir.File("victim.txt"), "victim");
+    // The first names tried are taken by links to the victim and by a stranger's file.
+    fs::create_symlink(dir.File("victim.txt"), dir.File(TemporaryNameFor("g.gam", 1)));
+    Write(dir.File(TemporaryNameFor("g.gam", 2)), "someone else's");
+    const NonceSource collide = [] {
+        static const std::uint32_t order[] = {1, 2, 1, 3};
+        static std::size_t next = 0;
+        return order[std::min<std::size_t>(next++, 3)];
+    };
+
+    ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew, collide));
+    EXPECT_EQ(Contents(dir.File("g.gam")), "new\n");
+    EXPECT_EQ(Contents(dir.File("victim.txt")), "victim");
+    EXPECT_EQ(Contents(dir.File(TemporaryNameFor("g.gam", 2))), "someone else's");
+    EXPECT_TRUE(fs::is_symlink(dir.File(TemporaryNameFor("g.gam", 1))));
+}
+
+TEST(ReplaceFile, KeepsTheReplacedFilesMode) {
+    const UmaskScope mask(022);
+    for (const mode_t mode : {0600, 0640, 0660, 0664, 0604, 0755}) {
+        TempDir dir;
+        const std::string path = dir.File("g.gam");
+        Write(path, "old");
+        ::chmod(path.c_str(), mode);
+        ASSERT_TRUE(ReplaceFile(path, kNew));
+        EXPECT_EQ(Stat(path).st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(Contents(path), "new\n");
+    }
+}
+
+TEST(ReplaceFile, NewFileGetsWhatTheUmaskAllows) {
+    const struct { mode_t mask, mode; } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const auto& c : cases) {
+        const UmaskScope mask(c.mask);
+        TempDir dir;
+        ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew));
+        EXPECT_EQ(Stat(dir.File("g.gam")).st_mode & 07777, c.mode) << std::oct << c.mask;
+    }
+}
+
+TEST(ReplaceFile, KeepsTheReplacedFilesOwnerWhereAllowed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TempDir dir;
+    const std::string path = dir.File("g.gam");
+    Write(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFile(path, kNew));
+    const struct stat st = Stat(path);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(ReplaceFile, RefusesAReadOnlyFileAndLeavesIt) {
+    for (const bool othersFile : {false, true}) {
+        TempDir dir;
+        const std::string path = dir.File("g.gam");
+        Write(path, "old");
+        if (othersFile && ::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
+        ::chmod(path.c_str(), 0444);
+        const FileResult result = ReplaceFile(path, kNew);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.reason, path + " is read-only");
+        EXPECT_EQ(Contents(path), "old");
+        EXPECT_TRUE(Others(dir.path(), {"g.gam"}).empty());
+    }
+}
+
+TEST(ReplaceFile, WritesTheFileALinkPointsTo) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link name -> what it holds
+        bool realExists;
+    };
+    const Case cases[] = {
+        {"relative link", {{"g.gam", "../real/g.gam"}}, true},
+        {"absolute link", {{"g.gam", "@/real/g.gam"}}, true},
+        {"link to a link", {{"g.gam", "hop.gam"}, {"hop.gam", "../real/g.gam"}}, true},
+        {"link to a file still to be made", {{"g.gam", "../real/g.gam"}}, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path() / "links");
+        fs::create_directory(dir.path() / "real");
+        const fs::path real = dir.path() / "real" / "g.gam";
+        if (c.realExists) {
+            Write(real, "old");
+            ::chmod(real.c_str(), 0600);
+        }
+        for (const auto& [name, to] : c.links) {
+            const std::string held = to[0] == '@' ? dir.path().string() + to.substr(1) : to;
+            fs::create_symlink(held, dir.path() / "links" / name);
+        }
+        const fs::path link = dir.path() / "links" / "g.gam";
+
+        ASSERT_TRUE(ReplaceFile(link.string(), kNew)) << c.what;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+        EXPECT_EQ(Contents(real), "new\n") << c.what;
+        if (c.realExists) {
+            EXPECT_EQ(Stat(real).st_mode & 07777, 0600u) << c.what;
+        }
+        EXPECT_TRUE(Others(dir.path() / "real", {"g.gam"}).empty()) << c.what;
+        EXPECT_TRUE(Others(dir.path() / "links", {"g.gam", "hop.gam"}).empty()) << c.what;
+    }
+}
+
+TEST(ReplaceFile, RefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    const fs::path fifo = dir.path() / "fifo", folder = dir.path() / "folder",
+                   socket = dir.path() / "socket", device = dir.path() / "device";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(folder);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::vector<fs::path> targets = {fifo, folder, socket};
+    // A device node can be made only with the right to; /dev/full's numbers.
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        targets.push_back(device);
+    }
+    for (const fs::path& target : targets) {
+        const mode_t type = Stat(target).st_mode & S_IFMT;
+        const FileResult result = ReplaceFile(target.string(), kNew);
+        EXPECT_FALSE(result) << target;
+        EXPECT_EQ(result.reason, target.string() + ": not a regular file");
+        EXPECT_EQ(Stat(target).st_mode & S_IFMT, type) << target;
+    }
+    ::close(listener);
+    EXPECT_TRUE(Others(dir.path(), {"fifo", "folder", "socket", "device"}).empty());
+}
+
+TEST(ReplaceFile, SavesUnderTheLongestNamesAFolderTakes) {
+    for (const std::size_t length : {245u, 250u, 255u}) {
+        TempDir dir;
+        const std::string name = std::string(length - 4, 'g') + ".gam";
+        ASSERT_TRUE(ReplaceFile(dir.File(name), kNew)) << length;
+        ASSERT_TRUE(ReplaceFile(dir.File(name), kNew)) << length;
+        EXPECT_EQ(Contents(dir.File(name)), "new\n");
+        EXPECT_TRUE(Others(dir.path(), {name}).empty());
+    }
+}
+
+TEST(ReplaceFile, RemovesOnlyThisTargetsStaleTemporaries) {
+    TempDir dir;
+    const auto plant = [&dir](const std::string& name, int ageSeconds) {
+        Write(dir.File(name), "left by a killed save");
+        fs::last_write_time(dir.File(name),
+                            fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+    };
+    const std::string stale = TemporaryNameFor("g.gam", 7);
+    const std::string fresh = TemporaryNameFor("g.gam", 8);  // a save still running
+    const std::string otherTarget = TemporaryNameFor("h.gam", 7);
+    const std::string notOurs = "g.gam.123456.tmp";
+    plant(stale, 2 * kStaleTemporarySeconds);
+    plant(fresh, 1);
+    plant(otherTarget, 2 * kStaleTemporarySeconds);
+    plant(notOurs, 2 * kStaleTemporarySeconds);
+    fs::create_symlink("g.gam", dir.File(TemporaryNameFor("g.gam", 9)));
+
+    ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew));
+    EXPECT_FALSE(fs::exists(dir.File(stale)));
+    for (const std::string& kept : {fresh, otherTarget, notOurs, TemporaryNameFor("g.gam", 9)}) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.File(kept)))) << kept;
+    }
+}
+
+}  // namespace
+}  // namespace tally
