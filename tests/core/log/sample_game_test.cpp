@@ -19,8 +19,7 @@ namespace {
 constexpr std::uint8_t H = YardLine::kHomeHalf;
 constexpr std::uint8_t V = YardLine::kVisitorHalf;
 
-const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "examples";
+const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
 
 ReplayedGame ReplaySample() {
     std::ifstream in(kExamples / "sample-game.log");

@@ -45,8 +45,8 @@ std::string ReadFileText(const std::string& path) {
 }
 
 void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::filesystem::path path =
-        std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    const std::filesystem::path path = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "tests" /
+                                       "core" / "reports" / "golden" / name;
     if (std::getenv("TALLYFOLD_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary) << actual;
         return;

@@ -13,8 +13,8 @@
 namespace tally {
 namespace {
 
-const std::filesystem::path kSampleGame = std::filesystem::path(__FILE__).parent_path() / ".." /
-                                          ".." / ".." / "examples" / "sample-game.gam";
+const std::filesystem::path kSampleGame =
+    std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples" / "sample-game.gam";
 
 class SampleGameStats : public ::testing::Test {
   protected:
