@@ -21,6 +21,21 @@ int OwnGoalCoordinate(Side side, const YardLine& spot, const LeagueOptions& opti
     return 2 * options.halfLength() - spot.yard;
 }
 
+int YardsToGoal(Side offense, const YardLine& spot, const LeagueOptions& options) {
+    return 2 * options.halfLength() - OwnGoalCoordinate(offense, spot, options);
+}
+
+int FirstDownDistance(Side offense, const YardLine& spot, const LeagueOptions& options) {
+    constexpr int kDistance = 10;
+    const int toGoal = YardsToGoal(offense, spot, options);
+    return toGoal > 0 && toGoal < kDistance ? toGoal : kDistance;
+}
+
+void StartFirstDown(GameState& state, const LeagueOptions& options) {
+    state.down = 0;
+    state.toGo = FirstDownDistance(state.offense(), state.spot, options);
+}
+
 YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards,
                  const LeagueOptions& options) {
     const int half = options.halfLength();

@@ -85,10 +85,14 @@ std::string ExtraPointLine(const LineParts& p) {
                   KickMissWord(p.play.kickResult).data());
 }
 
+// A sacked passer who fumbles is named from his own slot; the rusher's slot
+// of a sack is empty.
 std::string FumbleLine(const LineParts& p) {
+    const bool stripSack =
+        p.play.playType == play_type::kPass && p.play.passResult == pass_result::kSack;
     return Format("%s Q, %s, %s D, %s loses fumble at %d, recovered by %s", p.quarter, p.side,
-                  p.down, p.Name(kRusherSlot).c_str(), p.play.spotAfter.yard,
-                  p.Name(kRecoverySlot).c_str());
+                  p.down, p.Name(stripSack ? kPasserSlot : kRusherSlot).c_str(),
+                  p.play.spotAfter.yard, p.Name(kRecoverySlot).c_str());
 }
 
 // A rush turned over any other way than a fumble (only the edit-play dialog can

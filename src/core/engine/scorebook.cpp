@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/engine/engine_texts.h"
+#include "core/engine/field_arithmetic.h"
 #include "core/model/codes.h"
 
 namespace tally {
@@ -20,6 +21,24 @@ std::uint8_t HalfOf(Side side) {
 bool IsConversionTry(std::int32_t playType) {
     return playType == play_type::kExtraPoint || playType == play_type::kTwoPointRush ||
            playType == play_type::kTwoPointPass;
+}
+
+bool ScoredTouchdown(const Play& play) {
+    return play.scoreType == score_type::kTouchdown ||
+           play.scoreType == score_type::kTouchdownOnRunback ||
+           play.scoreType == score_type::kDefensiveTouchdown;
+}
+
+// After a kick or a turnover the side now with the ball has a first down; a
+// try for point that the play's touchdown set up keeps its own distance of 10.
+void NewSetOfDowns(Scorebook& book, const Play& play) {
+    GameState& s = book.state;
+    if (ScoredTouchdown(play)) {
+        s.down = 0;
+        s.toGo = 10;
+    } else {
+        StartFirstDown(s, book.options());
+    }
 }
 
 }  // namespace
@@ -65,8 +84,7 @@ void PostPlayAdjustForScore(Scorebook& book, const Play& play) {
     const Side defense = Other(offense);
     const std::int32_t score = play.scoreType;
 
-    if (score == score_type::kTouchdown || score == score_type::kTouchdownOnRunback ||
-        score == score_type::kDefensiveTouchdown) {
+    if (ScoredTouchdown(play)) {
         book.SetConversionPending(true);
         book.SetKickOffPending(false);
         s.toGo = 2;
@@ -99,8 +117,7 @@ void PostPlayAdjustForPlayType(Scorebook& book, const Play& play) {
             const bool handedOver = play.turnoverType == turnover_type::kNone &&
                                     play.kickResult != kick_result::kOnsideSuccessful;
             s.homeHasBall = handedOver ? !offenseHome : offenseHome;
-            s.down = 0;
-            s.toGo = 10;
+            NewSetOfDowns(book, play);
             break;
         }
         case play_type::kFieldGoal:
@@ -119,8 +136,7 @@ void PostPlayAdjustForPlayType(Scorebook& book, const Play& play) {
                 (play.turnoverType != turnover_type::kNone &&
                  play.fumbleType != fumble_type::kRetained)) {
                 s.homeHasBall = !offenseHome;
-                s.down = 0;
-                s.toGo = 10;
+                NewSetOfDowns(book, play);
             } else {
                 s.homeHasBall = offenseHome;
             }

@@ -1,5 +1,6 @@
 #include "core/entry/defensive_penalty_entry.h"
 
+#include "core/engine/field_arithmetic.h"
 #include "core/entry/down_and_distance.h"
 #include "core/entry/entry_teams.h"
 #include "core/entry/number_text.h"
@@ -47,10 +48,13 @@ void ProposeResult(PenaltyForm& form, const Play& play, Prompter* prompter) {
 }
 
 // First down at the next snap counts as gained by the penalty only when the
-// down went back to first or a fresh distance was set, not when a foul on
-// first down merely shortened it.
-bool GaveNewFirstDown(const Play& play) {
-    return play.downAfter == 0 && (play.downBefore != 0 || play.toGoAfter >= play.toGoBefore);
+// down went back to first or a fresh distance was set (a full one, or first and
+// goal from a line to gain short of the goal), not when a foul on first down
+// merely shortened it.
+bool GaveNewFirstDown(const Play& play, const LeagueOptions& options) {
+    const bool lineToGainMoved = NetGain(play, options) + play.toGoAfter > play.toGoBefore;
+    return play.downAfter == 0 &&
+           (play.downBefore != 0 || play.toGoAfter >= play.toGoBefore || lineToGainMoved);
 }
 
 }  // namespace
@@ -126,8 +130,8 @@ bool DefensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
     ApplyResultingDownAndToGo(play, book.state, shown.resultingDown, shown.resultingToGo,
                               book.options());
     ResolvePenalizedPlayer(form.penaltyOn, DefenseTeam(book), play.players[kRusherSlot]);
-    play.firstDownType =
-        GaveNewFirstDown(play) ? first_down_type::kByPenalty : first_down_type::kNone;
+    play.firstDownType = GaveNewFirstDown(play, book.options()) ? first_down_type::kByPenalty
+                                                                : first_down_type::kNone;
     return true;
 }
 

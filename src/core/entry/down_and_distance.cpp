@@ -18,13 +18,12 @@ void ApplyDownAndDistance(Play& play, GameState& state, const LeagueOptions& opt
         firstDown = prompter.AskYesNo(kDidPlayResultInFirstDown, kFirstDownTitle);
     }
     if (firstDown) {
-        state.down = 0;
-        state.toGo = 10;
+        StartFirstDown(state, options);
         play.firstDownType = first_down_type::kFirstDown;
     } else {
         if (state.down >= kFourthDown) {
-            // A fourth-down touchdown or safety short of the distance (to go
-            // stays 10 inside the ten) scored; the ball does not go over on downs.
+            // A fourth-down score short of the distance (a safety, or a touchdown
+            // not called a first down) does not also hand the ball over on downs.
             if (play.scoreType == score_type::kNoScore) {
                 play.turnoverType = turnover_type::kOnDowns;
             }

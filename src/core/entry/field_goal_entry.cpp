@@ -1,5 +1,6 @@
 #include "core/entry/field_goal_entry.h"
 
+#include "core/engine/field_arithmetic.h"
 #include "core/entry/entry_teams.h"
 #include "core/entry/kick_off_entry.h"
 #include "core/entry/record_time_entry.h"
@@ -113,16 +114,6 @@ bool FieldGoalEntryOk(Scorebook& book, EntryServices& services, const FieldGoalF
 
     const bool missedFieldGoal = !conversionTry && !good;
     if (missedFieldGoal) {
-        // The defending team takes over with a new set of downs.
-        state.down = 0;
-        state.toGo = 10;
-    }
-    play.downAfter = state.down;
-    play.toGoAfter = state.toGo;
-    book.SetKickOffPending(false);
-
-    if (missedFieldGoal) {
-        RunRecordTime(play, services.clock, services.sound, options);
         // The defending team gets the ball at its own 20 at least; a ball in the
         // kicking team's half, or on a goal line after a score, stays put.
         const int line = MissedFieldGoalLine(options);
@@ -133,6 +124,16 @@ bool FieldGoalEntryOk(Scorebook& book, EntryServices& services, const FieldGoalF
             play.spotAfter.yard = line;
             state.spot.yard = line;
         }
+        // The defending team takes over with a new set of downs.
+        state.down = 0;
+        state.toGo = FirstDownDistance(Other(kickingSide), state.spot, options);
+    }
+    play.downAfter = state.down;
+    play.toGoAfter = state.toGo;
+    book.SetKickOffPending(false);
+
+    if (missedFieldGoal) {
+        RunRecordTime(play, services.clock, services.sound, options);
     }
     return true;
 }

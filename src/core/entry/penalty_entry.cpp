@@ -51,6 +51,10 @@ void ApplyResultingDownAndToGo(Play& play, GameState& state, std::string_view do
     const std::int32_t distance =
         toGo.empty() ? play.toGoBefore - NetGain(play, options) : ReadDecimal(toGo);
     state.toGo = std::clamp(distance, 0, 2 * std::max(0, options.halfLength()));
+    if (state.down == 0) {
+        // A first down's line to gain never lies beyond the goal line.
+        state.toGo = std::min(state.toGo, YardsToGoal(state.offense(), state.spot, options));
+    }
     play.toGoAfter = state.toGo;
     play.downAfter = state.down;
 }

@@ -253,6 +253,14 @@ const Row kRows[] = {
          .With(kRecoverySlot, "Ward")
          .Turnover(turnover_type::kFumble),
      "1st Q, H, 1st D, Cole loses fumble at 45, recovered by Ward"},
+    // A strip-sack: the passer fumbled, the receiver's slot is empty.
+    {Pass("Ray", pass_result::kSack)
+         .From(H(24))
+         .To(H(17))
+         .With(kTacklerSlot, "Mack")
+         .With(kRecoverySlot, "Ward")
+         .Turnover(turnover_type::kFumble),
+     "1st Q, H, 1st D, Ray loses fumble at 17, recovered by Ward"},
     {Pass("Ray", pass_result::kInterception)
          .From(H(40))
          .To(V(30))

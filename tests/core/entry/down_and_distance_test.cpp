@@ -66,20 +66,38 @@ TEST(DownAndDistance, Table) {
 }
 
 TEST(DownAndDistance, FourthDownScoreShortOfTheDistanceIsNoTurnover) {
-    // Fourth and 10 from the visitor 5: the run scores, though it gains only 5.
-    for (const std::int32_t scoreType : {score_type::kTouchdown, score_type::kSafety}) {
+    struct Case {
+        std::int32_t scoreType;
+        YardLine from, to;
+        std::int32_t toGo;
+        std::optional<bool> answer;
+    };
+    // Fourth and goal from the visitor 5, the touchdown not called a first down;
+    // fourth and 3 from the home 2, thrown for a safety.
+    const Case cases[] = {
+        {score_type::kTouchdown,
+         {5, YardLine::kVisitorHalf},
+         {0, YardLine::kVisitorHalf},
+         5,
+         false},
+        {score_type::kSafety, {2, YardLine::kHomeHalf}, {0, YardLine::kHomeHalf}, 3, {}},
+    };
+    for (const Case& c : cases) {
         ScriptedPrompter prompter;
+        if (c.answer) {
+            prompter.AnswerYesNo(*c.answer, "Did Play Result in First Down");
+        }
         Play play;
         play.homeHasBall = 1;
-        play.toGoBefore = 10;
-        play.scoreType = scoreType;
-        play.spotBefore = {5, YardLine::kVisitorHalf};
-        play.spotAfter = {0, YardLine::kVisitorHalf};
+        play.toGoBefore = c.toGo;
+        play.scoreType = c.scoreType;
+        play.spotBefore = c.from;
+        play.spotAfter = c.to;
         GameState state;
         state.down = 3;
         ApplyDownAndDistance(play, state, LeagueOptions{}, prompter);
-        EXPECT_EQ(play.turnoverType, turnover_type::kNone) << scoreType;
-        EXPECT_EQ(play.firstDownType, first_down_type::kNone) << scoreType;
+        EXPECT_EQ(play.turnoverType, turnover_type::kNone) << c.scoreType;
+        EXPECT_EQ(play.firstDownType, first_down_type::kNone) << c.scoreType;
     }
 }
 

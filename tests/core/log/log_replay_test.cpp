@@ -201,6 +201,70 @@ TEST_F(LogReplayTest, ArrowsPossessionBallOnAndToGoChangeOnlyTheSituation) {
     }
 }
 
+// Inside the ten a first down is first and goal, however it was gained; the
+// situation after the last line, from the opening's Ravens ball on their 25.
+TEST_F(LogReplayTest, FirstDownInsideTheTenIsFirstAndGoal) {
+    struct Last : ReplayObserver {
+        void LineDone(const LogLine&, const Scorebook& book, std::optional<std::size_t>) override {
+            situation = DescribeSituation(book);
+            firstDownType = book.game().plays.empty() ? -1 : book.game().plays.back().firstDownType;
+        }
+        std::string situation;
+        std::int32_t firstDownType = -1;
+    };
+    struct Case {
+        const char* lines;
+        const char* situation;
+        std::int32_t firstDownType;  // of the last play
+    };
+    const Case cases[] = {
+        {"ball-on V20\npass receiver=83 to=V6\n",
+         "Ravens ball on V6, 1st and 6, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kFirstDown},
+        {"ball-on V22\npass receiver=83 to=V10\n",
+         "Ravens ball on V10, 1st and 10, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kFirstDown},
+        // Short of the goal inside the ten: no question, the rest of the way to go.
+        {"ball-on V20\npass receiver=83 to=V6\nrush rusher=6 to=V4\n",
+         "Ravens ball on V4, 2nd and 4, 1st quarter, Ravens 0 Otters 0", first_down_type::kNone},
+        {"ball-on V20\npass receiver=83 to=V6\nrush rusher=6 to=V9\n",
+         "Ravens ball on V9, 2nd and 9, 1st quarter, Ravens 0 Otters 0", first_down_type::kNone},
+        {"ball-on V13\ndefensive-penalty penalty=holding/illegaluseofhands on=68\n",
+         "Ravens ball on V8, 1st and 8, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kByPenalty},
+        // A distance typed past the goal line on a first down is cut to the goal.
+        {"ball-on V13\ndefensive-penalty penalty=offside on=68 to=V8 down=1 to-go=10\n",
+         "Ravens ball on V8, 1st and 8, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kByPenalty},
+        {"punt returner=2 punted-to=V20 to=H7 clock=12:00\n",
+         "Otters ball on H7, 1st and 7, 1st quarter, Ravens 0 Otters 0", first_down_type::kNone},
+        {"pass result=interception interceptor=68 at=V30 to=H4 clock=12:00\n",
+         "Otters ball on H4, 1st and 4, 1st quarter, Ravens 0 Otters 0", first_down_type::kNone},
+        {"ball-on V30\nfield-goal result=blocked blocker=68 to=H5 clock=12:00\n",
+         "Otters ball on H5, 1st and 5, 1st quarter, Ravens 0 Otters 0", first_down_type::kNone},
+        // The 50-yard field: the opening leaves the Ravens at midfield.
+        {"league indoor=yes\nball-on V20\npass receiver=83 to=V6\n",
+         "Ravens ball on V6, 1st and 6, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kFirstDown},
+        {"league indoor=yes\npass receiver=83 to=V10\n",
+         "Ravens ball on V10, 1st and 10, 1st quarter, Ravens 0 Otters 0",
+         first_down_type::kFirstDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Last last;
+        std::string lines = c.lines;
+        std::string league;
+        if (lines.starts_with("league")) {
+            league = lines.substr(0, lines.find('\n') + 1);
+            lines.erase(0, league.size());
+        }
+        Replay(league + kOpening + lines, &last);
+        EXPECT_EQ(last.situation, c.situation);
+        EXPECT_EQ(last.firstDownType, c.firstDownType);
+    }
+}
+
 TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
     struct Case {
         const char* actions;  // after the top lines (1 to 3)
