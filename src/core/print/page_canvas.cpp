@@ -1,0 +1,39 @@
+#include "core/print/page_canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/model/format.h"
+
+namespace tally {
+
+PageCanvas::PageCanvas(const PageFrame& frame, const TextMeasure& measure, PageFonts fonts,
+                       int pageNumber, std::string_view title)
+    : frame_(frame),
+      measure_(measure),
+      fonts_(fonts),
+      margin_(3 * measure.LetterWidth(fonts.margin)),
+      line_(measure.LetterHeight(fonts.body)) {
+    constexpr PrintFont kHeader = PrintFont::kHeader;
+    const double top = std::trunc(frame.height * 0.02);
+    const std::string date =
+        Format("%d/%d/%d", frame.today.month, frame.today.day, frame.today.year);
+    const std::string titleText(title);
+    page_.runs.push_back({margin_, top, kHeader, Format("Page %d", pageNumber)});
+    page_.runs.push_back({margin_ + frame.width / 2 - measure.TextWidth(kHeader, title) / 2, top,
+                          kHeader, titleText});
+    page_.runs.push_back(
+        {frame.width - margin_ - measure.TextWidth(kHeader, date), top, kHeader, date});
+    y_ = top + measure.LetterHeight(kHeader) + 2 * line_;
+}
+
+void PageCanvas::WriteAt(double x, double y, std::string_view text) {
+    page_.runs.push_back({x, y, fonts_.body, std::string(text)});
+}
+
+void PageCanvas::WriteCentredAt(double cellLeft, double cellWidth, double y,
+                                std::string_view text) {
+    WriteAt(cellLeft + cellWidth / 2 - TextWidth(text) / 2, y, text);
+}
+
+}  // namespace tally

@@ -1,0 +1,83 @@
+#include "core/print/printouts.h"
+
+#include "core/model/format.h"
+#include "core/print/printout_layouts.h"
+#include "core/reports/play_by_play_writer.h"
+#include "core/stats/period.h"
+
+namespace tally {
+
+std::vector<PrintedPage> LayOutPages(const Printout& printout, const PageFrame& frame,
+                                     const TextMeasure& measure) {
+    return std::visit([&](const auto& p) { return LayOut(p, frame, measure); }, printout);
+}
+
+FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& options) {
+    return {"Game Summary", game.header.homeName.str(),
+            ComputeTeamFigures(game, true, Period::WholeGame(), options),
+            game.header.visitorName.str(),
+            ComputeTeamFigures(game, false, Period::WholeGame(), options)};
+}
+
+ScoreBoxPrintout ScoringSummaryPrintout(const Game& game, const LeagueOptions& options) {
+    return {"Scoring Summary", ScoreBoxFor(game, options), ScoringSummaryLines(game, options)};
+}
+
+ScoreBoxPrintout DriveSummaryPrintout(const Game& game, const LeagueOptions& options) {
+    return {"Drive Summary", ScoreBoxFor(game, options), DriveSummaryLines(game, options)};
+}
+
+PlayByPlayPrintout PlayByPlayPrintoutOf(const Game& game, const LeagueOptions& options) {
+    return {PlayByPlayTitle(game.header), PlayByPlayLines(game, options)};
+}
+
+FiguresPrintout TeamStatsPrintout(std::string_view teamName, const TeamFigures& team,
+                                  const TeamFigures& opponents) {
+    return {"Team Stats", std::string(teamName), team, "Opponents", opponents};
+}
+
+IndividualStatsPrintout IndividualStatsPrintoutOf(const Stat& stat, std::int32_t category,
+                                                  bool allCategories) {
+    IndividualStatsPrintout printout;
+    printout.title = "Individual Stats";
+    printout.category = CategoryLayout(category) != nullptr ? category : stat_category::kPasser;
+    printout.allCategories = allCategories;
+    for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
+        printout.rows[static_cast<std::size_t>(c)] = CategoryRowTexts(stat, c);
+    }
+    return printout;
+}
+
+namespace {
+
+std::string GameTitle(const char* what, const GameHeader& h) {
+    return Format("%s for %s vs %s, %d/%d/%d", what, h.homeName.str().c_str(),
+                  h.visitorName.str().c_str(), h.gameDate.month, h.gameDate.day, h.gameDate.year);
+}
+
+RosterColumn ColumnOf(const Team& team) {
+    return {team.name.str(), static_cast<const Roster&>(team)};
+}
+
+}  // namespace
+
+std::string RosterTitle(const GameHeader& header) {
+    return GameTitle("Roster", header);
+}
+
+std::string StartersTitle(const GameHeader& header) {
+    return GameTitle("Starters", header);
+}
+
+RosterPrintout RosterPrintoutOf(std::string title, RosterTeams teams, const Team& home,
+                                const Team& visitor, RosterMode mode) {
+    RosterPrintout printout{std::move(title), mode, ColumnOf(home), std::nullopt};
+    if (teams == RosterTeams::kVisitor) {
+        printout.left = ColumnOf(visitor);
+    } else if (teams == RosterTeams::kBoth) {
+        printout.right = ColumnOf(visitor);
+    }
+    return printout;
+}
+
+}  // namespace tally
