@@ -40,10 +40,13 @@ void SetCode(const LogLine& line, std::string_view key, std::span<const std::str
 
 }  // namespace
 
-bool RunEditLine(const LogLine& line, Scorebook& book, Prompter& prompter, SoundPlayer& sound) {
+bool RunEditLine(const LogLine& line, Scorebook& book, Prompter& prompter, SoundPlayer& sound,
+                 EditPlayForm* opened, EditPlayForm* accepted) {
     const Game& game = book.game();
     const Play& stored = book.play;
     EditPlayForm form = OpenEditPlay(game, stored);
+    if (opened != nullptr)
+        *opened = form;
 
     if (auto v = line.Value("possession"))
         form.homeBall = *v == "home";
@@ -116,6 +119,8 @@ bool RunEditLine(const LogLine& line, Scorebook& book, Prompter& prompter, Sound
         }
         FillPicker(form.pickers[k.slot], game.TeamOf(*side), *v, line.number);
     }
+    if (accepted != nullptr)
+        *accepted = form;
     return EditPlayOk(book, prompter, sound, form);
 }
 

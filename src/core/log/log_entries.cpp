@@ -59,8 +59,28 @@ class LineValues {
     Scorebook& book_;
 };
 
-bool RunRush(const LineValues& v, Scorebook& book, EntryServices& services) {
+// Notes the form as its dialog opened (with the offense, before OK may hand
+// the ball over) and as OK took it, for whoever writes the line back.
+template <class Form>
+void NoteOpened(AcceptedEntry* accepted, const Form& form, const Scorebook& book) {
+    if (accepted == nullptr)
+        return;
+    accepted->opened = form;
+    accepted->offense = &OffenseTeam(book) == &book.game().home ? Side::kHome : Side::kVisitor;
+    accepted->conversion = book.conversionPending();
+}
+
+template <class Form>
+bool NoteAccepted(AcceptedEntry* accepted, const Form& form, bool ok) {
+    if (accepted != nullptr)
+        accepted->accepted = form;
+    return ok;
+}
+
+bool RunRush(const LineValues& v, Scorebook& book, EntryServices& services,
+             AcceptedEntry* accepted) {
     RushForm form = OpenRushEntry(book);
+    NoteOpened(accepted, form, book);
     v.Player("qb", form.quarterback, OffenseTeam(book));
     v.Player("rusher", form.rusher, OffenseTeam(book));
     v.Player("tackler", form.tackler, DefenseTeam(book));
@@ -71,11 +91,13 @@ bool RunRush(const LineValues& v, Scorebook& book, EntryServices& services) {
     }
     v.Fumble(form.fumble);
     v.Spot("to", form.finalSpot);
-    return RushEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, RushEntryOk(book, services, form));
 }
 
-bool RunPass(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunPass(const LineValues& v, Scorebook& book, EntryServices& services,
+             AcceptedEntry* accepted) {
     PassForm form = OpenPassEntry(book);
+    NoteOpened(accepted, form, book);
     v.Player("qb", form.quarterback, OffenseTeam(book));
     v.Player("receiver", form.receiver, OffenseTeam(book));
     v.Player("tackler", form.tackler, DefenseTeam(book));
@@ -91,11 +113,13 @@ bool RunPass(const LineValues& v, Scorebook& book, EntryServices& services) {
     v.Fumble(form.fumble);
     v.Spot("at", form.reception);
     v.Spot("to", form.finalSpot);
-    return PassEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, PassEntryOk(book, services, form));
 }
 
-bool RunKickOff(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunKickOff(const LineValues& v, Scorebook& book, EntryServices& services,
+                AcceptedEntry* accepted) {
     KickOffForm form = OpenKickOffEntry(book);
+    NoteOpened(accepted, form, book);
     v.Player("kicker", form.kicker, OffenseTeam(book));
     v.Player("returner", form.returner, DefenseTeam(book));
     v.Player("tackler", form.tackler, OffenseTeam(book));
@@ -118,11 +142,13 @@ bool RunKickOff(const LineValues& v, Scorebook& book, EntryServices& services) {
     v.Spot("kicked-to", form.kickedTo);
     v.Spot("to", form.finalSpot);
     v.Fumble(form.fumble);
-    return KickOffEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, KickOffEntryOk(book, services, form));
 }
 
-bool RunPunt(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunPunt(const LineValues& v, Scorebook& book, EntryServices& services,
+             AcceptedEntry* accepted) {
     PuntForm form = OpenPuntEntry(book);
+    NoteOpened(accepted, form, book);
     v.Player("punter", form.punter, OffenseTeam(book));
     v.Player("returner", form.returner, DefenseTeam(book));
     v.Player("tackler", form.tackler, OffenseTeam(book));
@@ -142,11 +168,13 @@ bool RunPunt(const LineValues& v, Scorebook& book, EntryServices& services) {
     v.Spot("punted-to", form.puntedTo);
     v.Spot("to", form.finalSpot);
     v.Fumble(form.fumble);
-    return PuntEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, PuntEntryOk(book, services, form));
 }
 
-bool RunFieldGoal(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunFieldGoal(const LineValues& v, Scorebook& book, EntryServices& services,
+                  AcceptedEntry* accepted) {
     FieldGoalForm form = OpenFieldGoalEntry(book);
+    NoteOpened(accepted, form, book);
     v.Player("kicker", form.kicker, OffenseTeam(book));
     v.Player("blocker", form.blocker, DefenseTeam(book));
     if (auto result = v.Get("result")) {
@@ -158,7 +186,7 @@ bool RunFieldGoal(const LineValues& v, Scorebook& book, EntryServices& services)
     }
     v.Fumble(form.fumble);
     v.Spot("to", form.finalSpot);
-    return FieldGoalEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, FieldGoalEntryOk(book, services, form));
 }
 
 // The edits a penalty dialog proposes once a penalty is chosen; the line's
@@ -170,8 +198,10 @@ void FillPenaltyEdits(const LineValues& v, PenaltyForm& form) {
     v.Spot("to", form.finalSpot);
 }
 
-bool RunOffensivePenalty(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunOffensivePenalty(const LineValues& v, Scorebook& book, EntryServices& services,
+                         AcceptedEntry* accepted) {
     OffensivePenaltyForm form = OpenOffensivePenaltyEntry(book);
+    NoteOpened(accepted, form, book);
     if (auto penalty = v.Get("penalty")) {
         ChooseOffensivePenalty(
             form, book.play,
@@ -179,11 +209,13 @@ bool RunOffensivePenalty(const LineValues& v, Scorebook& book, EntryServices& se
     }
     v.Player("on", form.penaltyOn, OffenseTeam(book));
     FillPenaltyEdits(v, form);
-    return OffensivePenaltyEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, OffensivePenaltyEntryOk(book, services, form));
 }
 
-bool RunDefensivePenalty(const LineValues& v, Scorebook& book, EntryServices& services) {
+bool RunDefensivePenalty(const LineValues& v, Scorebook& book, EntryServices& services,
+                         AcceptedEntry* accepted) {
     DefensivePenaltyForm form = OpenDefensivePenaltyEntry(book);
+    NoteOpened(accepted, form, book);
     if (auto penalty = v.Get("penalty")) {
         ChooseDefensivePenalty(
             form, book.play,
@@ -192,7 +224,7 @@ bool RunDefensivePenalty(const LineValues& v, Scorebook& book, EntryServices& se
     }
     v.Player("on", form.penaltyOn, DefenseTeam(book));
     FillPenaltyEdits(v, form);
-    return DefensivePenaltyEntryOk(book, services, form);
+    return NoteAccepted(accepted, form, DefensivePenaltyEntryOk(book, services, form));
 }
 
 }  // namespace
@@ -217,23 +249,24 @@ const char* EntryVerb(PlayKind kind, bool conversionPending) {
     return "?";
 }
 
-bool RunEntryLine(PlayKind kind, const LogLine& line, Scorebook& book, EntryServices& services) {
+bool RunEntryLine(PlayKind kind, const LogLine& line, Scorebook& book, EntryServices& services,
+                  AcceptedEntry* accepted) {
     const LineValues values(line, book);
     switch (kind) {
         case PlayKind::kRush:
-            return RunRush(values, book, services);
+            return RunRush(values, book, services, accepted);
         case PlayKind::kPass:
-            return RunPass(values, book, services);
+            return RunPass(values, book, services, accepted);
         case PlayKind::kKickOff:
-            return RunKickOff(values, book, services);
+            return RunKickOff(values, book, services, accepted);
         case PlayKind::kPunt:
-            return RunPunt(values, book, services);
+            return RunPunt(values, book, services, accepted);
         case PlayKind::kFieldGoal:
-            return RunFieldGoal(values, book, services);
+            return RunFieldGoal(values, book, services, accepted);
         case PlayKind::kOffensivePenalty:
-            return RunOffensivePenalty(values, book, services);
+            return RunOffensivePenalty(values, book, services, accepted);
         case PlayKind::kDefensivePenalty:
-            return RunDefensivePenalty(values, book, services);
+            return RunDefensivePenalty(values, book, services, accepted);
     }
     return false;
 }

@@ -6,13 +6,16 @@
 #include "core/engine/scorebook.h"
 #include "core/entry/entry_services.h"
 #include "core/log/log_line.h"
+#include "core/log/log_writer.h"
 
 namespace tally {
 
 // Opens the entry of `kind` on the play being built, fills it from `line` and
 // presses OK. Throws LogError for a value the dialog cannot take; false when OK
-// left the dialog open.
-bool RunEntryLine(PlayKind kind, const LogLine& line, Scorebook& book, EntryServices& services);
+// left the dialog open. `accepted`, when given, receives the form as it opened
+// and as OK took it.
+bool RunEntryLine(PlayKind kind, const LogLine& line, Scorebook& book, EntryServices& services,
+                  AcceptedEntry* accepted = nullptr);
 
 // The log's verb for the entry of `kind`: the Field Goal button records an
 // extra point while a try is pending.

@@ -25,6 +25,18 @@ void FillPicker(PickerForm& picker, const Team& team, const std::string& value, 
         return;
     }
     const std::vector<Player>& roster = team.players();
+    if (value.size() > 1 && value.back() == '!' &&
+        IsNumberWord(value.substr(0, value.size() - 1))) {
+        // "87!": typed although nobody on the roster wears it, as the number
+        // edit allows; the play then names no one with that number.
+        const std::string typed = value.substr(0, value.size() - 1);
+        const std::int32_t number = ReadNumberText(typed);
+        if (number < 0 || number > 100) {
+            throw LogError(line, "number " + typed + " cannot be typed");
+        }
+        picker.numberText = typed;
+        return;
+    }
     if (IsNumberWord(value)) {
         const std::int32_t number = ReadNumberText(value);
         if (number < 0 || number > 100) {
@@ -59,7 +71,9 @@ void FillSpot(SpotForm& spot, const std::string& value) {
         spot.homeTicked = rest.front() == 'H';
         rest.remove_prefix(1);
     }
-    if (!rest.empty())
+    if (rest == "-")
+        spot.yardLine.clear();  // "H-": the radio ticked and the edit emptied
+    else if (!rest.empty())
         spot.yardLine = std::string(rest);
 }
 

@@ -16,11 +16,13 @@ namespace tally {
 
 // A player value: "-" clicks Clear; a number 0 to 100 is typed into the
 // number edit (some player of `team` must carry it); anything else is the
-// name of a player of `team`, chosen from the list. Throws LogError otherwise.
+// name of a player of `team`, chosen from the list; "N!" types N although no
+// roster player carries it. Throws LogError otherwise.
 void FillPicker(PickerForm& picker, const Team& team, const std::string& value, int line);
 
 // A spot value: a leading H or V ticks that radio button; the text after it,
-// when there is some, is typed into the yard line edit; "-" empties the edit.
+// when there is some, is typed into the yard line edit; "-" (also after the
+// letter, "H-") empties the edit.
 void FillSpot(SpotForm& spot, const std::string& value);
 
 // The code a value names in `names` (by number or by name, see SameCodeName);

@@ -245,7 +245,7 @@ std::string CheckValue(const KeyRule& rule, std::string_view value) {
             if (!yard.empty() && (yard.front() == 'H' || yard.front() == 'V')) {
                 yard.remove_prefix(1);
             }
-            if (value.empty() || !IsYardLineText(yard) || yard.size() > 4) {
+            if (value.empty() || (yard != "-" && (!IsYardLineText(yard) || yard.size() > 4))) {
                 return key + "=" + std::string(value) +
                        " is not a spot (write H or V and a yard line, such as V45, H20 or VG)";
             }
@@ -262,10 +262,9 @@ std::string CheckValue(const KeyRule& rule, std::string_view value) {
             }
             return {};
         case K::kEditClock:
-            if (value == "-")
-                return {};
-            [[fallthrough]];
         case K::kClock:
+            if (value == "-")
+                return {};  // the edits emptied, or Record Time closed without OK
             if (!IsDigitGroups(value, ':', 2)) {
                 return key + "=" + std::string(value) + " is not a clock time (write MM:SS)";
             }

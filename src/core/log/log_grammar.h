@@ -13,7 +13,7 @@ enum class ValueKind {
     kSpot,        // [H|V][yard line text], e.g. V45, H20, G, VG; "-" empties the yard line
     kNumber,      // a whole number as typed into an edit; "" empties the edit
     kEditNumber,  // the same, at most 4 characters (the edit-play dialog's edits)
-    kClock,       // MM:SS
+    kClock,       // MM:SS, or "-" for the Record Time dialog closed without OK
     kEditClock,   // MM:SS, or "-" for two empty edits
     kYesNo,
     kSide,    // home or visitor

@@ -105,7 +105,10 @@ class Replayer final : public Prompter,
         const std::optional<std::string> answer = key ? Answer(key) : std::nullopt;
         if (!answer)
             Unanswered(text, title);
-        return *answer == "yes";
+        const bool yes = *answer == "yes";
+        (key == std::string_view("rekick") ? action_.answers.rekick : action_.answers.firstDown) =
+            yes;
+        return yes;
     }
 
     tally::Answer AskYesNoCancel(std::string_view text, std::string_view title) override {
@@ -116,9 +119,11 @@ class Replayer final : public Prompter,
         const std::optional<std::string> answer = Answer("kicking");
         if (!answer)
             Unanswered(caption, {});
-        return *answer == "home"      ? TeamChoice::kHome
-               : *answer == "visitor" ? TeamChoice::kVisitor
-                                      : TeamChoice::kCancel;
+        const TeamChoice choice = *answer == "home"      ? TeamChoice::kHome
+                                  : *answer == "visitor" ? TeamChoice::kVisitor
+                                                         : TeamChoice::kCancel;
+        action_.answers.kicking = choice;
+        return choice;
     }
 
     // ------------------------------------------------------------ EntryRunner
@@ -149,8 +154,10 @@ class Replayer final : public Prompter,
         if (!line_->words.empty())
             return EntryResult::kCancel;  // "cancel"
         EntryServices services{*this, sound_, *this};
-        if (!RunEntryLine(kind, *line_, book, services))
+        AcceptedEntry accepted;
+        if (!RunEntryLine(kind, *line_, book, services, &accepted))
             throw Fault("the entry stayed open");
+        action_.entry = std::move(accepted);
         return EntryResult::kOk;
     }
 
@@ -159,8 +166,13 @@ class Replayer final : public Prompter,
         const std::optional<std::string> clock = Answer("clock");
         if (!clock)
             Unanswered("Record Time", {});
-        const std::size_t colon = clock->find(':');
-        return RecordTimeForm{clock->substr(0, colon), clock->substr(colon + 1)};
+        std::optional<RecordTimeForm> form;  // "-": closed without OK
+        if (*clock != "-") {
+            const std::size_t colon = clock->find(':');
+            form = RecordTimeForm{clock->substr(0, colon), clock->substr(colon + 1)};
+        }
+        action_.answers.clock = form;
+        return form;
     }
 
     // ------------------------------------------------------------ InsertPlayChooser
@@ -173,8 +185,13 @@ class Replayer final : public Prompter,
 
     // ------------------------------------------------------------ EditPlayDialog
     bool Run(Scorebook& book) override {
-        if (!RunEditLine(*line_, book, *this, sound_))
+        action_.edited = book.play;
+        EditPlayForm opened;
+        EditPlayForm accepted;
+        if (!RunEditLine(*line_, book, *this, sound_, &opened, &accepted))
             throw Fault("the Edit Play dialog stayed open");
+        action_.editOpened = std::move(opened);
+        action_.editAccepted = std::move(accepted);
         return true;
     }
 
@@ -200,6 +217,7 @@ class Replayer final : public Prompter,
         touched_.reset();
         entryTaken_ = false;
         verbAnswer_.reset();
+        action_ = ReplayedAction{book_.state, {}, {}, {}, {}, {}};
     }
 
     void FinishLine() {
@@ -211,8 +229,10 @@ class Replayer final : public Prompter,
                             " answers a question that was not asked");
             }
         }
-        if (observer_ != nullptr)
+        if (observer_ != nullptr) {
+            observer_->ActionDone(*line_, action_);
             observer_->LineDone(*line_, book_, touched_);
+        }
     }
 
     // The play index of a play the action just appended, if any.
@@ -276,6 +296,7 @@ class Replayer final : public Prompter,
     std::optional<std::pair<std::string_view, bool>> verbAnswer_;
     std::set<std::string> asked_;  // the keys of the questions asked of the line
     std::optional<std::size_t> touched_;
+    ReplayedAction action_;  // what the line being replayed did so far
 };
 
 }  // namespace

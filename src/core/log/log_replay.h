@@ -8,15 +8,30 @@
 
 #include "core/engine/scorebook.h"
 #include "core/log/log_line.h"
+#include "core/log/log_writer.h"
 #include "core/model/game.h"
 #include "core/settings/league_options.h"
 
 namespace tally {
 
+// What the scorer did on one action line, as the log writer takes it: the
+// situation the line started from, the entry or edit form as it opened and as
+// OK took it, and the answers given.
+struct ReplayedAction {
+    GameState before;
+    std::optional<AcceptedEntry> entry;
+    std::optional<Play> edited;  // the play as the Edit Play dialog opened on it
+    std::optional<EditPlayForm> editOpened;
+    std::optional<EditPlayForm> editAccepted;
+    LogAnswers answers;
+};
+
 // Told after each action line of the log has been replayed.
 class ReplayObserver {
   public:
     virtual ~ReplayObserver() = default;
+    // Before LineDone, what the line did.
+    virtual void ActionDone(const LogLine&, const ReplayedAction&) {}
     // `play` is the index of the play the line recorded, inserted or edited.
     virtual void LineDone(const LogLine& line, const Scorebook& book,
                           std::optional<std::size_t> play) = 0;
