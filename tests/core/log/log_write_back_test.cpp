@@ -16,8 +16,7 @@
 namespace tally {
 namespace {
 
-const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "examples";
+const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path);
