@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "command.h"
+#include "core/model/roster_rules.h"
+#include "core/model/starter_role.h"
 #include "core/model/team_file.h"
 
 namespace tally::cli {
@@ -20,11 +22,11 @@ int RunSetStarters(CommandContext& ctx) {
         ctx.err << "Can't load team " << ctx.args[0] << ": " << r.reason << '\n';
         return kExitRefused;
     }
-    const std::pair<const char*, NameText*> fields[] = {
-        {"--quarterback", &team.starterQuarterback},
-        {"--kicker", &team.starterKicker},
-        {"--field-goal-kicker", &team.starterFieldGoalKicker},
-        {"--punter", &team.starterPunter},
+    const std::pair<const char*, StarterRole> fields[] = {
+        {"--quarterback", StarterRole::kQuarterback},
+        {"--kicker", StarterRole::kKicker},
+        {"--field-goal-kicker", StarterRole::kFieldGoalKicker},
+        {"--punter", StarterRole::kPunter},
     };
     for (std::size_t i = 1; i + 1 < ctx.args.size(); i += 2) {
         const std::string& option = ctx.args[i];
@@ -35,13 +37,11 @@ int RunSetStarters(CommandContext& ctx) {
             ctx.err << "set-starters: unknown option " << option << '\n';
             return UsageError(ctx, "set-starters");
         }
-        const auto& players = team.players();
-        if (std::none_of(players.begin(), players.end(),
-                         [&](const Player& p) { return p.name == name; })) {
+        if (!HasPlayerNamed(team, name)) {
             ctx.err << name << " is not on the roster of " << team.name.view() << '\n';
             return kExitRefused;
         }
-        field->second->Set(name);
+        StarterName(team, field->second).Set(name);
     }
     if (FileResult r = SaveTeamFile(team); !r) {
         ctx.err << "Can't save team " << r.reason << '\n';

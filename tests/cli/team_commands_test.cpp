@@ -74,6 +74,22 @@ TEST(SetStarters, NamesRosterPlayersOnly) {
     EXPECT_EQ(RunCli({"set-starters", team, "--goalie", "Jory Marlow"}).status, 2);
 }
 
+TEST(SetStarters, EachOptionNamesItsOwnStarter) {
+    TempDir dir;
+    const std::string team = dir.File("ravens.tem");
+    std::filesystem::copy_file(SourcePath("examples/brenmoor-ravens.tem"), team);
+    const CliRun run =
+        RunCli({"set-starters", team, "--quarterback", "Jory Marlow", "--kicker", "Lucan Brannock",
+                "--field-goal-kicker", "Jory Marlow", "--punter", "Lucan Brannock"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Team read;
+    ASSERT_TRUE(LoadTeamFile(read, team));
+    EXPECT_EQ(read.starterQuarterback, "Jory Marlow");
+    EXPECT_EQ(read.starterKicker, "Lucan Brannock");
+    EXPECT_EQ(read.starterFieldGoalKicker, "Jory Marlow");
+    EXPECT_EQ(read.starterPunter, "Lucan Brannock");
+}
+
 TEST(Dump, GameFileShowsEveryField) {
     TempDir dir;
     Game game = Game::New(GameDate{2026, 12, 9});

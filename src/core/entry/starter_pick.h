@@ -1,19 +1,12 @@
-// The four starters a team remembers by name (quarterback, kicker, field goal
-// kicker, punter): preselecting one in a picker and writing the chosen player back.
+// The starters a team remembers by name in the entry dialogs: preselecting one
+// in a picker and writing the chosen player back.
 #pragma once
 
-#include <string_view>
-
 #include "core/entry/player_picker.h"
-#include "core/model/fixed_text.h"
+#include "core/model/starter_role.h"
 #include "core/model/team.h"
 
 namespace tally {
-
-enum class StarterRole { kQuarterback, kKicker, kFieldGoalKicker, kPunter };
-
-NameText& StarterName(Team& team, StarterRole role);
-const NameText& StarterName(const Team& team, StarterRole role);
 
 // The picker as opened with the team's starter chosen: the last roster player
 // whose name equals the starter name, with the number edit filled from it as if

@@ -27,51 +27,51 @@ Squad SquadOf(const Team& team) {
     for (const Player& p : team.players()) {
         const int n = p.number;
         switch (p.defensivePosition != 0 ? p.defensivePosition : p.offensivePosition) {
-            case 1:
+            case position::kQuarterback:
                 s.quarterbacks.push_back(n);
                 break;
-            case 2:
-            case 3:
+            case position::kKicker:
+            case position::kPlacekicker:
                 s.kickers.push_back(n);
                 break;
-            case 4:
+            case position::kPunter:
                 s.punters.push_back(n);
                 break;
-            case 6:
-            case 8:
+            case position::kRunningBack:
+            case position::kTailback:
                 s.runners.push_back(n);
                 break;
-            case 7:
+            case position::kFullback:
                 s.fullbacks.push_back(n);
                 break;
-            case 20:
-            case 23:
-            case 24:
+            case position::kWideReceiver:
+            case position::kFlanker:
+            case position::kSplitEnd:
                 s.receivers.push_back(n);
                 break;
-            case 21:
+            case position::kTightEnd:
                 s.tightEnds.push_back(n);
                 break;
-            case 5:
-            case 14:
-            case 16:
-            case 17:
-            case 18:
+            case position::kCenter:
+            case position::kOffensiveLine:
+            case position::kGuard:
+            case position::kTackle:
+            case position::kOffensiveTackle:
                 s.linemen.push_back(n);
                 break;
-            case 15:
-            case 19:
-            case 22:
+            case position::kDefensiveLine:
+            case position::kDefensiveTackle:
+            case position::kDefensiveEnd:
                 s.frontSeven.push_back(n);
                 break;
-            case 13:
+            case position::kLinebacker:
                 s.linebackers.push_back(n);
                 break;
-            case 9:
-            case 10:
-            case 11:
-            case 12:
-            case 25:
+            case position::kCornerback:
+            case position::kSafety:
+            case position::kFreeSafety:
+            case position::kStrongSafety:
+            case position::kDefensiveBack:
                 s.backs.push_back(n);
                 break;
             default:

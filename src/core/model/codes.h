@@ -123,6 +123,27 @@ inline constexpr std::int32_t kQuarterback = 1;
 inline constexpr std::int32_t kKicker = 2;
 inline constexpr std::int32_t kPlacekicker = 3;
 inline constexpr std::int32_t kPunter = 4;
+inline constexpr std::int32_t kCenter = 5;
+inline constexpr std::int32_t kRunningBack = 6;
+inline constexpr std::int32_t kFullback = 7;
+inline constexpr std::int32_t kTailback = 8;
+inline constexpr std::int32_t kCornerback = 9;
+inline constexpr std::int32_t kSafety = 10;
+inline constexpr std::int32_t kFreeSafety = 11;
+inline constexpr std::int32_t kStrongSafety = 12;
+inline constexpr std::int32_t kLinebacker = 13;
+inline constexpr std::int32_t kOffensiveLine = 14;
+inline constexpr std::int32_t kDefensiveLine = 15;
+inline constexpr std::int32_t kGuard = 16;
+inline constexpr std::int32_t kTackle = 17;
+inline constexpr std::int32_t kOffensiveTackle = 18;
+inline constexpr std::int32_t kDefensiveTackle = 19;
+inline constexpr std::int32_t kWideReceiver = 20;
+inline constexpr std::int32_t kTightEnd = 21;
+inline constexpr std::int32_t kDefensiveEnd = 22;
+inline constexpr std::int32_t kFlanker = 23;
+inline constexpr std::int32_t kSplitEnd = 24;
+inline constexpr std::int32_t kDefensiveBack = 25;
 inline constexpr std::int32_t kCount = 26;
 }  // namespace position
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/utf8_cut.h"
+
 namespace tally {
 
 template <std::size_t N>
@@ -22,11 +24,12 @@ class FixedText {
     FixedText() { bytes_.fill(0); }
     FixedText(std::string_view text) { Set(text); }  // NOLINT: texts convert freely
 
-    // Longer texts are cut to the field's capacity; the rest of the buffer is zeroed.
+    // Longer texts are cut to the field's capacity, never inside a UTF-8
+    // character; the rest of the buffer is zeroed.
     void Set(std::string_view text) {
         bytes_.fill(0);
-        const std::size_t n = std::min(text.size(), kMaxLength);
-        std::copy_n(text.data(), n, bytes_.begin());
+        const std::string_view kept = CutToWholeCharacters(text, kMaxLength);
+        std::copy_n(kept.data(), kept.size(), bytes_.begin());
     }
 
     std::string_view view() const {

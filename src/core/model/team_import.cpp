@@ -103,17 +103,17 @@ PositionAndNumber ScanPositionAndNumber(std::string_view rest) {
     return result;
 }
 
-bool IsDefensive(std::int32_t position) {
-    switch (position) {
-        case 9:   // CB
-        case 10:  // S
-        case 11:  // FS
-        case 12:  // SS
-        case 13:  // LB
-        case 15:  // DL
-        case 19:  // DT
-        case 22:  // DE
-        case 25:  // DB
+bool IsDefensive(std::int32_t code) {
+    switch (code) {
+        case position::kCornerback:
+        case position::kSafety:
+        case position::kFreeSafety:
+        case position::kStrongSafety:
+        case position::kLinebacker:
+        case position::kDefensiveLine:
+        case position::kDefensiveTackle:
+        case position::kDefensiveEnd:
+        case position::kDefensiveBack:
             return true;
         default:
             return false;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
+
+#include "core/model/codes.h"
 
 namespace tally {
 namespace {
@@ -111,6 +114,46 @@ TEST(VocabularyTest, PositionFromAbbreviationIsExact) {
                  {"qb", 0}, {"B", 0}, {"", 0},  {"QB ", 0}, {"Q", 0},   {"Quarterback", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(PositionFromAbbreviation(c.text), c.code) << '"' << c.text << '"';
+    }
+}
+
+// The named position codes are what the generator and the team import sort
+// players by; each must be the code whose abbreviation it names.
+TEST(VocabularyTest, NamedPositionsMatchTheirAbbreviations) {
+    const struct {
+        std::int32_t code;
+        std::string_view abbreviation;
+    } cases[] = {
+        {position::kBench, "B"},
+        {position::kQuarterback, "QB"},
+        {position::kKicker, "K"},
+        {position::kPlacekicker, "PK"},
+        {position::kPunter, "P"},
+        {position::kCenter, "C"},
+        {position::kRunningBack, "RB"},
+        {position::kFullback, "FB"},
+        {position::kTailback, "TB"},
+        {position::kCornerback, "CB"},
+        {position::kSafety, "S"},
+        {position::kFreeSafety, "FS"},
+        {position::kStrongSafety, "SS"},
+        {position::kLinebacker, "LB"},
+        {position::kOffensiveLine, "OL"},
+        {position::kDefensiveLine, "DL"},
+        {position::kGuard, "G"},
+        {position::kTackle, "T"},
+        {position::kOffensiveTackle, "OT"},
+        {position::kDefensiveTackle, "DT"},
+        {position::kWideReceiver, "WR"},
+        {position::kTightEnd, "TE"},
+        {position::kDefensiveEnd, "DE"},
+        {position::kFlanker, "FL"},
+        {position::kSplitEnd, "SE"},
+        {position::kDefensiveBack, "DB"},
+    };
+    static_assert(std::size(cases) == position::kCount);
+    for (const auto& c : cases) {
+        EXPECT_EQ(PositionAbbreviation(c.code), c.abbreviation) << c.code;
     }
 }
 
