@@ -35,12 +35,14 @@ class FlagPrompter final : public Prompter {
   public:
     explicit FlagPrompter(ExistingFile existing) : existing_(existing) {}
 
-    void ShowMessage(std::string_view, std::string_view) override {}
-    bool AskYesNo(std::string_view, std::string_view) override {
+    void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+    bool AskYesNo(std::string_view, std::string_view, MessageIcon) override {
         return ++asked_ == 1 ? existing_ == ExistingFile::kAppend
                              : existing_ == ExistingFile::kOverwrite;
     }
-    Answer AskYesNoCancel(std::string_view, std::string_view) override { return Answer::kCancel; }
+    Answer AskYesNoCancel(std::string_view, std::string_view, MessageIcon) override {
+        return Answer::kCancel;
+    }
     TeamChoice ChooseTeam(std::string_view, Side) override { return TeamChoice::kCancel; }
 
   private:

@@ -14,13 +14,13 @@
 namespace tally::testing {
 
 class RecordingSound : public SoundPlayer {
-public:
+  public:
     void PlayCue(int cue) override { cues.push_back(cue); }
     std::vector<int> cues;
 };
 
 class RecordingView : public ScoringView {
-public:
+  public:
     void Refresh() override { ++refreshes; }
     void RepaintDown() override { ++downRepaints; }
     void ShowPossession() override { ++possessionRepaints; }
@@ -34,7 +34,7 @@ public:
 // book.state, clear kickOffPending) before answering. An entry that was not
 // scripted, or of another kind, fails the test and answers Cancel.
 class ScriptedEntryRunner : public EntryRunner {
-public:
+  public:
     using Entry = std::function<EntryResult(Scorebook&)>;
 
     ScriptedEntryRunner() = default;
@@ -52,7 +52,7 @@ public:
     std::size_t pending() const { return script_.size(); }
     void VerifyDone();
 
-private:
+  private:
     std::deque<std::pair<PlayKind, Entry>> script_;
 };
 

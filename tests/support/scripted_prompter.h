@@ -2,7 +2,8 @@
 // every message and question it was shown. A question that was not scripted, or
 // that differs in kind or text from the next scripted answer, fails the test
 // with the question's text; answers left over fail it when the prompter is
-// destroyed (or at VerifyDone).
+// destroyed (or at VerifyDone). Failures go to the running test of whichever
+// framework links it (test_failure.h), so GoogleTest and Qt Test share it.
 #pragma once
 
 #include <deque>
@@ -16,15 +17,16 @@
 namespace tally::testing {
 
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     enum class Kind { kMessage, kYesNo, kYesNoCancel, kChooseTeam };
 
     // One message or question as it was put.
     struct Asked {
         Kind kind;
-        std::string text;   // the message or question; the caption for ChooseTeam
-        std::string title;  // the title; empty for ChooseTeam
+        std::string text;                 // the message or question; the caption for ChooseTeam
+        std::string title;                // the title; empty for ChooseTeam
         std::optional<Side> preselected;  // ChooseTeam only
+        MessageIcon icon = MessageIcon::kNone;
         friend bool operator==(const Asked&, const Asked&) = default;
     };
 
@@ -47,12 +49,15 @@ public:
     // Fails the test when scripted answers remain unused; then forgets them.
     void VerifyDone();
 
-    void ShowMessage(std::string_view text, std::string_view title) override;
-    bool AskYesNo(std::string_view text, std::string_view title) override;
-    Answer AskYesNoCancel(std::string_view text, std::string_view title) override;
+    void ShowMessage(std::string_view text, std::string_view title,
+                     MessageIcon icon = MessageIcon::kNone) override;
+    bool AskYesNo(std::string_view text, std::string_view title,
+                  MessageIcon icon = MessageIcon::kNone) override;
+    Answer AskYesNoCancel(std::string_view text, std::string_view title,
+                          MessageIcon icon = MessageIcon::kNone) override;
     TeamChoice ChooseTeam(std::string_view caption, Side preselected) override;
 
-private:
+  private:
     struct Scripted {
         Kind kind;
         std::string text;

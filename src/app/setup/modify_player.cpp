@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/setup/number_entry.h"
+#include "app/widgets/number_entry.h"
 #include "app/setup/position_list.h"
-#include "app/setup/team_radios.h"
+#include "app/widgets/team_radios.h"
 #include "core/engine/sound_player.h"
 #include "core/model/roster_rules.h"
 

@@ -1,6 +1,6 @@
 #include "app/setup/roster_edit.h"
 
-#include "app/setup/number_entry.h"
+#include "app/widgets/number_entry.h"
 #include "app/setup/position_list.h"
 
 #include <QButtonGroup>

@@ -11,6 +11,10 @@ namespace tally {
 
 enum class Answer { kYes, kNo, kCancel };
 
+// The picture beside a message box's text. Most boxes carry none; the caller
+// names the warning and question boxes.
+enum class MessageIcon { kNone, kInformation, kWarning, kQuestion };
+
 // The answer of the choose-a-team dialog (`PickTeam`: 1002, 1003 or Cancel).
 enum class TeamChoice { kHome, kVisitor, kCancel };
 
@@ -19,11 +23,14 @@ class Prompter {
     virtual ~Prompter() = default;
 
     // A message box with an OK button.
-    virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+    virtual void ShowMessage(std::string_view text, std::string_view title,
+                             MessageIcon icon = MessageIcon::kNone) = 0;
     // A Yes/No message box; true for Yes.
-    virtual bool AskYesNo(std::string_view text, std::string_view title) = 0;
+    virtual bool AskYesNo(std::string_view text, std::string_view title,
+                          MessageIcon icon = MessageIcon::kNone) = 0;
     // A Yes/No/Cancel message box.
-    virtual Answer AskYesNoCancel(std::string_view text, std::string_view title) = 0;
+    virtual Answer AskYesNoCancel(std::string_view text, std::string_view title,
+                                  MessageIcon icon = MessageIcon::kNone) = 0;
     // The choose-a-team dialog ("Choose A Team"): `caption` is the question
     // shown, `preselected` the side whose radio button is ticked at first. The
     // dialog shows the current game's team names.

@@ -49,6 +49,21 @@ void ClearPicker(PickerForm& form) {
     form.numberText.clear();
 }
 
+std::optional<std::size_t> TypedNumberLine(std::string_view numberText, const Roster& roster) {
+    const std::int32_t number = ReadNumberText(numberText);
+    if (number < 0 || number > kHighestPickableNumber) {
+        return std::nullopt;
+    }
+    const auto& players = roster.players();
+    const auto carries = [number](const Player& p) { return p.number == number; };
+    const auto first = std::find_if(players.begin(), players.end(), carries);
+    if (first == players.end() ||
+        std::find_if(first + 1, players.end(), carries) != players.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(first - players.begin());
+}
+
 std::string DuplicatedNumberTitle(std::int32_t number) {
     return Format("Number %d is Duplicated in Roster", number);
 }
@@ -90,7 +105,7 @@ bool ResolvePicker(const PickerForm& form, const Roster& roster, std::string_vie
                    Prompter& prompter, Player& slot, PickerMode mode) {
     PickerResolution r = ResolvePickerForm(form, roster, slot, mode);
     if (r.duplicated) {
-        prompter.ShowMessage(message, DuplicatedNumberTitle(r.number));
+        prompter.ShowMessage(message, DuplicatedNumberTitle(r.number), MessageIcon::kWarning);
         return false;
     }
     slot = r.player;

@@ -37,6 +37,12 @@ void ChoosePlayerItem(PickerForm& form, const Roster& roster, std::size_t index)
 // The Clear control: no selection and an empty number edit.
 void ClearPicker(PickerForm& form);
 
+// The roster line a typed number names by itself: the one player carrying a
+// number from 0 to 100. Such a number wins over the list at OK, so a dialog may
+// show that line chosen as the scorer types without changing whom OK names;
+// nothing for any other text (00, unknown or duplicated numbers).
+std::optional<std::size_t> TypedNumberLine(std::string_view numberText, const Roster& roster);
+
 // The title of the duplicated-number warning for `number`.
 std::string DuplicatedNumberTitle(std::int32_t number);
 

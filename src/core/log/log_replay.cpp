@@ -89,11 +89,11 @@ class Replayer final : public Prompter,
     }
 
     // ------------------------------------------------------------ Prompter
-    void ShowMessage(std::string_view text, std::string_view title) override {
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon) override {
         throw Fault("\"" + std::string(text) + "\" (" + std::string(title) + ")");
     }
 
-    bool AskYesNo(std::string_view text, std::string_view title) override {
+    bool AskYesNo(std::string_view text, std::string_view title, MessageIcon) override {
         if (verbAnswer_ && verbAnswer_->first == text) {
             const bool yes = verbAnswer_->second;
             verbAnswer_.reset();
@@ -111,7 +111,8 @@ class Replayer final : public Prompter,
         return yes;
     }
 
-    tally::Answer AskYesNoCancel(std::string_view text, std::string_view title) override {
+    tally::Answer AskYesNoCancel(std::string_view text, std::string_view title,
+                                 MessageIcon) override {
         Unanswered(text, title);
     }
 

@@ -41,11 +41,13 @@ enum class Choice { kAppend, kOverwrite, kNone };
 Choice AskAppendOrOverwrite(const ExportRequest& request, const std::string& path,
                             Prompter& prompter) {
     if (request.questions == ExportQuestions::kIndividualStatistics) {
-        if (prompter.AskYesNo("This file already exists.  Would you like to append to it?", path)) {
+        if (prompter.AskYesNo("This file already exists.  Would you like to append to it?", path,
+                              MessageIcon::kQuestion)) {
             return Choice::kAppend;
         }
-        return prompter.AskYesNo("Overwrite Existing File?", path) ? Choice::kOverwrite
-                                                                   : Choice::kNone;
+        return prompter.AskYesNo("Overwrite Existing File?", path, MessageIcon::kQuestion)
+                   ? Choice::kOverwrite
+                   : Choice::kNone;
     }
     if (prompter.AskYesNo("File already exists.  Append to existing file ?",
                           "File already exists")) {

@@ -99,7 +99,35 @@ TEST_F(PickerTest, DuplicatedNumberWithoutSelectionWarnsAndStops) {
     EXPECT_EQ(prompter.asked()[0].kind, ScriptedPrompter::Kind::kMessage);
     EXPECT_EQ(prompter.asked()[0].text, "Select Passer from Drop Down List");
     EXPECT_EQ(prompter.asked()[0].title, "Number 12 is Duplicated in Roster");
+    EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::kWarning);
     EXPECT_EQ(slot, Make("Before", 3));
+}
+
+TEST_F(PickerTest, OnlyANumberThatWinsOverTheListNamesALineAsItIsTyped) {
+    const struct {
+        const char* typed;
+        std::optional<std::size_t> line;
+    } cases[] = {
+        {"7", 0},
+        {" 7", 0},
+        {"0", 4},
+        {"99", 5},
+        {"12", std::nullopt},  // two players: the list decides at OK
+        {"00", std::nullopt},  // 00 is the list's to decide
+        {"44", std::nullopt},
+        {"", std::nullopt},
+        {"101", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedNumberLine(c.typed, team), c.line) << '"' << c.typed << '"';
+        if (c.line) {
+            // Showing the line chosen changes nothing OK decides.
+            const PickerForm typed{c.typed, std::nullopt};
+            const PickerForm shown{c.typed, c.line};
+            EXPECT_EQ(ResolvePickerForm(typed, team, Player{}).player,
+                      ResolvePickerForm(shown, team, Player{}).player);
+        }
+    }
 }
 
 TEST_F(PickerTest, EditPlayKeepsTheNameOfAnUnknownNumber) {

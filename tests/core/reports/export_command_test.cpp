@@ -134,6 +134,7 @@ TEST_F(ExportCommandTest, ReportQuestionsAppendOverwriteOrLeaveTheFile) {
         prompter_.VerifyDone();
         for (const auto& asked : prompter_.asked()) {
             EXPECT_EQ(asked.title, "File already exists");
+            EXPECT_EQ(asked.icon, MessageIcon::kNone);
         }
         // Appending adds a second heading line after the old content.
         const std::string expected =
@@ -162,6 +163,9 @@ TEST_F(ExportCommandTest, IndividualStatisticsQuestionsNameTheFileAndAppendOnANe
     EXPECT_EQ(out.status, ExportStatus::kWritten);
     ASSERT_EQ(prompter_.asked().size(), 2u);
     EXPECT_EQ(prompter_.asked()[1].title, path);
+    for (const auto& asked : prompter_.asked()) {
+        EXPECT_EQ(asked.icon, MessageIcon::kQuestion);
+    }
     EXPECT_EQ(ReadFileText(path), fresh);  // overwritten: no leading line break
 
     prompter_.AnswerYesNo(false, kAppendB).AnswerYesNo(false, kOverwriteB);

@@ -1,4 +1,4 @@
-#include "app/setup/number_entry.h"
+#include "app/widgets/number_entry.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
