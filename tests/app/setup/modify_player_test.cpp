@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/setup/modify_player.h"
-#include "setup/recording_sound.h"
+#include "engine_fakes.h"
 #include "support/modal_answerer.h"
 
 using tally::Game;

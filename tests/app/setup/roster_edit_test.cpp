@@ -11,7 +11,7 @@
 
 #include "app/setup/roster_edit.h"
 #include "core/model/codes.h"
-#include "setup/recording_sound.h"
+#include "engine_fakes.h"
 #include "support/modal_answerer.h"
 
 using tally::Player;

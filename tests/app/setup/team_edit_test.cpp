@@ -10,7 +10,7 @@
 #include "app/setup/logo_static.h"
 #include "app/setup/roster_edit.h"
 #include "app/setup/team_edit.h"
-#include "setup/recording_sound.h"
+#include "engine_fakes.h"
 #include "setup/test_bitmap.h"
 #include "support/modal_answerer.h"
 
