@@ -1,5 +1,6 @@
 #include "core/reports/export_command.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <system_error>
 
 #include "core/model/file_io.h"
+#include "core/reports/data_export.h"
+#include "core/reports/utf8_text.h"
 
 namespace tally {
 
@@ -38,32 +41,83 @@ FileResult AppendToFile(const std::string& path, std::string_view bytes) {
 
 enum class Choice { kAppend, kOverwrite, kNone };
 
+bool IsDataFormat(ExportFormat format) {
+    return format == ExportFormat::kCsv || format == ExportFormat::kJson;
+}
+
+Choice AskOverwrite(const ExportRequest& request, const std::string& path, Prompter& prompter) {
+    const bool yes =
+        request.questions == ExportQuestions::kIndividualStatistics
+            ? prompter.AskYesNo("Overwrite Existing File?", path, MessageIcon::kQuestion)
+            : prompter.AskYesNo("Overwrite existing file ?", "File already exists");
+    return yes ? Choice::kOverwrite : Choice::kNone;
+}
+
 Choice AskAppendOrOverwrite(const ExportRequest& request, const std::string& path,
-                            Prompter& prompter) {
+                            ExportFormat format, Prompter& prompter) {
+    if (IsDataFormat(format)) {
+        return AskOverwrite(request, path, prompter);
+    }
     if (request.questions == ExportQuestions::kIndividualStatistics) {
         if (prompter.AskYesNo("This file already exists.  Would you like to append to it?", path,
                               MessageIcon::kQuestion)) {
             return Choice::kAppend;
         }
-        return prompter.AskYesNo("Overwrite Existing File?", path, MessageIcon::kQuestion)
-                   ? Choice::kOverwrite
-                   : Choice::kNone;
+        return AskOverwrite(request, path, prompter);
     }
     if (prompter.AskYesNo("File already exists.  Append to existing file ?",
                           "File already exists")) {
         return Choice::kAppend;
     }
-    return prompter.AskYesNo("Overwrite existing file ?", "File already exists")
-               ? Choice::kOverwrite
-               : Choice::kNone;
+    return AskOverwrite(request, path, prompter);
+}
+
+constexpr std::array<ExportFilterChoice, 5> kFilterChoices = {{
+    {ExportFilter::kText, "Text Files (*.txt)", ".txt"},
+    {ExportFilter::kHtml, "HTML Files (*.htm)", ".htm"},
+    {ExportFilter::kWebPage, "Web Page Naming the Game (*.htm)", ".htm"},
+    {ExportFilter::kCsv, "CSV Files (*.csv)", ".csv"},
+    {ExportFilter::kJson, "JSON Files (*.json)", ".json"},
+}};
+
+// The content of the file in its format.
+std::string Content(const ExportRequest& request, const ReportExport& report, ExportMode mode,
+                    ExportFormat format) {
+    std::string content;
+    if (format == ExportFormat::kCsv) {
+        WriteReportCsv(content, report.data);
+        return content;
+    }
+    if (format == ExportFormat::kJson) {
+        WriteReportJson(content, report.data);
+        return content;
+    }
+    if (mode.append && request.questions == ExportQuestions::kIndividualStatistics) {
+        content += '\n';
+    }
+    if (format == ExportFormat::kWebPage) {
+        mode.page = &report.data;
+        report.writer(content, mode);
+        return ValidUtf8(content);
+    }
+    report.writer(content, mode);
+    return content;
 }
 
 }  // namespace
 
+std::span<const ExportFilterChoice> ExportFilterChoices() {
+    return kFilterChoices;
+}
+
 std::string CompleteExportName(std::string_view path, ExportFilter filter) {
     std::string completed(path);
     if (completed.find('.') == std::string::npos) {
-        completed += filter == ExportFilter::kHtml ? ".htm" : ".txt";
+        for (const ExportFilterChoice& choice : kFilterChoices) {
+            if (choice.filter == filter) {
+                completed += choice.extension;
+            }
+        }
     }
     return completed;
 }
@@ -76,29 +130,40 @@ bool IsHtmlExport(std::string_view completedPath, ExportFilter filter) {
            completedPath.substr(completedPath.size() - 5).find("htm") != std::string_view::npos;
 }
 
+ExportFormat ExportFormatFor(std::string_view completedPath, ExportFilter filter) {
+    switch (filter) {
+        case ExportFilter::kWebPage:
+            return ExportFormat::kWebPage;
+        case ExportFilter::kCsv:
+            return ExportFormat::kCsv;
+        case ExportFilter::kJson:
+            return ExportFormat::kJson;
+        default:
+            return IsHtmlExport(completedPath, filter) ? ExportFormat::kHtml : ExportFormat::kText;
+    }
+}
+
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
-                        const ReportWriter& writer, Prompter& prompter) {
+                        const ReportExport& report, Prompter& prompter) {
     ExportOutcome outcome;
     outcome.path = CompleteExportName(request.path, request.filter);
-    outcome.html = IsHtmlExport(outcome.path, request.filter);
+    outcome.format = ExportFormatFor(outcome.path, request.filter);
+    outcome.html =
+        outcome.format == ExportFormat::kHtml || outcome.format == ExportFormat::kWebPage;
 
     std::error_code ec;
     const bool exists = std::filesystem::exists(outcome.path, ec);
     Choice choice = Choice::kOverwrite;
     if (exists) {
-        choice = AskAppendOrOverwrite(request, outcome.path, prompter);
+        choice = AskAppendOrOverwrite(request, outcome.path, outcome.format, prompter);
     }
     if (choice == Choice::kNone) {
         outcome.status = ExportStatus::kDeclined;
         return outcome;
     }
 
-    ExportMode mode{outcome.html, choice == Choice::kAppend, settings};
-    std::string content;
-    if (mode.append && request.questions == ExportQuestions::kIndividualStatistics) {
-        content += '\n';
-    }
-    writer(content, mode);
+    const ExportMode mode{outcome.html, choice == Choice::kAppend, settings};
+    const std::string content = Content(request, report, mode, outcome.format);
 
     if (mode.append) {
         outcome.result = AppendToFile(outcome.path, content);
@@ -112,6 +177,11 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
         outcome.status = mode.append ? ExportStatus::kAppended : ExportStatus::kWritten;
     }
     return outcome;
+}
+
+ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
+                        const ReportWriter& writer, Prompter& prompter) {
+    return RunExport(request, settings, ReportExport{writer, {}}, prompter);
 }
 
 ExportFailure ExportFailureMessage(const ExportOutcome& outcome) {

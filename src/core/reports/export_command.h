@@ -4,17 +4,32 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/engine/prompter.h"
 #include "core/model/file_result.h"
 #include "core/reports/export_settings.h"
+#include "core/reports/report_table.h"
 
 namespace tally {
 
-// The save-file dialog's filter list: "Text Files (*.txt)" first.
-enum class ExportFilter { kText, kHtml };
+// The save-file dialog's filter list: "Text Files (*.txt)" first, then the
+// program's own HTML page, a web page naming its game, CSV and JSON.
+enum class ExportFilter { kText, kHtml, kWebPage, kCsv, kJson };
+
+struct ExportFilterChoice {
+    ExportFilter filter;
+    std::string_view caption;    // "CSV Files (*.csv)"
+    std::string_view extension;  // what a name without a full stop gets: ".csv"
+};
+// In the order of the dialog's list; a window maps the chosen entry to its filter.
+std::span<const ExportFilterChoice> ExportFilterChoices();
+
+// What the file becomes: the text and HTML files of the report's own writer,
+// or the report's data.
+enum class ExportFormat { kText, kHtml, kWebPage, kCsv, kJson };
 
 // What is asked when the file exists: the individual statistics ask their own
 // questions and start an appended export on a new line.
@@ -29,12 +44,22 @@ struct ExportRequest {
 // Writes the report's whole content for the mode into `out`.
 using ReportWriter = std::function<void(std::string& out, const ExportMode& mode)>;
 
-// A path without any full stop, directories included, gets ".txt" or ".htm"
-// by the filter.
+// What a report window hands its Export: its own writer for the text file and
+// both HTML pages, and its data for the web page's heading, CSV and JSON.
+struct ReportExport {
+    ReportWriter writer;
+    ReportData data;
+};
+
+// A path without any full stop, directories included, gets the filter's
+// extension.
 std::string CompleteExportName(std::string_view path, ExportFilter filter);
 // HTML when the filter says so, or when the last five characters of a path
 // longer than four contain "htm".
 bool IsHtmlExport(std::string_view completedPath, ExportFilter filter);
+// The web page, CSV and JSON filters decide alone; the text and HTML filters
+// as IsHtmlExport.
+ExportFormat ExportFormatFor(std::string_view completedPath, ExportFilter filter);
 
 enum class ExportStatus {
     kWritten,  // a new file, or an old one overwritten
@@ -47,9 +72,17 @@ struct ExportOutcome {
     ExportStatus status = ExportStatus::kFailed;
     std::string path;  // the completed path
     bool html = false;
+    ExportFormat format = ExportFormat::kText;
     FileResult result;
 };
 
+// A CSV or JSON file is never appended to (a second header or a second
+// document would break it): when it exists, only the overwrite question is
+// asked. A web page is written as valid UTF-8.
+ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
+                        const ReportExport& report, Prompter& prompter);
+// The same for a report that has only its writer: text and HTML; the data
+// formats write an empty document.
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
                         const ReportWriter& writer, Prompter& prompter);
 

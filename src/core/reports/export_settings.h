@@ -1,8 +1,11 @@
-// What the export files take from the settings rather than from the report:
-// the web address the foot of every HTML page links to.
+// What the export files take from the settings rather than from the report
+// (the web address the foot of every HTML page links to), and the mode a
+// writer is asked to write in.
 #pragma once
 
 #include <string>
+
+#include "core/reports/report_table.h"
 
 namespace tally {
 
@@ -21,6 +24,9 @@ struct ExportMode {
     bool html = false;
     bool append = false;
     ExportSettings settings;
+    // Set for a web page: its head declares UTF-8 and a heading names the
+    // game (or the games) from here. Null for the program's own HTML page.
+    const ReportData* page = nullptr;
 };
 
 }  // namespace tally

@@ -4,6 +4,51 @@
 
 namespace tally {
 
+namespace {
+
+std::string ScoreLine(const GameLabel& game) {
+    return Format("%s %d at %s %d", game.visitor.c_str(), game.visitorScore, game.home.c_str(),
+                  game.homeScore);
+}
+
+// "2026-09-12, Brenmoor Field"; the date alone when no site is named.
+std::string DateAndSite(const GameLabel& game) {
+    return game.site.empty() ? IsoDate(game.date) : IsoDate(game.date) + ", " + game.site;
+}
+
+std::string Subject(std::string_view title, const ReportData& data) {
+    std::string subject(title);
+    for (const auto& [name, text] : data.about) {
+        subject += ", " + text;
+    }
+    return subject;
+}
+
+// A page for a web site: declared UTF-8, with the game it shows as its heading.
+void AppendWebPageHead(std::string& out, std::string_view title, const ReportData& data) {
+    out +=
+        "<!DOCTYPE html>\n<HTML><HEAD><meta charset=\"utf-8\"><TITLE>Brenmoor Football Tallyfold ";
+    out += EscapeHtml(title);
+    out += "</TITLE></HEAD><BODY>\n";
+    if (data.oneGame && data.games.size() == 1) {
+        const GameLabel& game = data.games.front();
+        out += "<h1>" + EscapeHtml(ScoreLine(game)) + "</h1>\n";
+        out += "<p>" + EscapeHtml(Subject(title, data)) + ", " + EscapeHtml(DateAndSite(game)) +
+               "</p>\n";
+        return;
+    }
+    out += "<h1>" + EscapeHtml(Subject(title, data)) + "</h1>\n";
+    out += data.games.size() == 1 ? std::string("<p>1 game</p>\n<ul>\n")
+                                  : Format("<p>%zu games</p>\n<ul>\n", data.games.size());
+    for (const GameLabel& game : data.games) {
+        out +=
+            "<li>" + EscapeHtml(ScoreLine(game)) + ", " + EscapeHtml(DateAndSite(game)) + "</li>\n";
+    }
+    out += "</ul>\n";
+}
+
+}  // namespace
+
 std::string EscapeHtml(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -30,6 +75,10 @@ std::string EscapeHtml(std::string_view text) {
 
 void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode) {
     if (mode.append) {
+        return;
+    }
+    if (mode.page != nullptr) {
+        AppendWebPageHead(out, title, *mode.page);
         return;
     }
     out += Format("<HTML><HEAD><TITLE>Brenmoor Football Tallyfold %s</TITLE></HEAD><BODY>",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,14 +67,18 @@ class Stat {
     const StatTable<ReturnerRow>& returners() const { return returners_; }
     const StatTable<DefenderRow>& defenders() const { return defenders_; }
 
-  private:
+    // Step by step, for a caller that reads each game once for several teams:
+    // empty the tables, add the games that name teamName (others add nothing),
+    // then the totals rows and derived figures over perGameDivisor games
+    // (0: the game being recorded, per-game figures equal the counts).
     void ClearTables();
     void AddGame(const Game& game, const LeagueOptions& options);
+    void Finish(std::int32_t perGameDivisor);
+
+  private:
     void AddOwnPlay(const Play& play, const LeagueOptions& options);
     void AddOpponentPlay(const Play& play, const LeagueOptions& options);
     void CreditRecovery(const Play& play);
-    // Totals rows and derived figures; perGameDivisor 0 for the game being recorded.
-    void Finish(std::int32_t perGameDivisor);
 
     StatTable<PasserRow> passers_;
     StatTable<RusherRow> rushers_;
@@ -86,5 +91,18 @@ class Stat {
 
 // The "Sort By" list of a category, in key order; empty for an unknown category.
 std::span<const std::string_view> SortKeyNames(std::int32_t category);
+// A key given by its index or by its list text, in any case and with "-" or
+// "_" for blanks; empty when the category has no such key.
+std::optional<std::int32_t> FindSortKey(std::int32_t category, std::string_view key);
+
+// The figure a key orders the row's category by, larger first: the uniform
+// number (key 0) is negated. Empty for a key outside the category's list.
+std::optional<double> SortKeyValue(const PasserRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const RusherRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const ReceiverRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const PunterRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const KickerRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const ReturnerRow& row, std::int32_t key);
+std::optional<double> SortKeyValue(const DefenderRow& row, std::int32_t key);
 
 }  // namespace tally

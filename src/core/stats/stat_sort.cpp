@@ -1,5 +1,8 @@
 // Sorting the tables by the entries of each category's "Sort By" list.
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <string>
 #include <utility>
 
 #include "core/stats/stat.h"
@@ -120,6 +123,17 @@ constexpr std::array<SortValue<DefenderRow>, 11> kDefenderKeys = {
     [](const DefenderRow& r) -> double { return r.blockedPunts; },
     [](const DefenderRow& r) -> double { return r.blockedFieldGoals; }};
 
+// "pass-attempts", "Pass Attempts" and "pass_attempts" name the same key.
+std::string FoldedKeyName(std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+        folded += (c == '-' || c == '_')
+                      ? ' '
+                      : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return folded;
+}
+
 // A selection sort: each place takes the first row with the best key among
 // the rest. Not stable; the ties end where the exchanges leave them.
 template <class Row, std::size_t N>
@@ -142,7 +156,56 @@ bool SortTable(std::span<Row> rows, const std::array<SortValue<Row>, N>& keys, s
     return true;
 }
 
+template <class Row, std::size_t N>
+std::optional<double> KeyValue(const Row& row, const std::array<SortValue<Row>, N>& keys,
+                               std::int32_t key) {
+    if (key < 0 || static_cast<std::size_t>(key) >= N) {
+        return std::nullopt;
+    }
+    return keys[static_cast<std::size_t>(key)](row);
+}
+
 }  // namespace
+
+std::optional<double> SortKeyValue(const PasserRow& row, std::int32_t key) {
+    return KeyValue(row, kPasserKeys, key);
+}
+std::optional<double> SortKeyValue(const RusherRow& row, std::int32_t key) {
+    return KeyValue(row, kRusherKeys, key);
+}
+std::optional<double> SortKeyValue(const ReceiverRow& row, std::int32_t key) {
+    return KeyValue(row, kReceiverKeys, key);
+}
+std::optional<double> SortKeyValue(const PunterRow& row, std::int32_t key) {
+    return KeyValue(row, kPunterKeys, key);
+}
+std::optional<double> SortKeyValue(const KickerRow& row, std::int32_t key) {
+    return KeyValue(row, kKickerKeys, key);
+}
+std::optional<double> SortKeyValue(const ReturnerRow& row, std::int32_t key) {
+    return KeyValue(row, kReturnerKeys, key);
+}
+std::optional<double> SortKeyValue(const DefenderRow& row, std::int32_t key) {
+    return KeyValue(row, kDefenderKeys, key);
+}
+
+std::optional<std::int32_t> FindSortKey(std::int32_t category, std::string_view key) {
+    const std::span<const std::string_view> names = SortKeyNames(category);
+    std::int32_t index = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (ec == std::errc() && end == key.data() + key.size()) {
+        if (index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+            return index;
+        }
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (FoldedKeyName(names[i]) == FoldedKeyName(key)) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return std::nullopt;
+}
 
 bool Stat::Sort(std::int32_t category, std::int32_t key) {
     switch (category) {

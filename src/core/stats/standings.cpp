@@ -1,0 +1,72 @@
+#include "core/stats/standings.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace tally {
+
+namespace {
+
+void Count(WonLostTied& record, std::int32_t own, std::int32_t other) {
+    if (own > other) {
+        ++record.won;
+    } else if (own < other) {
+        ++record.lost;
+    } else {
+        ++record.tied;
+    }
+}
+
+bool Ahead(const StandingsLine& a, const StandingsLine& b) {
+    if (a.winningPercentage() != b.winningPercentage()) {
+        return a.winningPercentage() > b.winningPercentage();
+    }
+    if (a.pointDifference() != b.pointDifference()) {
+        return a.pointDifference() > b.pointDifference();
+    }
+    if (a.pointsFor != b.pointsFor) {
+        return a.pointsFor > b.pointsFor;
+    }
+    return a.team < b.team;
+}
+
+}  // namespace
+
+double StandingsLine::winningPercentage() const {
+    const std::int32_t games = overall.games();
+    return games > 0 ? (overall.won + overall.tied / 2.0) / games : 0.0;
+}
+
+Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options) {
+    Standings standings;
+    std::unordered_map<std::string, std::size_t> index;
+    const auto lineOf = [&](const std::string& team) -> StandingsLine& {
+        const auto [at, added] = index.emplace(team, standings.lines.size());
+        if (added) {
+            standings.lines.emplace_back().team = team;
+        }
+        return standings.lines[at->second];
+    };
+    standings.report = ForEachGameFile(paths, [&](const Game& game) {
+        const GameLabel label = LabelOf(game, options);
+        standings.games.push_back(label);
+        if (game.plays.empty()) {
+            return;
+        }
+        StandingsLine& home = lineOf(game.home.name.str());
+        Count(home.overall, label.homeScore, label.visitorScore);
+        Count(home.home, label.homeScore, label.visitorScore);
+        home.pointsFor += label.homeScore;
+        home.pointsAgainst += label.visitorScore;
+        // Looked up after the home line is done: adding the visitor may move the lines.
+        StandingsLine& visitor = lineOf(game.visitor.name.str());
+        Count(visitor.overall, label.visitorScore, label.homeScore);
+        Count(visitor.away, label.visitorScore, label.homeScore);
+        visitor.pointsFor += label.visitorScore;
+        visitor.pointsAgainst += label.homeScore;
+    });
+    std::sort(standings.lines.begin(), standings.lines.end(), Ahead);
+    return standings;
+}
+
+}  // namespace tally

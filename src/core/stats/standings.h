@@ -1,0 +1,51 @@
+// The standings of the teams in a set of saved games: games, wins, losses,
+// ties, points for and against, home and away records.
+//
+// Teams are told apart by the names of the games' team records, exactly as
+// the statistics tell them apart. A game without any play has not been
+// played and counts for nobody. The order is by winning percentage (a tie
+// counts half a win), then point difference, then points scored, then name.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/settings/league_options.h"
+#include "core/stats/game_label.h"
+#include "core/stats/game_source.h"
+
+namespace tally {
+
+struct WonLostTied {
+    std::int32_t won = 0;
+    std::int32_t lost = 0;
+    std::int32_t tied = 0;
+    std::int32_t games() const { return won + lost + tied; }
+    friend bool operator==(const WonLostTied&, const WonLostTied&) = default;
+};
+
+struct StandingsLine {
+    std::string team;
+    WonLostTied overall;
+    WonLostTied home;
+    WonLostTied away;
+    std::int32_t pointsFor = 0;
+    std::int32_t pointsAgainst = 0;
+
+    // (won + tied / 2) / games; 0 before the first game.
+    double winningPercentage() const;
+    std::int32_t pointDifference() const { return pointsFor - pointsAgainst; }
+};
+
+struct Standings {
+    std::vector<StandingsLine> lines;  // in standings order
+    std::vector<GameLabel> games;      // every game read, played or not, in file order
+    GameReadReport report;
+};
+
+// One game in memory at a time; files that cannot be read are listed in the report.
+Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options);
+
+}  // namespace tally
