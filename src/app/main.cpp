@@ -1,15 +1,20 @@
-// Starts the desktop program. The hidden option "--screenshot DIR [--team FILE]"
-// writes pictures of the windows into DIR instead of running.
+// Starts the desktop program. "--print REPORT GAME.gam --pdf OUT.pdf" prints a
+// report of a saved game into a PDF file without a window; the hidden option
+// "--screenshot DIR [--team FILE]" writes pictures of the windows into DIR.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QTextStream>
+#include <cstring>
 #include <memory>
 
+#include "app/print/print_command_line.h"
 #include "app/shell/app_texts.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screenshots.h"
 #include "app/shell/shell_paths.h"
+#include "core/settings/settings_file.h"
 
 namespace {
 
@@ -19,9 +24,43 @@ class SilentOutput final : public tally::AudioOutput {
     bool Play(const tally::WaveFormat&, std::span<const std::uint8_t>) override { return true; }
 };
 
+// Printing from the command line needs no display.
+void UseOffscreenPlatformForPrinting(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--print") == 0 &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+}
+
+int PrintFromCommandLine(const QCommandLineParser& parser, const tally::app::ShellPaths& paths) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList games = parser.positionalArguments();
+    if (games.size() != 1) {
+        err << "print: name one game file\n";
+        return tally::app::kPrintExitUsage;
+    }
+    const auto optional = [&](const QString& name) {
+        return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
+    };
+    const tally::app::PrintRequest request{
+        parser.value("print"), QDir::current().absoluteFilePath(games[0]),
+        parser.isSet("pdf") ? QDir::current().absoluteFilePath(parser.value("pdf")) : QString(),
+        optional("team"), optional("category")};
+    // The league options of the settings file, so the lines read as the program shows them.
+    tally::Settings settings;
+    if (!paths.settingsFile.isEmpty()) {
+        tally::ReadSettingsFile(paths.settingsFile.toStdString(), settings);
+    }
+    return tally::app::RunPrintCommand(request, settings.league, out, err);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    UseOffscreenPlatformForPrinting(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(tally::app::kApplicationName);
     QApplication::setOrganizationName("Brenmoor Software");
@@ -31,12 +70,27 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     QCommandLineOption screenshot("screenshot", "", "folder");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-    QCommandLineOption team("team", "", "file");
-    team.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption team(
+        "team", "With --print: the team of individual, team, roster or starters.", "name");
     parser.addOption(screenshot);
     parser.addOption(team);
+    parser.addOption({"print",
+                      "Prints REPORT of a saved game into the PDF file named by --pdf, without a "
+                      "window: summary, scoring, drives, playbyplay, individual, team, roster or "
+                      "starters.",
+                      "report"});
+    parser.addOption({"pdf", "With --print: the PDF file to write.", "file"});
+    parser.addOption({"category",
+                      "With --print individual: passer, rusher, receiver, punter, fieldgoal, "
+                      "returns, defender or all.",
+                      "category"});
+    parser.addPositionalArgument("game", "With --print: the game file (.gam).");
     parser.addHelpOption();
     parser.process(app);
+    if (parser.isSet("print")) {
+        // Paths are the caller's: read before the program's folder becomes current.
+        return PrintFromCommandLine(parser, tally::app::DefaultShellPaths());
+    }
 
     // Paths on the command line are the caller's, resolved before the folder changes.
     const QString folder = QDir::current().absoluteFilePath(parser.value(screenshot));

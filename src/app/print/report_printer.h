@@ -1,0 +1,51 @@
+// The one way the program prints: every print command, the scoring form's
+// right-click print items and the report windows' Print buttons build a
+// PrintJob and hand it to PrintReport (or to PreviewReport for File > Print
+// Preview…).
+//
+// PrintReport prints at once on the shared printer, without a print dialog.
+// On a machine with no printer installed (or when Printer Setup chose PDF
+// output) it prints to a PDF file instead: the first print asks for the file
+// name, later prints go beside it as NAME-2.pdf, NAME-3.pdf … so that no print
+// replaces an earlier one, and each says where it went. Every failure is
+// shown in a message box; nothing fails silently.
+#pragma once
+
+#include <QString>
+
+#include "app/print/print_job.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tally::app {
+
+// The shared printer and what the printing has learnt about it this session.
+class ReportPrinter {
+  public:
+    // `printer` is the main window's shared printer and outlives this.
+    explicit ReportPrinter(QPrinter& printer) : printer_(printer) {}
+
+    QPrinter& printer() { return printer_; }
+    // True when printing goes to PDF files rather than to a printer.
+    bool PrintsToPdf() const;
+    // The PDF file the next print writes, asking for a name the first time;
+    // empty when the scorer cancelled.
+    QString NextPdfPath(QWidget* parent);
+
+  private:
+    QPrinter& printer_;
+    QString base_;      // the name the scorer chose
+    QString lastPath_;  // what this printer last wrote
+    int printed_ = 0;
+};
+
+enum class PrintOutcome { kPrinted, kCancelled, kFailed };
+
+// Prints `job` (see the head of this file). `parent` owns the messages.
+PrintOutcome PrintReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job);
+
+// Shows the job's pages in a print preview window over the shared printer.
+void PreviewReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job);
+
+}  // namespace tally::app
