@@ -16,4 +16,11 @@ class LogError : public std::runtime_error {
     int line_;
 };
 
+// A journal's head names a game file that has been saved or replaced since:
+// its actions belong to another version of the game and are never applied.
+class JournalMismatch : public LogError {
+  public:
+    using LogError::LogError;
+};
+
 }  // namespace tally

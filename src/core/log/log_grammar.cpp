@@ -24,6 +24,7 @@ constexpr KeyRule kLeagueKeys[] = {{"indoor", K::kYesNo},
                                    {"minutes", K::kNumber},
                                    {"kick-off", K::kNumber},
                                    {"safety-kick", K::kNumber}};
+constexpr KeyRule kResumeKeys[] = {{"size", K::kNumber}, {"checksum", K::kText}};
 constexpr KeyRule kKickingAnswer[] = {{"kicking", K::kChoice, kKicking, true}};
 constexpr KeyRule kKickOffKeys[] = {
     {"kicker", K::kPlayer},
@@ -144,6 +145,7 @@ constexpr std::array kVerbs = {
     VerbRule{"league", kLeagueKeys},
     VerbRule{"home", kNoKeys},
     VerbRule{"visitor", kNoKeys},
+    VerbRule{"resume", kResumeKeys},
     VerbRule{"start", kKickingAnswer},
     VerbRule{"kick-off", kKickOffKeys, true},
     VerbRule{"punt", kPuntKeys, true},

@@ -35,8 +35,11 @@ struct LogLine {
     }
 };
 
-// A whole log: the lines that set the game up, then the scorer's actions in order.
+// A whole log: the lines that set the game up, then the scorer's actions in
+// order. A journal names the saved game file it continues ("resume") in place
+// of the game, officials and team lines.
 struct ScorersLog {
+    std::optional<LogLine> resume;     // "resume GAME.gam size=N checksum=HEX"
     std::optional<LogLine> game;       // "game": date, time, field, season
     std::optional<LogLine> officials;  // "officials": the seven officials
     std::optional<LogLine> league;     // "league": the league options in force

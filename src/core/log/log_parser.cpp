@@ -67,7 +67,7 @@ void CheckWords(const LogLine& line) {
         return;
     }
     const std::string& v = line.verb;
-    if (v == "home" || v == "visitor") {
+    if (v == "home" || v == "visitor" || v == "resume") {
         words(1);
     } else if (v == "time-out" || v == "possession") {
         words(1);
@@ -101,7 +101,7 @@ void CheckWords(const LogLine& line) {
 
 bool IsSetUpVerb(std::string_view verb) {
     return verb == "game" || verb == "officials" || verb == "league" || verb == "home" ||
-           verb == "visitor";
+           verb == "visitor" || verb == "resume";
 }
 
 }  // namespace
@@ -200,6 +200,9 @@ ScorersLog ParseScorersLog(std::string_view text) {
             } else if (line.verb == "league") {
                 once(log.league.has_value());
                 log.league = std::move(line);
+            } else if (line.verb == "resume") {
+                once(log.resume.has_value());
+                log.resume = std::move(line);
             } else if (line.verb == "home") {
                 once(home);
                 home = true;
@@ -211,7 +214,7 @@ ScorersLog ParseScorersLog(std::string_view text) {
             }
             continue;
         }
-        if (!home || !visitor) {
+        if ((!home || !visitor) && !log.resume) {
             throw LogError(number,
                            "the home and visitor team files must be named before " + line.verb);
         }
@@ -222,6 +225,15 @@ ScorersLog ParseScorersLog(std::string_view text) {
             throw LogError(number, "start given twice");
         }
         log.actions.push_back(std::move(line));
+    }
+    if (log.resume) {
+        // The game file holds the game, its officials and both teams.
+        if (home || visitor || log.game || log.officials) {
+            throw LogError(log.resume->number,
+                           "resume continues a saved game: it takes no game, officials, home or "
+                           "visitor line");
+        }
+        return log;
     }
     if (!home || !visitor) {
         throw LogError(number,

@@ -1,7 +1,11 @@
 #include "core/log/log_setup.h"
 
 #include "core/entry/number_text.h"
+#include "core/log/game_file_mark.h"
 #include "core/log/log_error.h"
+#include "core/model/file_io.h"
+#include "core/model/format.h"
+#include "core/model/game_file.h"
 #include "core/model/team_file.h"
 
 namespace tally {
@@ -33,9 +37,36 @@ void LoadTeam(const LogLine& line, const std::filesystem::path& folder, Team& te
     team = std::move(loaded);
 }
 
+// The saved game a journal continues, refused when the file is not the one
+// the journal began on.
+Game ResumedGame(const LogLine& line, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / line.words.at(0);
+    std::vector<std::uint8_t> bytes;
+    if (FileResult r = ReadWholeFile(file.string(), bytes); !r) {
+        throw LogError(line.number, "cannot read game file " + file.string() + ": " + r.reason);
+    }
+    const GameFileMark mark = MarkOf(bytes);
+    const auto size = line.Value("size");
+    const auto checksum = line.Value("checksum");
+    if ((size && *size != std::to_string(mark.size)) ||
+        (checksum && *checksum != ChecksumText(mark.checksum))) {
+        throw JournalMismatch(line.number, file.string() +
+                                               " is not the game file this journal began on "
+                                               "(it was saved or replaced since)");
+    }
+    Game game;
+    game.path = file.string();
+    if (FileResult r = DecodeGame(bytes, game); !r) {
+        throw LogError(line.number, "game file " + file.string() + " is damaged: " + r.reason);
+    }
+    return game;
+}
+
 }  // namespace
 
 Game SetUpLoggedGame(const ScorersLog& log, const std::filesystem::path& folder) {
+    if (log.resume)
+        return ResumedGame(*log.resume, folder);
     GameDate date;
     if (log.game) {
         if (auto v = log.game->Value("date")) {
@@ -112,6 +143,12 @@ LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
     number("kick-off", options.kickOffFrom, 0, options.halfLength());
     number("safety-kick", options.safetyKickFrom, 0, options.halfLength());
     return options;
+}
+
+std::string LeagueLogLine(const LeagueOptions& options) {
+    return Format("league indoor=%s time-outs=%d minutes=%d kick-off=%d safety-kick=%d",
+                  options.indoorField ? "yes" : "no", options.timeOutsPerHalf,
+                  options.minutesPerQuarter, options.kickOffFrom, options.safetyKickFrom);
 }
 
 }  // namespace tally

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/log/log_line.h"
 #include "core/model/game.h"
@@ -11,11 +12,14 @@
 namespace tally {
 
 // A new game with the header and both teams filled as the game setup stores
-// them. Throws LogError for a date or time out of range or a team file that
-// cannot be read.
+// them; for a journal, the saved game it resumes, as Edit game reads it.
+// Throws LogError for a date or time out of range, a team or game file that
+// cannot be read, or a game file that is not the one the journal began on.
 Game SetUpLoggedGame(const ScorersLog& log, const std::filesystem::path& folder);
 
 // The league options of the "league" line; the defaults without one.
 LeagueOptions LoggedLeagueOptions(const ScorersLog& log);
+// The "league" line that gives `options` back.
+std::string LeagueLogLine(const LeagueOptions& options);
 
 }  // namespace tally
