@@ -7,8 +7,12 @@ repository holds the recipe rather than opaque files. Standard library only.
   make_artwork.py --runtime DIR --embedded DIR
 
 writes football.wav, logo.bmp and default.bmp into the runtime folder (they sit
-beside the program) and tallyfold.png (the icon) and football.png (the small
-football of the dialogs) into the embedded folder (they are compiled in).
+beside the program) and into the embedded folder (they are compiled in):
+tallyfold.png (the icon), football.png (the small football of the dialogs),
+field.png and field-indoor.png (the scoring form's 100-yard and 50-yard
+fields), digit0.png .. digit9.png (the scoreboard's digits), possession.png
+(the football beside the side with the ball) and ball.png (the small ball at
+the end of the last play).
 """
 
 import argparse
@@ -228,6 +232,77 @@ def small_football():
     return c
 
 
+# The chart drawn over the fields puts the home goal line at x 32 (28 indoors),
+# three pixels a yard, and its rows between y 4 and 107; keep these in step.
+FIELDS = {"field.png": (363, 32, 50), "field-indoor.png": (203, 28, 25)}
+FIELD_HEIGHT = 169
+WHITE = (240, 244, 240)
+
+
+def field(width, goal_x, half_length):
+    """A field seen from above: mown stripes, end zones, a line every five yards."""
+    h = FIELD_HEIGHT
+    c = Canvas(width, h, (52, 128, 58))
+    far_goal = goal_x + 6 * half_length
+    for i in range(0, 2 * half_length, 10):  # a lighter stripe every other ten yards
+        if (i // 10) % 2:
+            c.rect(goal_x + 3 * i, 0, goal_x + 3 * (i + 10), h, (60, 140, 66))
+    c.rect(0, 0, goal_x, h, (128, 160, 214))      # the home end zone, blue
+    c.rect(far_goal, 0, width, h, (214, 138, 138))  # the visitor's, red
+    for yard in range(0, 2 * half_length + 1, 5):
+        x = goal_x + 3 * yard
+        thick = 1.0 if yard in (0, 2 * half_length) else 0.5
+        c.rect(x - thick, 0, x + thick, h, WHITE)
+    for yard in range(1, 2 * half_length):  # hash marks below the chart's rows
+        x = goal_x + 3 * yard
+        for y in (118, 150):
+            c.rect(x - 0.4, y - 3, x + 0.4, y + 3, WHITE)
+    c.rect(0, 0, width, 1, WHITE)
+    c.rect(0, h - 1, width, h, WHITE)
+    mid = goal_x + 3 * half_length
+    c.ellipse(mid, 134, 5, 5, WHITE)
+    c.ellipse(mid, 134, 3.5, 3.5, (52, 128, 58))
+    return c
+
+
+# Seven segments: top, upper left, upper right, middle, lower left, lower right, bottom.
+SEGMENTS = {
+    0: "abcefg", 1: "cf", 2: "acdeg", 3: "acdfg", 4: "bcdf",
+    5: "abdfg", 6: "abdefg", 7: "acf", 8: "abcdefg", 9: "abcdfg",
+}
+
+
+def digit(n):
+    """A scoreboard digit of 24 x 30: lit amber segments on a dark panel."""
+    w, h = 24, 30
+    c = Canvas(w, h, (16, 16, 20))
+    lit, unlit = (255, 176, 32), (48, 40, 30)
+    t, x0, x1, y0, ym, y1 = 3.0, 5, w - 5, 3, h / 2, h - 3
+    bars = {
+        "a": (x0 + 1, y0, x1 - 1, y0 + t), "d": (x0 + 1, ym - t / 2, x1 - 1, ym + t / 2),
+        "g": (x0 + 1, y1 - t, x1 - 1, y1), "b": (x0, y0 + 1, x0 + t, ym - 1),
+        "c": (x1 - t, y0 + 1, x1, ym - 1), "e": (x0, ym + 1, x0 + t, y1 - 1),
+        "f": (x1 - t, ym + 1, x1, y1 - 1),
+    }
+    for name, (a, b, cc, d) in bars.items():
+        c.rect(a, b, cc, d, lit if name in SEGMENTS[n] else unlit)
+    return c
+
+
+def possession_football():
+    c = Canvas(30, 19)
+    c.football(15, 9, 27, angle=-0.2)
+    return c
+
+
+def small_ball():
+    c = Canvas(14, 10)
+    c.ellipse(7, 5, 6.5, 4, (20, 20, 20))
+    c.ellipse(7, 5, 5.5, 3.2, (122, 63, 28))
+    c.line(4.5, 5, 9.5, 5, 0.8, (250, 250, 250))
+    return c
+
+
 # ---------------------------------------------------------------- sound
 
 RATE = 11025
@@ -339,6 +414,12 @@ def main():
     write_bmp8(os.path.join(args.runtime, "default.bmp"), team_logo())
     write_png(os.path.join(args.embedded, "tallyfold.png"), icon())
     write_png(os.path.join(args.embedded, "football.png"), small_football())
+    for name, (width, goal_x, half_length) in FIELDS.items():
+        write_png(os.path.join(args.embedded, name), field(width, goal_x, half_length))
+    for n in range(10):
+        write_png(os.path.join(args.embedded, "digit%d.png" % n), digit(n))
+    write_png(os.path.join(args.embedded, "possession.png"), possession_football())
+    write_png(os.path.join(args.embedded, "ball.png"), small_ball())
 
 
 if __name__ == "__main__":

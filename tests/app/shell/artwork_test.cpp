@@ -57,6 +57,15 @@ class ArtworkTest : public QObject {
         QVERIFY(logo.colorCount() > 0 && logo.colorCount() <= 256);
         QVERIFY(!QImage(":/art/tallyfold.png").isNull());
         QVERIFY(!QImage(":/art/football.png").isNull());
+        // The scoring form's pictures, at the sizes its layout and chart assume.
+        const std::pair<const char*, QSize> sized[] = {
+            {":/art/field.png", {363, 169}},    {":/art/field-indoor.png", {203, 169}},
+            {":/art/possession.png", {30, 19}}, {":/art/ball.png", {14, 10}},
+            {":/art/digit0.png", {24, 30}},     {":/art/digit9.png", {24, 30}},
+        };
+        for (const auto& [name, size] : sized) {
+            QCOMPARE(QImage(name).size(), size);
+        }
     }
 };
 

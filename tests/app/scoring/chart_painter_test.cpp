@@ -1,0 +1,98 @@
+// The painted field chart: the second quarter of the sample game drawn into an
+// image, checked at spots where the chart puts a dot, a line and a label.
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "app/scoring/chart_painter.h"
+#include "core/chart/field_chart.h"
+#include "core/model/game_file.h"
+
+using namespace tally;
+
+namespace {
+
+FieldChart SampleSecondQuarter(bool indoor = false) {
+    Game game = Game::New();
+    if (!Load(game, TALLYFOLD_SOURCE_DIR "/examples/sample-game.gam")) {
+        qFatal("cannot read the sample game");
+    }
+    GameState state;
+    state.quarter = 1;
+    LeagueOptions options;
+    options.indoorField = indoor;
+    return DrawFieldChart(game, state, options);
+}
+
+QImage Painted(const FieldChart& chart, double scale) {
+    QImage image(int(chart.geometry->width * scale), int(chart.geometry->height * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    app::PaintFieldChart(painter, QRectF(image.rect()), chart);
+    painter.end();
+    return image;
+}
+
+QColor At(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+// True when the pixel at column x on row y or the row below is `colour`
+// (a line between two rows lands on either).
+bool LineAt(const QImage& image, int x, int y, QColor colour) {
+    return At(image, x, y) == colour || At(image, x, y + 1) == colour;
+}
+
+bool IsGrass(QColor c) {
+    return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+}
+
+}  // namespace
+
+class ChartPainterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dotsLinesAndLabelsLandWhereTheChartPutsThem() {
+        const QImage image = Painted(SampleSecondQuarter(), 1);
+        // Dot centres: the visitor's runback end of the opening kick off and a
+        // home rush starting the fumbled series.
+        QCOMPARE(At(image, 260, 21), QColor(Qt::red));
+        QCOMPARE(At(image, 92, 55), QColor(Qt::blue));
+        // Solid lines between their dots: the visitor's touchdown run and the
+        // home return of the last kick off.
+        QVERIFY(LineAt(image, 60, 62, Qt::red));
+        QVERIFY(LineAt(image, 90, 80, Qt::blue));
+        // Between the rows and away from the lines the field shows through.
+        QVERIFY(IsGrass(At(image, 190, 160)));
+        QVERIFY(IsGrass(At(image, 60, 45)));
+        // The "TD" of the first play sits in the visitor's end zone.
+        int dark = 0;
+        for (int x = 342; x < 360; ++x) {
+            for (int y = 0; y < 12; ++y) {
+                dark += At(image, x, y).lightness() < 60;
+            }
+        }
+        QVERIFY2(dark > 5, qPrintable(QString::number(dark)));
+    }
+
+    void scalesWithTheBand() {
+        const QImage image = Painted(SampleSecondQuarter(), 2);
+        QCOMPARE(image.width(), 726);
+        QCOMPARE(At(image, 520, 44), QColor(Qt::red));    // (260, 21.71) doubled
+        QCOMPARE(At(image, 184, 111), QColor(Qt::blue));  // (92, 55.5) doubled
+    }
+
+    void indoorFieldHasItsOwnPicture() {
+        const QImage image = Painted(SampleSecondQuarter(true), 1);
+        QCOMPARE(image.width(), 203);
+        // The 50-yard field's goal lines are white at x 28 and 178, below the chart.
+        QVERIFY(At(image, 28, 160).lightness() > 200);
+        QVERIFY(At(image, 178, 160).lightness() > 200);
+        QVERIFY(IsGrass(At(image, 100, 160)));
+    }
+};
+
+QTEST_MAIN(ChartPainterTest)
+#include "chart_painter_test.moc"
