@@ -1,6 +1,7 @@
 // Starts the desktop program. "--print REPORT GAME.gam --pdf OUT.pdf" prints a
 // report of a saved game into a PDF file without a window; the hidden option
-// "--screenshot DIR [--team FILE]" writes pictures of the windows into DIR.
+// "--screenshot DIR [--team FILE] [--game FILE]" writes pictures of the windows
+// into DIR.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -72,7 +73,10 @@ int main(int argc, char* argv[]) {
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption team(
         "team", "With --print: the team of individual, team, roster or starters.", "name");
+    QCommandLineOption gameShot("game", "", "file");
+    gameShot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
+    parser.addOption(gameShot);
     parser.addOption(team);
     parser.addOption({"print",
                       "Prints REPORT of a saved game into the PDF file named by --pdf, without a "
@@ -96,6 +100,9 @@ int main(int argc, char* argv[]) {
     const QString folder = QDir::current().absoluteFilePath(parser.value(screenshot));
     const QString teamFile =
         parser.isSet(team) ? QDir::current().absoluteFilePath(parser.value(team)) : QString();
+    const QString gameFile = parser.isSet(gameShot)
+                                 ? QDir::current().absoluteFilePath(parser.value(gameShot))
+                                 : QString();
 
     tally::app::ShellPaths paths = tally::app::DefaultShellPaths();
     // Team logos and the wallpaper are named relative to the program's folder
@@ -105,7 +112,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(screenshot)) {
         paths.settingsFile.clear();  // the pictures show the defaults and touch no settings
         tally::app::MainWindow window(paths, std::make_unique<SilentOutput>());
-        return tally::app::TakeScreenshots(window, folder, teamFile) == 0 ? 0 : 1;
+        return tally::app::TakeScreenshots(window, folder, teamFile, gameFile) == 0 ? 0 : 1;
     }
 
     tally::app::MainWindow window(paths);

@@ -85,19 +85,26 @@ PrintOutcome PrintReport(QWidget* parent, ReportPrinter& printer, const PrintJob
     return PrintOutcome::kPrinted;
 }
 
-void PreviewReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job) {
-    QPrintPreviewDialog preview(&printer.printer(), parent);
-    preview.setWindowTitle("Print Preview");
+std::unique_ptr<QPrintPreviewDialog> BuildPreview(QWidget* parent, QPrinter& printer,
+                                                  PrintJob job) {
+    auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    preview->setWindowTitle("Print Preview");
+    QPrintPreviewDialog* shown = preview.get();
     QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        shown, &QPrintPreviewDialog::paintRequested, shown,
+        [shown, job = std::move(job)](QPrinter* target) {
             QPainter painter(target);
             QString error;
             if (!painter.isActive() || !PaintJob(painter, *target, job, Today(), error)) {
-                QMessageBox::warning(&preview, kFailedTitle,
+                QMessageBox::warning(shown, kFailedTitle,
                                      error.isEmpty() ? "The preview could not be drawn." : error);
             }
         });
-    preview.exec();
+    return preview;
+}
+
+void PreviewReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job) {
+    BuildPreview(parent, printer.printer(), job)->exec();
 }
 
 }  // namespace tally::app

@@ -12,9 +12,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "app/print/print_job.h"
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -47,5 +49,7 @@ PrintOutcome PrintReport(QWidget* parent, ReportPrinter& printer, const PrintJob
 
 // Shows the job's pages in a print preview window over the shared printer.
 void PreviewReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job);
+// The preview window, not yet shown (for the screenshots).
+std::unique_ptr<QPrintPreviewDialog> BuildPreview(QWidget* parent, QPrinter& printer, PrintJob job);
 
 }  // namespace tally::app

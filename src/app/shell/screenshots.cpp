@@ -1,20 +1,25 @@
 #include "app/shell/screenshots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextBrowser>
 #include <QThread>
 
+#include "app/print/report_printer.h"
 #include "app/setup/team_edit.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/app_texts.h"
 #include "app/shell/help_window.h"
 #include "app/shell/league_options_dialog.h"
 #include "app/shell/main_window.h"
+#include "core/model/game_file.h"
 #include "core/model/team_file.h"
 
 namespace tally::app {
@@ -55,9 +60,36 @@ class Shooter {
     int failures_ = 0;
 };
 
+void ShootPrintPreviews(Shooter& shooter, MainWindow& window, const QString& gameFile) {
+    Game game = Game::New();
+    Load(game, gameFile.toStdString());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto summary =
+        BuildPreview(&window, printer, {{GameSummaryPrintout(game, window.leagueOptions())}});
+    summary->resize(900, 1000);
+    shooter.Shoot(*summary, "print-preview-game-summary");
+    summary->hide();
+
+    const auto plays =
+        BuildPreview(&window, printer, {{PlayByPlayPrintoutOf(game, window.leagueOptions())}});
+    plays->resize(900, 1000);
+    plays->show();
+    Settle();
+    // Through the window's own button, so that its page box follows.
+    for (QAction* action : plays->findChildren<QAction*>()) {
+        if (action->text() == "Next page") {
+            action->trigger();
+        }
+    }
+    shooter.Shoot(*plays, "print-preview-play-by-play-page-2");
+    plays->hide();
+}
+
 }  // namespace
 
-int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile) {
+int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile,
+                    const QString& gameFile) {
     Shooter shooter(folder);
     window.resize(800, 560);
     const int orientation = window.settings().wallpaperOrientation;
@@ -100,6 +132,10 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     TeamEdit teamEdit(team, &window);
     shooter.Shoot(teamEdit, "team-edit");
     teamEdit.hide();
+
+    if (!gameFile.isEmpty()) {
+        ShootPrintPreviews(shooter, window, gameFile);
+    }
 
     shooter.ShootMessage(&window, QMessageBox::Information, "Import Successful!",
                          "Team File successfully created", "import-successful");

@@ -11,6 +11,9 @@ class MainWindow;
 // Writes one PNG per window into `folder`, the team dialog showing the team of
 // `teamFile` (an empty team without one); returns the number of pictures that
 // could not be written.
-int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile);
+// `gameFile`, when given, is shown in print previews of its game summary and of
+// page 2 of its play by play.
+int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile,
+                    const QString& gameFile = {});
 
 }  // namespace tally::app
