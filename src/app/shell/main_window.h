@@ -1,19 +1,15 @@
-// The main window: start-up, the main menu and its commands, the wallpaper,
-// the sound cues and the settings kept while the program runs.
+// The main window: start-up, the main menu over the command table, the
+// wallpaper, and the settings written when it closes. The program's state is
+// its AppSession.
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
-#include <QSet>
 #include <memory>
 
-#include "app/shell/cue_player.h"
+#include "app/shell/app_session.h"
+#include "app/shell/command.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/shell_paths.h"
-#include "app/shell/wallpaper.h"
-#include "core/settings/settings.h"
-
-class QPrinter;
 
 namespace tally::app {
 
@@ -28,25 +24,19 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output = nullptr);
     ~MainWindow() override;
 
-    const Settings& settings() const { return settings_; }
-    LeagueOptions& leagueOptions() { return settings_.league; }
-    CuePlayer& sound() { return sound_; }
-    QPrinter& printer() { return *printer_; }
-    const Wallpaper& wallpaper() const { return wallpaper_; }
+    AppSession& session() { return session_; }
+    const Settings& settings() const { return session_.settings(); }
+    LeagueOptions& leagueOptions() { return session_.leagueOptions(); }
+    CuePlayer& sound() { return session_.sound(); }
+    const Wallpaper& wallpaper() const { return session_.wallpaper(); }
 
-    bool gameInProgress() const { return menuState_.gameInProgress; }
-    // Set while the scoring form is open; the menu follows when a popup opens.
-    void SetGameInProgress(bool inProgress) { menuState_.gameInProgress = inProgress; }
-    void SetStatisticsWindowOpen(bool open) { menuState_.statisticsWindowOpen = open; }
-
-    // Whether a command has been built into this program (the others stay disabled).
-    static bool IsCommandBuilt(int command);
-    QAction* action(int command) const { return menu_.actions.value(command); }
-    // Enables every item of `popup` by its rule, as when the popup opens.
+    QAction* action(Command command) const { return menu_.actions.value(command); }
+    // Enables every item of `popup` by the command table, as when the popup opens.
     void UpdateMenu(QMenu* popup);
 
-    // Runs a menu command as if its item had been chosen.
-    void RunCommand(int command);
+    // Runs a command as if its item had been chosen; a command that is not
+    // built or not enabled now does nothing.
+    void RunCommand(Command command);
     void SetOrientation(int orientation);
     // The settings as they would be written now (the window rectangle taken in).
     Settings SettingsToWrite() const;
@@ -60,17 +50,12 @@ class MainWindow : public QMainWindow {
   private:
     void RememberRectangle();
     void LoadWallpaperAtCreation();
-    void ChangeWallpaper();
-    void ToggleSound();
+    // The check marks and the wallpaper as the session now has them.
+    void ShowSessionState();
     void WriteSettings();
 
-    ShellPaths paths_;
-    MenuState menuState_;
+    AppSession session_;
     bool maximized_ = false;
-    std::unique_ptr<QPrinter> printer_;
-    Settings settings_;
-    CuePlayer sound_;
-    Wallpaper wallpaper_;
     WallpaperView* view_ = nullptr;
     MainMenu menu_;
 };

@@ -1,9 +1,9 @@
 #include "app/shell/team_commands.h"
 
-#include <QMessageBox>
-
 #include "app/setup/team_edit.h"
+#include "app/shell/app_session.h"
 #include "app/shell/app_texts.h"
+#include "app/shell/command_table.h"
 #include "app/shell/file_prompts.h"
 #include "core/model/team.h"
 #include "core/model/team_file.h"
@@ -17,21 +17,33 @@ const QString kTeamFilter = "Team Files (*.tem)";
 
 // A team file that was not written is always said so: the scorer would
 // otherwise believe the team safe.
-bool SaveTeamOrSaySo(const Team& team, QWidget* parent) {
+bool SaveTeamOrSaySo(const Team& team, Prompter& prompter) {
     const FileResult result = SaveTeamFile(team);
     if (!result) {
-        QMessageBox::warning(parent, kApplicationName,
-                             QString("The team file could not be written.\n%1")
-                                 .arg(QString::fromStdString(result.reason)));
+        prompter.ShowMessage("The team file could not be written.\n" + result.reason,
+                             kApplicationName, MessageIcon::kWarning);
     }
     return result.ok();
 }
 
+const CommandHandlerRow kRows[] = {
+    {Command::kNewTeam,
+     [](AppSession& session) { NewTeamCommand(&session.window(), session.services()); }},
+    {Command::kEditTeam,
+     [](AppSession& session) { EditTeamCommand(&session.window(), session.services()); }},
+    {Command::kImportTeam,
+     [](AppSession& session) { ImportTeamCommand(&session.window(), session.services()); }},
+};
+
 }  // namespace
 
-void NewTeamCommand(QWidget* parent, SoundPlayer* sound) {
+std::span<const CommandHandlerRow> TeamCommandHandlers() {
+    return kRows;
+}
+
+void NewTeamCommand(QWidget* parent, const DialogServices& services) {
     Team team;
-    TeamEdit dialog(team, parent, sound);
+    TeamEdit dialog(team, parent, &services.sound);
     if (dialog.exec() != TeamEdit::kOk) {
         return;
     }
@@ -40,10 +52,10 @@ void NewTeamCommand(QWidget* parent, SoundPlayer* sound) {
         return;
     }
     team.path = path.toStdString();
-    SaveTeamOrSaySo(team, parent);
+    SaveTeamOrSaySo(team, services.prompter);
 }
 
-void EditTeamCommand(QWidget* parent, SoundPlayer* sound) {
+void EditTeamCommand(QWidget* parent, const DialogServices& services) {
     const QString path = AskOpenFile(parent, kTeamFilter, "tem");
     if (path.isEmpty()) {
         return;
@@ -53,26 +65,31 @@ void EditTeamCommand(QWidget* parent, SoundPlayer* sound) {
     if (!loaded) {
         // The dialog still opens, but OK would write over the file with what
         // little was read; the scorer has to know that before choosing.
-        QMessageBox::warning(parent, kApplicationName,
-                             QString("The team file could not be read completely.\n%1")
-                                 .arg(QString::fromStdString(loaded.reason)));
+        services.prompter.ShowMessage(
+            "The team file could not be read completely.\n" + loaded.reason, kApplicationName,
+            MessageIcon::kWarning);
     }
-    TeamEdit dialog(team, parent, sound);
+    TeamEdit dialog(team, parent, &services.sound);
     if (dialog.exec() == TeamEdit::kOk) {
-        SaveTeamOrSaySo(team, parent);
+        SaveTeamOrSaySo(team, services.prompter);
     }
 }
 
-void ImportTeamCommand(QWidget* parent) {
+void ImportTeamCommand(QWidget* parent, const DialogServices& services) {
     const QString source = AskOpenFile(parent, "Import Team ... (*.txt)", "txt");
     if (source.isEmpty()) {
         return;
     }
     TeamImportResult imported = ImportTeamFile(source.toStdString());
     if (!imported.ok) {
-        const QString title =
-            imported.title.empty() ? kApplicationName : QString::fromStdString(imported.title);
-        QMessageBox::warning(parent, title, QString::fromStdString(imported.message));
+        // The import's own refusals are plain OK boxes; a file that cannot be
+        // read at all is this program's warning.
+        if (imported.title.empty()) {
+            services.prompter.ShowMessage(imported.message, kApplicationName,
+                                          MessageIcon::kWarning);
+        } else {
+            services.prompter.ShowMessage(imported.message, imported.title);
+        }
         return;
     }
     const QString chosen = AskSaveFile(parent, "Save Team As...(*.tem)", "tem");
@@ -80,8 +97,8 @@ void ImportTeamCommand(QWidget* parent) {
         return;
     }
     imported.team.path = WithTeamExtension(chosen.toStdString());
-    if (SaveTeamOrSaySo(imported.team, parent)) {
-        QMessageBox::information(parent, "Import Successful!", "Team File successfully created");
+    if (SaveTeamOrSaySo(imported.team, services.prompter)) {
+        services.prompter.ShowMessage("Team File successfully created", "Import Successful!");
     }
 }
 

@@ -2,20 +2,18 @@
 // team typed as text.
 #pragma once
 
-class QWidget;
+#include "app/widgets/dialog_services.h"
 
-namespace tally {
-class SoundPlayer;
-}
+class QWidget;
 
 namespace tally::app {
 
 // The team dialog on a new team, then a save dialog; the file is written there.
-void NewTeamCommand(QWidget* parent, SoundPlayer* sound);
+void NewTeamCommand(QWidget* parent, const DialogServices& services);
 // An open dialog, the team dialog on the team read from it, and on OK the file
 // is written back to the same path.
-void EditTeamCommand(QWidget* parent, SoundPlayer* sound);
+void EditTeamCommand(QWidget* parent, const DialogServices& services);
 // An import text file read into a team, then saved as a team file.
-void ImportTeamCommand(QWidget* parent);
+void ImportTeamCommand(QWidget* parent, const DialogServices& services);
 
 }  // namespace tally::app

@@ -1,6 +1,5 @@
 #include "app/shell/wallpaper.h"
 
-#include <QMessageBox>
 #include <QPainter>
 
 #include "app/shell/app_texts.h"
@@ -34,7 +33,7 @@ void PaintWallpaper(QPainter& painter, const QImage& picture, QSize client, int 
     }
 }
 
-bool Wallpaper::Load(const QString& path, QWidget* parent) {
+bool Wallpaper::Load(const QString& path, Prompter& prompter) {
     QImage image(path);
     if (image.isNull()) {
         // Settings written elsewhere may name a folder that is gone; a picture of
@@ -45,8 +44,8 @@ bool Wallpaper::Load(const QString& path, QWidget* parent) {
         }
     }
     if (image.isNull()) {
-        QMessageBox::information(parent, kApplicationName,
-                                 QString("Cannot open bitmap file, %1").arg(path));
+        prompter.ShowMessage(QString("Cannot open bitmap file, %1").arg(path).toStdString(),
+                             kApplicationName);
         return false;
     }
     picture_ = image;

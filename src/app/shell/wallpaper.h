@@ -6,8 +6,9 @@
 #include <QSize>
 #include <QString>
 
+#include "core/engine/prompter.h"
+
 class QPainter;
-class QWidget;
 
 namespace tally::app {
 
@@ -17,9 +18,9 @@ void PaintWallpaper(QPainter& painter, const QImage& picture, QSize client, int 
 class Wallpaper {
   public:
     // Reads `path`, else the name after its last folder separator from the
-    // current folder. On failure shows "Cannot open bitmap file, <path>" over
-    // `parent`, keeps the previous picture and returns false.
-    bool Load(const QString& path, QWidget* parent);
+    // current folder. On failure shows "Cannot open bitmap file, <path>"
+    // through `prompter`, keeps the previous picture and returns false.
+    bool Load(const QString& path, Prompter& prompter);
 
     const QImage& picture() const { return picture_; }
 

@@ -82,7 +82,7 @@ class AddPlayerTest : public QObject {
         AddPlayer dialog(game);
         dialog.show();
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton("Please Enter Name", QMessageBox::Ok);
         ModalAnswerer::findButton(&dialog, "Add Player")->click();
         QVERIFY(answerer.allAnswered());
         QCOMPARE(answerer.seen()[0].title, QString("Please Enter Name"));

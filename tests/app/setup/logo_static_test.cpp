@@ -70,7 +70,7 @@ class LogoStaticTest : public QObject {
         QVERIFY(logo.hasPicture());
 
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
         const QString missing = "C:\\TEAMS\\nowhere.bmp";
         QVERIFY(!logo.Load(missing));
         QVERIFY(answerer.allAnswered());
@@ -83,7 +83,7 @@ class LogoStaticTest : public QObject {
 
     void aMissingFileAtFirstLeavesTheControlEmpty() {
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
         TLogoStatic logo(dir_.filePath("absent.bmp"));
         QVERIFY(answerer.allAnswered());
         QVERIFY(!logo.hasPicture());
@@ -99,7 +99,7 @@ class LogoStaticTest : public QObject {
         const QString path = dir_.filePath("true.bmp");
         QVERIFY(WriteQuadrantBitmap(path, true));
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
         TLogoStatic logo(dir_.filePath("logo.bmp"));
         QVERIFY(logo.Load(path));
         QVERIFY(answerer.allAnswered());

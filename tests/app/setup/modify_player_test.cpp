@@ -141,7 +141,7 @@ class ModifyPlayerTest : public QObject {
         ModifyPlayer dialog(game);
         dialog.show();
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton("Please Enter Name", QMessageBox::Ok);
         dialog.findChild<QLineEdit*>("name")->clear();
         ModalAnswerer::findButton(&dialog, "OK")->click();
         QVERIFY(answerer.allAnswered());

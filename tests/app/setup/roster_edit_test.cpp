@@ -183,7 +183,7 @@ class RosterEditTest : public QObject {
         QCOMPARE(sound.cues, std::vector<int>({kClick}));
 
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton("Duplicate Player", QMessageBox::Ok);
         c.fill("Joe Back", "12", 1, 0, 0);
         c.add->click();
         QVERIFY(answerer.allAnswered());

@@ -144,7 +144,8 @@ class TeamEditTest : public QObject {
         List(dialog, "starterPunter")->setCurrentIndex(2);
 
         ModalAnswerer answerer;
-        answerer.then("add a player, cancel", AddInRoster("Al Extra", "40", "Cancel"));
+        answerer.then("tally::app::RosterEdit", "add a player, cancel",
+                      AddInRoster("Al Extra", "40", "Cancel"));
         ModalAnswerer::findButton(&dialog, "Edit Roster")->click();
         QVERIFY(answerer.allAnswered());
         QCOMPARE(team.playerCount(), 4);
@@ -152,7 +153,8 @@ class TeamEditTest : public QObject {
         QCOMPARE(List(dialog, "starterKicker")->count(), 4);
         QCOMPARE(List(dialog, "starterPunter")->currentIndex(), 2);
 
-        answerer.then("add a player, OK", AddInRoster("Al Extra", "40", "OK"));
+        answerer.then("tally::app::RosterEdit", "add a player, OK",
+                      AddInRoster("Al Extra", "40", "OK"));
         ModalAnswerer::findButton(&dialog, "Edit Roster")->click();
         QVERIFY(answerer.allAnswered());
         QCOMPARE(team.playerCount(), 5);
@@ -189,7 +191,7 @@ class TeamEditTest : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         ModalAnswerer answerer;
-        answerer.pressButton("Cancel").rejectDialog();
+        answerer.pressButton("tally::app::RosterEdit", "Cancel").rejectDialog("QFileDialog");
         QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(answerer.seen().size() == 1);
         QCOMPARE(answerer.seen()[0].title, QString("Player 1 out of 4 in Roster"));

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/shell/app_texts.h"
+#include "app/shell/command_table.h"
 #include "shell_fixture.h"
 #include "support/modal_answerer.h"
 
@@ -131,27 +133,27 @@ class MainWindowTest : public QObject {
         QTest::addColumn<bool>("idle");
         QTest::addColumn<bool>("inProgress");
         // Always-enabled items and those only for an idle program.
-        const int always[] = {
-            command::kNewTeam,         command::kEditTeam,     command::kImportTeam,
-            command::kPrinterSetup,    command::kUseSound,     command::kLeagueOptions,
-            command::kChangeWallpaper, command::kFitWallpaper, command::kTileWallpaper,
-            command::kCentreWallpaper, command::kHelpContents, command::kAbout};
-        for (int c : always) {
-            QTest::addRow("%d always", c) << c << true << true;
+        const Command always[] = {
+            Command::kNewTeam,         Command::kEditTeam,     Command::kImportTeam,
+            Command::kPrinterSetup,    Command::kUseSound,     Command::kLeagueOptions,
+            Command::kChangeWallpaper, Command::kFitWallpaper, Command::kTileWallpaper,
+            Command::kCentreWallpaper, Command::kHelpContents, Command::kAbout};
+        for (Command c : always) {
+            QTest::addRow("%d always", CommandNumber(c)) << CommandNumber(c) << true << true;
         }
-        QTest::addRow("Exit idle only") << command::kExit << true << false;
+        QTest::addRow("Exit idle only") << CommandNumber(Command::kExit) << true << false;
         // Commands whose windows are not built yet stay disabled in both states.
-        const int later[] = {command::kNewGame,           command::kEditGame,
-                             command::kSaveGame,          command::kSaveGameAs,
-                             command::kPrintGameSummary,  command::kPrintScoringSummary,
-                             command::kPrintDriveSummary, command::kPrintPlayByPlay,
-                             command::kPrintRoster,       command::kPrintStarters,
-                             command::kAddPlayer,         command::kModifyPlayer,
-                             command::kGameSummary,       command::kScoringSummary,
-                             command::kDriveSummary,      command::kIndividualStatistics,
-                             command::kTeamStatistics};
-        for (int c : later) {
-            QTest::addRow("%d not built", c) << c << false << false;
+        const Command later[] = {Command::kNewGame,           Command::kEditGame,
+                                 Command::kSaveGame,          Command::kSaveGameAs,
+                                 Command::kPrintGameSummary,  Command::kPrintScoringSummary,
+                                 Command::kPrintDriveSummary, Command::kPrintPlayByPlay,
+                                 Command::kPrintRoster,       Command::kPrintStarters,
+                                 Command::kAddPlayer,         Command::kModifyPlayer,
+                                 Command::kGameSummary,       Command::kScoringSummary,
+                                 Command::kDriveSummary,      Command::kIndividualStatistics,
+                                 Command::kTeamStatistics};
+        for (Command c : later) {
+            QTest::addRow("%d not built", CommandNumber(c)) << CommandNumber(c) << false << false;
         }
     }
     void itemsAreEnabledByTheirRule() {
@@ -161,29 +163,34 @@ class MainWindowTest : public QObject {
         ProgramFolder folder;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
-        QAction* action = window.action(command);
+        QAction* action = window.action(Command(command));
         QVERIFY(action != nullptr);
         QMenu* popup = PopupOf(action);
         QVERIFY(popup != nullptr);
 
-        window.SetGameInProgress(true);
+        window.session().OpenGame(Game{});
         emit popup->aboutToShow();
         QCOMPARE(action->isEnabled(), inProgress);
-        window.SetGameInProgress(false);
+        window.session().CloseGame();
         emit popup->aboutToShow();
         QCOMPARE(action->isEnabled(), idle);
     }
 
     void theRuleItselfCoversBothStates() {
         // The rule as later commands will meet it, apart from which are built.
-        const MenuState idle{false, false};
-        const MenuState scoring{true, false};
-        const MenuState statsOpen{false, true};
-        QVERIFY(RuleAllows(EnableRule::kIdle, idle) && !RuleAllows(EnableRule::kIdle, scoring));
-        QVERIFY(!RuleAllows(EnableRule::kInProgress, idle) &&
-                RuleAllows(EnableRule::kInProgress, scoring));
-        QVERIFY(RuleAllows(EnableRule::kNoStatisticsWindow, scoring) &&
-                !RuleAllows(EnableRule::kNoStatisticsWindow, statsOpen));
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        AppSession& idle = window.session();
+        QVERIFY(enable::Idle(idle) && !enable::InProgress(idle));
+        idle.OpenGame(Game{});
+        const AppSession& scoring = idle;
+        QVERIFY(!enable::Idle(scoring) && enable::InProgress(scoring));
+        QVERIFY(enable::NoStatisticsWindow(scoring));
+        QWidget statistics;
+        window.session().AddReportWindow(&statistics, true);
+        statistics.show();
+        QVERIFY(!enable::NoStatisticsWindow(window.session()));
     }
 
     void startsAtTheDefaultsWithoutASettingsFile_data() {
@@ -200,9 +207,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.geometry(), QRect(0, 0, 640, 480));
         QCOMPARE(window.windowTitle(), QString("Football Tallyfold"));
         QCOMPARE(window.sound().on(), withSoundFile);
-        QCOMPARE(window.action(command::kUseSound)->isChecked(), withSoundFile);
-        QVERIFY(window.action(command::kFitWallpaper)->isChecked());
-        QVERIFY(!window.action(command::kTileWallpaper)->isChecked());
+        QCOMPARE(window.action(Command::kUseSound)->isChecked(), withSoundFile);
+        QVERIFY(window.action(Command::kFitWallpaper)->isChecked());
+        QVERIFY(!window.action(Command::kTileWallpaper)->isChecked());
         QVERIFY(!window.wallpaper().picture().isNull());
         // The start-up cue is the stretch 32462..49691.
         QCOMPARE(played,
@@ -213,7 +220,8 @@ class MainWindowTest : public QObject {
     void aMissingWallpaperIsReportedTwiceAndTheWindowStaysBlank() {
         ProgramFolder folder({"football.wav"});
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok).pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok)
+            .pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
         QVERIFY(answerer.allAnswered());
@@ -233,7 +241,7 @@ class MainWindowTest : public QObject {
                      "Kick Off From   : 20\nSafety Kick From: 15\nWallpaper Orient: 2\n"
                      "Wallpaper BMP   : /gone/away.bmp\n");
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
         QCOMPARE(answerer.seen().size(), 1);
@@ -243,7 +251,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.geometry(), QRect(10, 20, 600, 380));
         QVERIFY(!window.sound().on());
         QVERIFY(played.isEmpty());  // sound off: the start-up cue is silent
-        QVERIFY(window.action(command::kCentreWallpaper)->isChecked());
+        QVERIFY(window.action(Command::kCentreWallpaper)->isChecked());
         QCOMPARE(window.leagueOptions().halfLength(), 25);
         QCOMPARE(window.leagueOptions().timeOutsPerHalf, 4);
     }
@@ -255,9 +263,9 @@ class MainWindowTest : public QObject {
             MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
             window.show();
             window.setGeometry(30, 40, 500, 300);
-            window.RunCommand(command::kTileWallpaper);
+            window.RunCommand(Command::kTileWallpaper);
             window.leagueOptions().minutesPerQuarter = 12;
-            window.RunCommand(command::kExit);
+            window.RunCommand(Command::kExit);
         }
         const QByteArray written = folder.read("football.ini");
         QVERIFY(written.startsWith("Top, Left       : 40,30\nBottom, Right   : 340,530\n"));
@@ -279,7 +287,7 @@ class MainWindowTest : public QObject {
         QVERIFY(window.geometry().width() >= 160);
         QVERIFY(window.geometry().height() >= 120);
         QCOMPARE(window.settings().wallpaperOrientation, 0);
-        QVERIFY(window.action(command::kFitWallpaper)->isChecked());
+        QVERIFY(window.action(Command::kFitWallpaper)->isChecked());
     }
 
     void settingsThatCannotBeWrittenAreReportedAtClose() {
@@ -290,7 +298,7 @@ class MainWindowTest : public QObject {
         MainWindow window(paths, std::make_unique<RecordingOutput>(&played));
         window.show();
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
         QVERIFY(window.close());
         QVERIFY(answerer.allAnswered());
         QVERIFY(answerer.seen()[0].text.startsWith("The settings could not be saved."));
@@ -301,13 +309,13 @@ class MainWindowTest : public QObject {
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
         played.clear();
-        window.action(command::kUseSound)->trigger();
+        window.action(Command::kUseSound)->trigger();
         QVERIFY(!window.sound().on());
-        QVERIFY(!window.action(command::kUseSound)->isChecked());
+        QVERIFY(!window.action(Command::kUseSound)->isChecked());
         QVERIFY(played.isEmpty());
-        window.action(command::kUseSound)->trigger();
+        window.action(Command::kUseSound)->trigger();
         QVERIFY(window.sound().on());
-        QVERIFY(window.action(command::kUseSound)->isChecked());
+        QVERIFY(window.action(Command::kUseSound)->isChecked());
         QCOMPARE(played, QVector<qsizetype>{51});  // the click
     }
 
@@ -317,9 +325,9 @@ class MainWindowTest : public QObject {
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played, false));
         // The start-up cue failed and turned sound off.
         QVERIFY(!window.sound().on());
-        QVERIFY(!window.action(command::kUseSound)->isChecked());
-        window.action(command::kUseSound)->trigger();
-        QVERIFY(!window.action(command::kUseSound)->isChecked());
+        QVERIFY(!window.action(Command::kUseSound)->isChecked());
+        window.action(Command::kUseSound)->trigger();
+        QVERIFY(!window.action(Command::kUseSound)->isChecked());
         QVERIFY(!window.sound().on());
     }
 
@@ -327,12 +335,12 @@ class MainWindowTest : public QObject {
         ProgramFolder folder;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
-        window.action(command::kCentreWallpaper)->trigger();
-        QVERIFY(window.action(command::kCentreWallpaper)->isChecked());
-        QVERIFY(!window.action(command::kFitWallpaper)->isChecked());
+        window.action(Command::kCentreWallpaper)->trigger();
+        QVERIFY(window.action(Command::kCentreWallpaper)->isChecked());
+        QVERIFY(!window.action(Command::kFitWallpaper)->isChecked());
         QCOMPARE(window.settings().wallpaperOrientation, 2);
-        window.action(command::kTileWallpaper)->trigger();
-        QVERIFY(!window.action(command::kCentreWallpaper)->isChecked());
+        window.action(Command::kTileWallpaper)->trigger();
+        QVERIFY(!window.action(Command::kCentreWallpaper)->isChecked());
         QCOMPARE(window.settings().wallpaperOrientation, 1);
     }
 
@@ -343,8 +351,9 @@ class MainWindowTest : public QObject {
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
         const QImage before = window.wallpaper().picture();
         ModalAnswerer answerer;
-        answerer.acceptFileDialog(folder.path("broken.bmp")).pressMessageBoxButton(QMessageBox::Ok);
-        window.RunCommand(command::kChangeWallpaper);
+        answerer.acceptFileDialog(folder.path("broken.bmp"))
+            .pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
+        window.RunCommand(Command::kChangeWallpaper);
         QVERIFY(answerer.allAnswered());
         QCOMPARE(answerer.seen()[1].text, "Cannot open bitmap file, " + folder.path("broken.bmp"));
         QCOMPARE(window.settings().wallpaperPath, folder.path("broken.bmp").toStdString());

@@ -62,7 +62,8 @@ class QtPrompterTest : public QObject {
             QtPrompter prompter(nullptr);
             BoxLook look;
             ModalAnswerer answerer;
-            answerer.then("OK", LookAndPress(look, Press(QMessageBox::Ok)));
+            answerer.then("Number 12 is Duplicated in Roster", "OK",
+                          LookAndPress(look, Press(QMessageBox::Ok)));
             prompter.ShowMessage("Select Passer from Drop Down List",
                                  "Number 12 is Duplicated in Roster", c.icon);
             QVERIFY(answerer.allAnswered());
@@ -78,8 +79,8 @@ class QtPrompterTest : public QObject {
         BoxLook look;
         {
             ModalAnswerer answerer;
-            answerer.then("Yes", LookAndPress(look, Press(QMessageBox::Yes)))
-                .then("No", LookAndPress(look, Press(QMessageBox::No)));
+            answerer.then("/tmp/x.txt", "Yes", LookAndPress(look, Press(QMessageBox::Yes)))
+                .then("First Down?", "No", LookAndPress(look, Press(QMessageBox::No)));
             QVERIFY(prompter.AskYesNo("Overwrite Existing File?", "/tmp/x.txt",
                                       MessageIcon::kQuestion));
             QCOMPARE(look.icon, QMessageBox::Question);
@@ -96,7 +97,7 @@ class QtPrompterTest : public QObject {
                      {QMessageBox::Cancel, Answer::kCancel}};
         for (const auto& c : three) {
             ModalAnswerer again;
-            again.then("answer", LookAndPress(look, Press(c.press)));
+            again.then("Quit Game", "answer", LookAndPress(look, Press(c.press)));
             QCOMPARE(prompter.AskYesNoCancel("Save Game?", "Quit Game"), c.answer);
             QCOMPARE(look.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             QCOMPARE(look.icon, QMessageBox::NoIcon);
@@ -119,7 +120,7 @@ class QtPrompterTest : public QObject {
             BoxLook look;
             ModalAnswerer answerer;
             const QString press = c.press;
-            answerer.then("choose", LookAndPress(look, [press](QMessageBox* box) {
+            answerer.then("Choose A Team", "choose", LookAndPress(look, [press](QMessageBox* box) {
                               for (QAbstractButton* b : box->buttons()) {
                                   if (press.isEmpty()
                                           ? box->standardButton(b) == QMessageBox::Cancel

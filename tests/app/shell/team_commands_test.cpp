@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/model/team_file.h"
+#include "engine_fakes.h"
 #include "shell_fixture.h"
 #include "support/modal_answerer.h"
 
@@ -12,11 +13,17 @@ using namespace tally;
 using namespace tally::app;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
+using tally::testing::RecordingSound;
+using tally::testing::ScriptedPrompter;
 
 namespace {
 
 const QByteArray kImportText =
     "Brenmoor Ravens\nHal Ostrander\nPerrin Vale\nJones,QB,12\nReed,WR,-1\nAlvarez,K,7\n";
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 Team Loaded(const QString& path) {
     Team team;
@@ -28,18 +35,26 @@ Team Loaded(const QString& path) {
 
 class TeamCommandsTest : public QObject {
     Q_OBJECT
+    ScriptedPrompter prompter;
+    RecordingSound sound;
+    DialogServices services{prompter, sound};
+
   private slots:
+    void init() { prompter.ClearRecord(); }
+    void cleanup() { prompter.VerifyDone(); }
+
     void importWritesTheTeamFileAndSaysSo() {
         ProgramFolder folder;
         folder.write("ravens.txt", kImportText);
         ModalAnswerer answerer;
         answerer.acceptFileDialog(folder.path("ravens.txt"))
-            .acceptFileDialog(folder.path("ravens"))
-            .pressMessageBoxButton(QMessageBox::Ok);
-        ImportTeamCommand(nullptr);
+            .acceptFileDialog(folder.path("ravens"));
+        ImportTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[2].title, QString("Import Successful!"));
-        QCOMPARE(answerer.seen()[2].text, QString("Team File successfully created"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(Q(prompter.asked()[0].title), QString("Import Successful!"));
+        QCOMPARE(Q(prompter.asked()[0].text), QString("Team File successfully created"));
+        QVERIFY(prompter.asked()[0].icon == MessageIcon::kNone);
 
         const Team team = Loaded(folder.path("ravens.tem"));
         QCOMPARE(QString::fromStdString(team.name.str()), QString("Brenmoor Ravens"));
@@ -52,11 +67,12 @@ class TeamCommandsTest : public QObject {
         ProgramFolder folder;
         folder.write("bad.txt", "Ravens\nCoach\nAssistant\nJones,QB,100\n");
         ModalAnswerer answerer;
-        answerer.acceptFileDialog(folder.path("bad.txt")).pressMessageBoxButton(QMessageBox::Ok);
-        ImportTeamCommand(nullptr);
+        answerer.acceptFileDialog(folder.path("bad.txt"));
+        ImportTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[1].title, QString("Invalid Data!"));
-        QCOMPARE(answerer.seen()[1].text,
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(Q(prompter.asked()[0].title), QString("Invalid Data!"));
+        QCOMPARE(Q(prompter.asked()[0].text),
                  QString("Line 4 has errors; See 'Teams and Rosters' in Help"));
         QVERIFY(answerer.unexpected().isEmpty());  // no save dialog followed
     }
@@ -66,20 +82,21 @@ class TeamCommandsTest : public QObject {
         folder.write("ravens.txt", kImportText);
         ModalAnswerer answerer;
         answerer.acceptFileDialog(folder.path("ravens.txt"))
-            .acceptFileDialog(folder.path("gone/ravens.tem"))
-            .pressMessageBoxButton(QMessageBox::Ok);
-        ImportTeamCommand(nullptr);
+            .acceptFileDialog(folder.path("gone/ravens.tem"));
+        ImportTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[2].title, QString("Brenmoor Football Tallyfold"));
-        QVERIFY(answerer.seen()[2].text.startsWith("The team file could not be written."));
-        QVERIFY(answerer.unexpected().isEmpty());  // and no success message
+        QCOMPARE(prompter.asked().size(), 1u);  // and no success message
+        QCOMPARE(Q(prompter.asked()[0].title), QString("Brenmoor Football Tallyfold"));
+        QVERIFY(Q(prompter.asked()[0].text).startsWith("The team file could not be written."));
+        QVERIFY(prompter.asked()[0].icon == MessageIcon::kWarning);
+        QVERIFY(answerer.unexpected().isEmpty());
     }
 
     void cancellingTheOpenDialogEndsTheImport() {
         ProgramFolder folder;
         ModalAnswerer answerer;
-        answerer.rejectDialog();
-        ImportTeamCommand(nullptr);
+        answerer.rejectDialog("QFileDialog");
+        ImportTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
         QVERIFY(answerer.unexpected().isEmpty());
     }
@@ -88,13 +105,13 @@ class TeamCommandsTest : public QObject {
         ProgramFolder folder;
         ModalAnswerer answerer;
         answerer
-            .then("type a name and press OK",
+            .then("Edit Team", "type a name and press OK",
                   [](QWidget* dialog) {
                       dialog->findChild<QLineEdit*>("name")->setText("Kestrel Bay Otters");
                       ModalAnswerer::findButton(dialog, "OK")->click();
                   })
             .acceptFileDialog(folder.path("otters.tem"));
-        NewTeamCommand(nullptr, nullptr);
+        NewTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
         QVERIFY(answerer.unexpected().isEmpty());
         const Team team = Loaded(folder.path("otters.tem"));
@@ -112,19 +129,19 @@ class TeamCommandsTest : public QObject {
 
         ModalAnswerer answerer;
         answerer.acceptFileDialog(folder.path("ravens.tem"))
-            .then("rename, then cancel",
+            .then("Edit Team", "rename, then cancel",
                   [](QWidget* dialog) {
                       dialog->findChild<QLineEdit*>("name")->setText("Renamed");
                       ModalAnswerer::findButton(dialog, "Cancel")->click();
                   })
             .acceptFileDialog(folder.path("ravens.tem"))
-            .then("rename, then OK", [](QWidget* dialog) {
+            .then("Edit Team", "rename, then OK", [](QWidget* dialog) {
                 dialog->findChild<QLineEdit*>("name")->setText("Renamed");
                 ModalAnswerer::findButton(dialog, "OK")->click();
             });
-        EditTeamCommand(nullptr, nullptr);
+        EditTeamCommand(nullptr, services);
         QCOMPARE(folder.read("ravens.tem"), original);
-        EditTeamCommand(nullptr, nullptr);
+        EditTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
         QCOMPARE(QString::fromStdString(Loaded(folder.path("ravens.tem")).name.str()),
                  QString("Renamed"));
@@ -134,12 +151,13 @@ class TeamCommandsTest : public QObject {
         ProgramFolder folder;
         folder.write("short.tem", QByteArray(40, 'x'));
         ModalAnswerer answerer;
-        answerer.acceptFileDialog(folder.path("short.tem"))
-            .pressMessageBoxButton(QMessageBox::Ok)
-            .rejectDialog();
-        EditTeamCommand(nullptr, nullptr);
+        answerer.acceptFileDialog(folder.path("short.tem")).rejectDialog("Edit Team");
+        EditTeamCommand(nullptr, services);
         QVERIFY(answerer.allAnswered());
-        QVERIFY(answerer.seen()[1].text.startsWith("The team file could not be read completely."));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QVERIFY(
+            Q(prompter.asked()[0].text).startsWith("The team file could not be read completely."));
+        QVERIFY(prompter.asked()[0].icon == MessageIcon::kWarning);
         QCOMPARE(folder.read("short.tem"), QByteArray(40, 'x'));
     }
 };

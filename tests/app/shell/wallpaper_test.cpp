@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "core/settings/settings.h"
+#include "scripted_prompter.h"
 #include "shell_fixture.h"
-#include "support/modal_answerer.h"
 
 using namespace tally::app;
-using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
+using tally::testing::ScriptedPrompter;
 
 namespace {
 
@@ -100,25 +100,25 @@ class WallpaperTest : public QObject {
     void aPictureWhoseFolderIsGoneLoadsFromTheCurrentFolder() {
         ProgramFolder folder(QStringList{});
         QVERIFY(Quarters().save(folder.path("field.bmp")));
-        ModalAnswerer answerer;  // any message would be unexpected
+        ScriptedPrompter prompter;
         Wallpaper wallpaper;
-        QVERIFY(wallpaper.Load("/no/such/folder/field.bmp", nullptr));
-        QVERIFY(wallpaper.Load("C:\\Old Pictures\\field.bmp", nullptr));
+        QVERIFY(wallpaper.Load("/no/such/folder/field.bmp", prompter));
+        QVERIFY(wallpaper.Load("C:\\Old Pictures\\field.bmp", prompter));
         QCOMPARE(wallpaper.picture().size(), QSize(30, 20));
-        QVERIFY(answerer.unexpected().isEmpty());
+        QVERIFY(prompter.asked().empty());
     }
 
     void aFailedLoadSaysSoAndKeepsThePreviousPicture() {
         ProgramFolder folder(QStringList{});
         QVERIFY(Quarters().save(folder.path("field.bmp")));
+        ScriptedPrompter prompter;
         Wallpaper wallpaper;
-        QVERIFY(wallpaper.Load("field.bmp", nullptr));
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
-        QVERIFY(!wallpaper.Load("/missing/picture.bmp", nullptr));
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen()[0].text, QString("Cannot open bitmap file, /missing/picture.bmp"));
-        QCOMPARE(answerer.seen()[0].title, QString("Brenmoor Football Tallyfold"));
+        QVERIFY(wallpaper.Load("field.bmp", prompter));
+        QVERIFY(!wallpaper.Load("/missing/picture.bmp", prompter));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(prompter.asked()[0].text, "Cannot open bitmap file, /missing/picture.bmp");
+        QCOMPARE(prompter.asked()[0].title, "Brenmoor Football Tallyfold");
+        QVERIFY(prompter.asked()[0].icon == tally::MessageIcon::kNone);
         QCOMPARE(wallpaper.picture().size(), QSize(30, 20));
     }
 };

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "test_failure.h"
+
 namespace tally::testing {
 
 namespace {
@@ -18,15 +20,36 @@ QString WithoutMnemonics(QString text) {
     return text;
 }
 
+void Close(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->done(QMessageBox::Cancel);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
 }  // namespace
 
-ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
+ModalAnswerer::ModalAnswerer(FailureSink failures) : failures_(std::move(failures)) {
+    if (!failures_) {
+        failures_ = ReportTestFailure;
+    }
     timer_.setInterval(10);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
     timer_.start();
 }
 
-ModalAnswerer::~ModalAnswerer() = default;
+ModalAnswerer::~ModalAnswerer() {
+    for (const Pending& p : pending_) {
+        Fail("answer never used: " + p.description + " for '" + p.expected + "'");
+    }
+}
+
+void ModalAnswerer::Fail(const QString& message) {
+    failures_("ModalAnswerer: " + message.toStdString());
+}
 
 QAbstractButton* ModalAnswerer::findButton(QWidget* root, const QString& label) {
     if (root == nullptr) {
@@ -41,45 +64,37 @@ QAbstractButton* ModalAnswerer::findButton(QWidget* root, const QString& label) 
     return nullptr;
 }
 
-ModalAnswerer& ModalAnswerer::pressMessageBoxButton(QMessageBox::StandardButton which) {
-    return then(QString("message box button %1").arg(int(which)), [which](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box == nullptr) {
-            qWarning("ModalAnswerer: expected a message box, found %s",
-                     widget->metaObject()->className());
-            widget->close();
-            return;
-        }
-        if (QAbstractButton* button = box->button(which)) {
-            button->click();
-        } else {
-            qWarning("ModalAnswerer: the message box has no such button");
-            box->reject();
-        }
-    });
+ModalAnswerer& ModalAnswerer::pressMessageBoxButton(const QString& expected,
+                                                    QMessageBox::StandardButton which) {
+    return then(expected, QString("message box button %1").arg(int(which)),
+                [this, which](QWidget* widget) {
+                    auto* box = qobject_cast<QMessageBox*>(widget);
+                    QAbstractButton* button = box != nullptr ? box->button(which) : nullptr;
+                    if (button == nullptr) {
+                        Fail(QString("no message box button %1 in %2")
+                                 .arg(int(which))
+                                 .arg(widget->metaObject()->className()));
+                        Close(widget);
+                        return;
+                    }
+                    button->click();
+                });
 }
 
-ModalAnswerer& ModalAnswerer::pressButton(const QString& label) {
-    return then("button " + label, [label](QWidget* widget) {
+ModalAnswerer& ModalAnswerer::pressButton(const QString& expected, const QString& label) {
+    return then(expected, "button " + label, [this, label](QWidget* widget) {
         if (QAbstractButton* button = findButton(widget, label)) {
             button->click();
         } else {
-            qWarning("ModalAnswerer: no button '%s' in %s", qPrintable(label),
-                     widget->metaObject()->className());
-            widget->close();
+            Fail(QString("no button '%1' in %2").arg(label, widget->metaObject()->className()));
+            Close(widget);
         }
     });
 }
 
 ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path) {
-    return then("file " + path, [path](QWidget* widget) {
+    return then("QFileDialog", "file " + path, [this, path](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog == nullptr) {
-            qWarning("ModalAnswerer: expected a file dialog, found %s",
-                     widget->metaObject()->className());
-            widget->close();
-            return;
-        }
         // Typing the name works whether or not the dialog's directory listing has
         // loaded yet; selectFile() does not.
         dialog->setDirectory(QFileInfo(path).absolutePath());
@@ -88,26 +103,24 @@ ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path) {
         } else {
             dialog->selectFile(path);
         }
-        if (dialog->selectedFiles() != QStringList{path}) {
-            qWarning("ModalAnswerer: the file dialog selected %s instead of %s",
-                     qPrintable(dialog->selectedFiles().join(',')), qPrintable(path));
+        // A name typed without its extension gets the dialog's default one.
+        const QStringList chosen = dialog->selectedFiles();
+        if (chosen != QStringList{path} &&
+            chosen != QStringList{path + "." + dialog->defaultSuffix()}) {
+            Fail(QString("the file dialog selected %1 instead of %2")
+                     .arg(dialog->selectedFiles().join(','), path));
         }
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
     });
 }
 
-ModalAnswerer& ModalAnswerer::rejectDialog() {
-    return then("reject", [](QWidget* widget) {
-        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
-            dialog->reject();
-        } else {
-            widget->close();
-        }
-    });
+ModalAnswerer& ModalAnswerer::rejectDialog(const QString& expected) {
+    return then(expected, "reject", [](QWidget* widget) { Close(widget); });
 }
 
-ModalAnswerer& ModalAnswerer::then(const QString& description, Action action) {
-    pending_.append({description, std::move(action)});
+ModalAnswerer& ModalAnswerer::then(const QString& expected, const QString& description,
+                                   Action action) {
+    pending_.append({expected, description, std::move(action)});
     return *this;
 }
 
@@ -121,50 +134,41 @@ SeenModal ModalAnswerer::describe(QWidget* widget) {
     return seen;
 }
 
+void ModalAnswerer::Refuse(QWidget* modal, SeenModal seen, const QString& why) {
+    seen.answeredBy = why;
+    unexpected_.append(seen);
+    Fail(QString("%1: %2 '%3' %4").arg(why, seen.className, seen.title, seen.text));
+    // Closed so that the test does not hang.
+    Close(modal);
+}
+
 void ModalAnswerer::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
         return;
     }
     if (modal == lastAnswered_) {
-        // An answer that did not close its widget would hang the test; after a
-        // second, report the widget and close it.
+        // An answer that did not close its window would hang the test.
         if (++pollsSinceAnswer_ > 100) {
-            SeenModal seen = describe(modal);
-            seen.answeredBy = "still open after its answer";
-            unexpected_.append(seen);
-            qWarning("ModalAnswerer: %s '%s' did not close after its answer",
-                     qPrintable(seen.className), qPrintable(seen.title));
             lastAnswered_ = nullptr;
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            } else {
-                modal->close();
-            }
+            Refuse(modal, describe(modal), "still open after its answer");
         }
         return;
     }
     if (pending_.isEmpty()) {
         if (modal != lastUnexpected_) {
             lastUnexpected_ = modal;
-            SeenModal seen = describe(modal);
-            seen.answeredBy = "nothing (unexpected)";
-            unexpected_.append(seen);
-            qWarning("ModalAnswerer: unexpected modal %s '%s' %s", qPrintable(seen.className),
-                     qPrintable(seen.title), qPrintable(seen.text));
-            // Close it so that the test does not hang; the test sees it in unexpected().
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->done(QMessageBox::Cancel);
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            } else {
-                modal->close();
-            }
+            Refuse(modal, describe(modal), "a modal window nobody expected");
         }
         return;
     }
     const Pending next = pending_.takeFirst();
     SeenModal seen = describe(modal);
+    if (seen.className != next.expected && seen.title != next.expected) {
+        lastUnexpected_ = modal;
+        Refuse(modal, seen, "expected '" + next.expected + "' for " + next.description);
+        return;
+    }
     seen.answeredBy = next.description;
     seen_.append(seen);
     lastAnswered_ = modal;

@@ -1,0 +1,90 @@
+#include "app/shell/app_session.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+#include "app/widgets/dialog_result.h"
+
+namespace tally::app {
+
+AppSession::AppSession(const ShellPaths& paths, QWidget& window,
+                       std::unique_ptr<AudioOutput> output)
+    : paths_(paths), window_(&window), sound_(std::move(output)), prompter_(&window, [this] {
+          if (!game_) {
+              return std::pair<std::string, std::string>{};
+          }
+          return std::pair{game_->game.header.homeName.str(), game_->game.header.visitorName.str()};
+      }) {}
+
+AppSession::~AppSession() = default;
+
+QPrinter& AppSession::printer() {
+    if (printer_ == nullptr) {
+        printer_ = std::make_unique<QPrinter>();
+    }
+    return *printer_;
+}
+
+ScoredGame& AppSession::OpenGame(Game game) {
+    game_.reset();
+    game_.emplace(std::move(game), settings_.league);
+    emit gameChanged();
+    return *game_;
+}
+
+void AppSession::CloseGame() {
+    if (game_) {
+        game_.reset();
+        emit gameChanged();
+    }
+}
+
+void AppSession::AddReportWindow(QWidget* window, bool statistics) {
+    reports_.append({window, statistics});
+}
+
+QList<QWidget*> AppSession::reportWindows() const {
+    QList<QWidget*> open;
+    for (const ReportWindow& r : reports_) {
+        if (r.window != nullptr && r.window->isVisible()) {
+            open.append(r.window);
+        }
+    }
+    return open;
+}
+
+bool AppSession::statisticsWindowOpen() const {
+    for (const ReportWindow& r : reports_) {
+        if (r.statistics && r.window != nullptr && r.window->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppSession::CloseStatisticsWindows() {
+    for (const ReportWindow& r : reports_) {
+        if (!r.statistics || r.window == nullptr || !r.window->isVisible()) {
+            continue;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(r.window.data())) {
+            dialog->done(result::kOk);
+        } else {
+            r.window->close();
+        }
+    }
+}
+
+void AppSession::RefreshStatisticsWindows() {
+    if (gameInProgress()) {
+        emit statisticsRefresh();
+    }
+}
+
+void AppSession::RunCommand(Command command) const {
+    if (runner_) {
+        runner_(command);
+    }
+}
+
+}  // namespace tally::app

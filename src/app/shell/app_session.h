@@ -1,0 +1,125 @@
+// The program's state while it runs, in one object the main window owns: the
+// settings, the sound, the message boxes, the wallpaper, the shared printer,
+// the game being scored and the open report windows.
+//
+// Design note: the game being scored lives here, not in a command, so that the
+// scoring form, the report windows and the print commands all reach the same
+// `ScoredGame`; its Scorebook refers to its Game, so a ScoredGame never moves
+// (it is made in place by OpenGame and dropped by CloseGame). Report windows
+// are tracked through QPointers: a window that closes itself simply drops out.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/shell/command.h"
+#include "app/shell/cue_player.h"
+#include "app/shell/qt_prompter.h"
+#include "app/shell/shell_paths.h"
+#include "app/shell/wallpaper.h"
+#include "app/widgets/dialog_services.h"
+#include "core/engine/scorebook.h"
+#include "core/model/game.h"
+#include "core/settings/settings.h"
+
+class QPrinter;
+
+namespace tally::app {
+
+// The game being scored and its Scorebook; the game's file is `game.path`.
+struct ScoredGame {
+    ScoredGame(Game scored, const LeagueOptions& options)
+        : game(std::move(scored)), book(game, options) {}
+    ScoredGame(const ScoredGame&) = delete;
+    ScoredGame& operator=(const ScoredGame&) = delete;
+
+    Game game;
+    Scorebook book;
+};
+
+class AppSession : public QObject {
+    Q_OBJECT
+
+  public:
+    // Reads nothing yet: the main window's start-up fills the settings.
+    // `window` is the parent of every dialog and message box; `output` plays
+    // the sound (the machine's audio device when null).
+    AppSession(const ShellPaths& paths, QWidget& window, std::unique_ptr<AudioOutput> output);
+    ~AppSession() override;
+
+    const ShellPaths& paths() const { return paths_; }
+    QWidget& window() const { return *window_; }
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    LeagueOptions& leagueOptions() { return settings_.league; }
+
+    CuePlayer& sound() { return sound_; }
+    const CuePlayer& sound() const { return sound_; }
+    QtPrompter& prompter() { return prompter_; }
+    // What every dialog is handed.
+    DialogServices services() { return {prompter_, sound_}; }
+
+    Wallpaper& wallpaper() { return wallpaper_; }
+    const Wallpaper& wallpaper() const { return wallpaper_; }
+
+    // The shared printer, made on first use (making one costs start-up time).
+    QPrinter& printer();
+    bool hasPrinter() const { return printer_ != nullptr; }
+
+    // The game being scored.
+    bool gameInProgress() const { return game_.has_value(); }
+    ScoredGame* game() { return game_ ? &*game_ : nullptr; }
+    const ScoredGame* game() const { return game_ ? &*game_ : nullptr; }
+    // Makes `game` the game being scored (the league options as they are now)
+    // and returns it; a game already open is dropped first.
+    ScoredGame& OpenGame(Game game);
+    void CloseGame();
+    // Says that the game being scored has changed (a play recorded, edited,
+    // a player renamed): gameChanged() follows.
+    void NotifyGameChanged() { emit gameChanged(); }
+
+    // The report windows open now. A statistics window (individual or team
+    // statistics) also disables its menu commands while it is open.
+    void AddReportWindow(QWidget* window, bool statistics);
+    QList<QWidget*> reportWindows() const;
+    bool statisticsWindowOpen() const;
+    // Closes every open statistics window (a dialog with result 1).
+    void CloseStatisticsWindows();
+    // Asks the open statistics windows to recompute from the game being
+    // scored: statisticsRefresh() is emitted when a game is in progress.
+    void RefreshStatisticsWindows();
+
+    // Runs a command as the main window would (the scoring form's way to it).
+    void SetCommandRunner(std::function<void(Command)> runner) { runner_ = std::move(runner); }
+    void RunCommand(Command command) const;
+
+  signals:
+    // A game was opened or closed (gameInProgress() tells which), or changed.
+    void gameChanged();
+    void statisticsRefresh();
+
+  private:
+    struct ReportWindow {
+        QPointer<QWidget> window;
+        bool statistics;
+    };
+
+    ShellPaths paths_;
+    QPointer<QWidget> window_;
+    Settings settings_;
+    CuePlayer sound_;
+    QtPrompter prompter_;
+    Wallpaper wallpaper_;
+    std::unique_ptr<QPrinter> printer_;
+    std::optional<ScoredGame> game_;
+    QList<ReportWindow> reports_;
+    std::function<void(Command)> runner_;
+};
+
+}  // namespace tally::app
