@@ -45,8 +45,8 @@ class ReportPrinterTest : public QObject {
 
         ModalAnswerer answerer;
         answerer.acceptFileDialog(chosen)
-            .pressMessageBoxButton(QMessageBox::Ok)
-            .pressMessageBoxButton(QMessageBox::Ok);
+            .pressMessageBoxButton("Printed to PDF", QMessageBox::Ok)
+            .pressMessageBoxButton("Printed to PDF", QMessageBox::Ok);
         QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
         QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
         QVERIFY(answerer.allAnswered());
@@ -65,7 +65,7 @@ class ReportPrinterTest : public QObject {
         printer.setOutputFormat(QPrinter::PdfFormat);
         ReportPrinter reports(printer);
         ModalAnswerer answerer;
-        answerer.rejectDialog();
+        answerer.rejectDialog("QFileDialog");
         QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kCancelled);
         QVERIFY(answerer.allAnswered());
         QVERIFY(answerer.unexpected().isEmpty());
@@ -77,7 +77,7 @@ class ReportPrinterTest : public QObject {
         printer.setOutputFileName("/nonexistent-folder/report.pdf");  // chosen in Printer Setup
         ReportPrinter reports(printer);
         ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(QMessageBox::Ok);
+        answerer.pressMessageBoxButton("Print Failed", QMessageBox::Ok);
         QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kFailed);
         QVERIFY(answerer.allAnswered());
         QCOMPARE(answerer.seen()[0].title, QString("Print Failed"));
@@ -91,7 +91,7 @@ class ReportPrinterTest : public QObject {
         ReportPrinter reports(printer);
         int pages = 0;
         ModalAnswerer answerer;
-        answerer.then("count the pages and close", [&](QWidget* preview) {
+        answerer.then("Print Preview", "count the pages and close", [&](QWidget* preview) {
             QPrintPreviewWidget* view = preview->findChild<QPrintPreviewWidget*>();
             pages = view ? view->pageCount() : -1;
             preview->close();
