@@ -42,6 +42,7 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* so
     minutes_ = ListOf(lists.minutes, options.minutesPerQuarter, "minutes", this);
     kickOff_ = ListOf(lists.kickOff, options.kickOffFrom, "kickOff", this);
     safetyKick_ = ListOf(lists.safetyKick, options.safetyKickFrom, "safetyKick", this);
+    touchBack_ = ListOf(lists.touchBack, options.kickOffTouchBackTo, "touchBack", this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Time Outs Per Half", this), 0, 0);
@@ -54,6 +55,9 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* so
     grid->addWidget(new QLabel("After Safety, Kick From", this), 3, 0);
     grid->addWidget(safetyKick_, 3, 1);
     grid->addWidget(new QLabel("Yard Line", this), 3, 2);
+    grid->addWidget(new QLabel("Kick Off Touch Back To", this), 4, 0);
+    grid->addWidget(touchBack_, 4, 1);
+    grid->addWidget(new QLabel("Yard Line", this), 4, 2);
 
     auto* field = new QGroupBox("Field Type", this);
     outdoor_ = new QRadioButton("100 yard", field);
@@ -96,6 +100,7 @@ void LeagueOptionsDialog::accept() {
     form.minutes = ChosenText(minutes_);
     form.kickOff = ChosenText(kickOff_);
     form.safetyKick = ChosenText(safetyKick_);
+    form.touchBack = ChosenText(touchBack_);
     form.indoorField = !outdoor_->isChecked();
     ApplyLeagueOptionsForm(form, options_);
     done(kOk);

@@ -1,5 +1,5 @@
 // The League Options dialog: time outs, minutes per quarter, the two kick
-// yard lines and the field type.
+// yard lines, the kick-off touch-back line and the field type.
 #pragma once
 
 #include <QDialog>
@@ -36,6 +36,7 @@ class LeagueOptionsDialog : public QDialog {
     QComboBox* minutes_;
     QComboBox* kickOff_;
     QComboBox* safetyKick_;
+    QComboBox* touchBack_;
     QRadioButton* outdoor_;
     QRadioButton* indoor_;
 };

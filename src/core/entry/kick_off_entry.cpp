@@ -49,7 +49,7 @@ KickOffForm OpenKickOffEntry(const Scorebook& book) {
 }
 
 std::string TouchbackYardLine(const LeagueOptions& options) {
-    return options.indoorField ? "15" : "20";
+    return options.indoorField ? "15" : std::to_string(options.kickOffTouchBackTo);
 }
 
 std::string KickedOutOfBoundsYardLine(const LeagueOptions& options) {

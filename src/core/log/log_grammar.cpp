@@ -19,11 +19,9 @@ constexpr KeyRule kOfficialKeys[] = {{"referee", K::kText},       {"umpire", K::
                                      {"head-linesman", K::kText}, {"line-judge", K::kText},
                                      {"field-judge", K::kText},   {"side-judge", K::kText},
                                      {"back-judge", K::kText}};
-constexpr KeyRule kLeagueKeys[] = {{"indoor", K::kYesNo},
-                                   {"time-outs", K::kNumber},
-                                   {"minutes", K::kNumber},
-                                   {"kick-off", K::kNumber},
-                                   {"safety-kick", K::kNumber}};
+constexpr KeyRule kLeagueKeys[] = {{"indoor", K::kYesNo},       {"time-outs", K::kNumber},
+                                   {"minutes", K::kNumber},     {"kick-off", K::kNumber},
+                                   {"safety-kick", K::kNumber}, {"touch-back", K::kNumber}};
 constexpr KeyRule kResumeKeys[] = {{"size", K::kNumber}, {"checksum", K::kText}};
 constexpr KeyRule kKickingAnswer[] = {{"kicking", K::kChoice, kKicking, true}};
 constexpr KeyRule kKickOffKeys[] = {

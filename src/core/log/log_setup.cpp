@@ -142,6 +142,13 @@ LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
     number("minutes", options.minutesPerQuarter, 1, 99);
     number("kick-off", options.kickOffFrom, 0, options.halfLength());
     number("safety-kick", options.safetyKickFrom, 0, options.halfLength());
+    if (auto v = line.Value("touch-back")) {
+        const int n = ReadDecimal(*v);
+        if (!LeagueOptions::IsTouchBackChoice(n)) {
+            throw LogError(line.number, "touch-back=" + *v + " is not one of 20, 25, 30, 35");
+        }
+        options.kickOffTouchBackTo = n;
+    }
     return options;
 }
 

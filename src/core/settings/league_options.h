@@ -7,12 +7,23 @@ namespace tally {
 struct LeagueOptions {
     static constexpr int kOutdoorHalfLength = 50;
     static constexpr int kIndoorHalfLength = 25;
+    // The yard lines a league may bring a kick-off touch back out to.
+    static constexpr int kTouchBackChoices[] = {20, 25, 30, 35};
+    static bool IsTouchBackChoice(int yard) {
+        for (const int choice : kTouchBackChoices) {
+            if (yard == choice) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     bool indoorField = false;  // the "50 Yard (Indoor/Arena)" field type
     int timeOutsPerHalf = 3;
     int minutesPerQuarter = 15;
-    int kickOffFrom = 35;     // yard line in the kicking side's own half
-    int safetyKickFrom = 25;  // free-kick yard line after a safety
+    int kickOffFrom = 35;                           // yard line in the kicking side's own half
+    int safetyKickFrom = 25;                        // free-kick yard line after a safety
+    int kickOffTouchBackTo = kTouchBackChoices[0];  // outdoors; indoors it is always 15
 
     // Yards from a goal line to midfield.
     int halfLength() const { return indoorField ? kIndoorHalfLength : kOutdoorHalfLength; }

@@ -38,6 +38,9 @@ LeagueOptionLists MakeLeagueOptionLists(int halfLength) {
     lists.minutes = Numbers(1, 20, 1);
     lists.kickOff = Numbers(0, halfLength, 5);
     lists.safetyKick = lists.kickOff;
+    for (const int yard : LeagueOptions::kTouchBackChoices) {
+        lists.touchBack.push_back(std::to_string(yard));
+    }
     return lists;
 }
 
@@ -57,6 +60,10 @@ void ApplyLeagueOptionsForm(const LeagueOptionsForm& form, LeagueOptions& option
     options.minutesPerQuarter = std::clamp(NumberOf(form.minutes), 1, 20);
     options.kickOffFrom = std::clamp(NumberOf(form.kickOff), 0, halfLength);
     options.safetyKickFrom = std::clamp(NumberOf(form.safetyKick), 0, halfLength);
+    if (const int touchBack = NumberOf(form.touchBack);
+        LeagueOptions::IsTouchBackChoice(touchBack)) {
+        options.kickOffTouchBackTo = touchBack;
+    }
     options.indoorField = form.indoorField;
 }
 

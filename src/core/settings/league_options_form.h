@@ -1,5 +1,5 @@
 // What the League Options dialog shows and how its choices become options:
-// the lines of its four lists, the preselection, and the limits applied on OK.
+// the lines of its lists, the preselection, and the limits applied on OK.
 #pragma once
 
 #include <string>
@@ -9,12 +9,13 @@
 
 namespace tally {
 
-// The lines of the four lists, each a number written in decimal.
+// The lines of the lists, each a number written in decimal.
 struct LeagueOptionLists {
     std::vector<std::string> timeOuts;    // 1 .. 10
     std::vector<std::string> minutes;     // 1 .. 20
     std::vector<std::string> kickOff;     // 0, 5, ... halfLength
     std::vector<std::string> safetyKick;  // the same as kickOff
+    std::vector<std::string> touchBack;   // 20, 25, 30, 35
 };
 
 LeagueOptionLists MakeLeagueOptionLists(int halfLength);
@@ -29,10 +30,12 @@ struct LeagueOptionsForm {
     std::string kickOff;
     std::string safetyKick;
     bool indoorField = false;  // the "50 Yard (Indoor/Arena)" radio
+    std::string touchBack;     // "Kick Off Touch Back To"
 };
 
 // Stores the form into `options`, limited to the lists' ranges. The yard
-// lines are limited by the half length in force when the dialog opened.
+// lines are limited by the half length in force when the dialog opened; a
+// touch-back line that is not offered leaves the one in force.
 void ApplyLeagueOptionsForm(const LeagueOptionsForm& form, LeagueOptions& options);
 
 }  // namespace tally

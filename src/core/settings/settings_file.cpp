@@ -15,7 +15,7 @@ namespace tally {
 namespace {
 
 constexpr std::size_t kLineLimit = 199;  // longer lines continue as the next line
-constexpr std::size_t kLineCount = 10;
+constexpr std::size_t kLineCount = 11;
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 bool IsBlank(char c) {
@@ -169,6 +169,7 @@ std::string FormatSettings(const Settings& s) {
     line("Safety Kick From: %d\n", s.league.safetyKickFrom);
     line("Wallpaper Orient: %d\n", s.wallpaperOrientation);
     out += "Wallpaper BMP   : " + s.wallpaperPath + "\n";
+    line("Touch Back To   : %d\n", s.league.kickOffTouchBackTo);
     return out;
 }
 
@@ -194,6 +195,13 @@ void ParseSettings(std::string_view text, Settings& s) {
     LineMatcher wallpaper(lines[9]);
     if (wallpaper.Match("Wallpaper BMP   : %s")) {
         s.wallpaperPath = wallpaper.word();
+    }
+    // Added after the first ten lines, so a file without it reads the default
+    // and readers that know ten lines skip it; only the offered yard lines count.
+    int touchBack = s.league.kickOffTouchBackTo;
+    ReadNumber(lines[10], "Touch Back To   : %d", touchBack);
+    if (LeagueOptions::IsTouchBackChoice(touchBack)) {
+        s.league.kickOffTouchBackTo = touchBack;
     }
 }
 

@@ -1,5 +1,5 @@
-// Reading and writing "football.ini": ten labelled lines, each one read on its
-// own so that a damaged line costs only its own setting.
+// Reading and writing "football.ini": eleven labelled lines (the touch-back line added after the
+// first ten), each one read on its own so that a damaged line costs only its own setting.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@ namespace tally {
 
 inline constexpr const char* kSettingsFileName = "football.ini";
 
-// The ten lines, in order, each ended by "\n".
+// The eleven lines, in order, each ended by "\n".
 std::string FormatSettings(const Settings& settings);
 
 // Applies what `text` holds over `settings`. A line that does not match keeps

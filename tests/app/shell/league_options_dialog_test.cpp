@@ -101,6 +101,20 @@ class LeagueOptionsDialogTest : public QObject {
         QCOMPARE(options.safetyKickFrom, 0);
     }
 
+    void theTouchBackLineIsChosenFromItsList() {
+        LeagueOptions options;
+        {
+            LeagueOptionsDialog dialog(options, nullptr);
+            QCOMPARE(Lines(List(dialog, "touchBack")), (QStringList{"20", "25", "30", "35"}));
+            QCOMPARE(List(dialog, "touchBack")->currentText(), QString("20"));
+            List(dialog, "touchBack")->setCurrentText("30");
+            dialog.findChild<QPushButton*>("ok")->click();
+        }
+        QCOMPARE(options.kickOffTouchBackTo, 30);
+        LeagueOptionsDialog again(options, nullptr);
+        QCOMPARE(List(again, "touchBack")->currentText(), QString("30"));
+    }
+
     void anEmptyChoiceReadsAsZeroAndIsRaised() {
         LeagueOptions options;
         options.timeOutsPerHalf = 0;  // no line begins with 0

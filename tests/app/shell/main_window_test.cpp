@@ -272,7 +272,8 @@ class MainWindowTest : public QObject {
         QVERIFY(written.contains("Sound is        : 1\n"));
         QVERIFY(written.contains("Mins Per Quarter: 12\n"));
         QVERIFY(written.contains("Wallpaper Orient: 1\n"));
-        QVERIFY(written.endsWith("Wallpaper BMP   : logo.bmp\n"));
+        QVERIFY(written.contains("Wallpaper BMP   : logo.bmp\n"));
+        QVERIFY(written.endsWith("Touch Back To   : 20\n"));
     }
 
     void aDamagedSettingsFileCannotHideTheWindowOrItsWallpaper() {

@@ -52,15 +52,20 @@ TEST_F(KickOffEntryTest, OpensOnTheKickerAndTheReceivingHalf) {
 TEST_F(KickOffEntryTest, ResultButtonsFillTheYardLines) {
     struct Case {
         bool indoor;
+        int leagueTouchBack;
         bool touchBack;  // else Kicked Out Of Bounds
         const char* finalLine;
     };
-    for (const Case& c : {Case{false, true, "20"}, Case{false, false, "35"}, Case{true, true, "15"},
-                          Case{true, false, "15"}}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "indoor " << c.indoor << " touch back " << c.touchBack);
+    // The league's touch-back line moves Touch Back only, and only outdoors.
+    for (const Case& c :
+         {Case{false, 20, true, "20"}, Case{false, 20, false, "35"}, Case{false, 30, true, "30"},
+          Case{false, 25, false, "35"}, Case{true, 20, true, "15"}, Case{true, 35, true, "15"},
+          Case{true, 20, false, "15"}}) {
+        SCOPED_TRACE(::testing::Message() << "indoor " << c.indoor << " league touch back "
+                                          << c.leagueTouchBack << " touch back " << c.touchBack);
         LeagueOptions options;
         options.indoorField = c.indoor;
+        options.kickOffTouchBackTo = c.leagueTouchBack;
         KickOffForm form = OpenKickOffEntry(book);
         form.kickedTo.yardLine = "12";
         if (c.touchBack) {

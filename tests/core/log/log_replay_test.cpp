@@ -265,6 +265,24 @@ TEST_F(LogReplayTest, FirstDownInsideTheTenIsFirstAndGoal) {
     }
 }
 
+// The league's touch-back line is where Touch Back puts the ball; the 50-yard
+// field keeps its 15.
+TEST_F(LogReplayTest, TouchBackComesOutToTheLeaguesLine) {
+    struct Case {
+        const char* league;
+        YardLine spot;
+    };
+    for (const Case& c : {Case{"", {20, H}}, Case{"league touch-back=30\n", {30, H}},
+                          Case{"league indoor=yes touch-back=35\n", {15, H}}}) {
+        SCOPED_TRACE(c.league);
+        const ReplayedGame r =
+            Replay(std::string(c.league) +
+                   "start kicking=visitor\nkick-off result=touchback clock=15:00\n");
+        ASSERT_EQ(r.game.plays.size(), 1u);
+        EXPECT_EQ(r.game.plays[0].spotAfter, c.spot);
+    }
+}
+
 TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
     struct Case {
         const char* actions;  // after the top lines (1 to 3)
@@ -311,6 +329,8 @@ TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
         {"start kicking=visitor\nkick-off result=touchback clock=1:00\nedit 1 code=7\n"
          "edit 1 penalty-yards=5 code=sweep\n",
          "line 7: \"sweep\" names no Kick Result"},
+        {"league touch-back=40\nstart kicking=home\n",
+         "line 4: touch-back=40 is not one of 20, 25, 30, 35"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.actions);

@@ -16,6 +16,7 @@ TEST(LeagueOptionsForm, YardLineListsRunInFivesUpToTheHalfLength) {
     EXPECT_EQ(outdoor.safetyKick, outdoor.kickOff);
     EXPECT_EQ(MakeLeagueOptionLists(25).kickOff,
               (std::vector<std::string>{"0", "5", "10", "15", "20", "25"}));
+    EXPECT_EQ(outdoor.touchBack, (std::vector<std::string>{"20", "25", "30", "35"}));
 }
 
 TEST(LeagueOptionsForm, PreselectsTheFirstLineBeginningWithTheValue) {
@@ -47,29 +48,32 @@ TEST_P(LeagueOptionsLimits, AreAppliedOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, LeagueOptionsLimits,
-    ::testing::Values(
-        LimitCase{
-            "ChosenLinesAreStored", false, {"4", "12", "30", "20", false}, {false, 4, 12, 30, 20}},
-        LimitCase{"EmptyChoicesReadAsZeroAndAreRaised",
-                  false,
-                  {"", "", "", "", false},
-                  {false, 1, 1, 0, 0}},
-        LimitCase{"TooLargeValuesAreLowered",
-                  false,
-                  {"11", "99", "60", "51", false},
-                  {false, 10, 20, 50, 50}},
-        // The yard lines chosen when switching to indoor are limited by the 50 in
-        // force when the dialog opened, not by the new 25.
-        LimitCase{"SwitchingToIndoorLimitsByTheOldHalfLength",
-                  false,
-                  {"3", "15", "40", "35", true},
-                  {true, 3, 15, 40, 35}},
-        LimitCase{
-            "IndoorLimitsByTwentyFive", true, {"3", "15", "40", "30", true}, {true, 3, 15, 25, 25}},
-        LimitCase{"NegativeYardLinesBecomeZero",
-                  true,
-                  {"-2", "-1", "-5", "-10", false},
-                  {false, 1, 1, 0, 0}}),
+    ::testing::Values(LimitCase{"ChosenLinesAreStored",
+                                false,
+                                {"4", "12", "30", "20", false, "30"},
+                                {false, 4, 12, 30, 20, 30}},
+                      LimitCase{"EmptyChoicesReadAsZeroAndAreRaised",
+                                false,
+                                {"", "", "", "", false, ""},
+                                {false, 1, 1, 0, 0, 20}},
+                      LimitCase{"TooLargeValuesAreLowered",
+                                false,
+                                {"11", "99", "60", "51", false, "40"},
+                                {false, 10, 20, 50, 50, 20}},
+                      // The yard lines chosen when switching to indoor are limited by the 50 in
+                      // force when the dialog opened, not by the new 25.
+                      LimitCase{"SwitchingToIndoorLimitsByTheOldHalfLength",
+                                false,
+                                {"3", "15", "40", "35", true, "35"},
+                                {true, 3, 15, 40, 35, 35}},
+                      LimitCase{"IndoorLimitsByTwentyFive",
+                                true,
+                                {"3", "15", "40", "30", true, "25"},
+                                {true, 3, 15, 25, 25, 25}},
+                      LimitCase{"NegativeYardLinesBecomeZero",
+                                true,
+                                {"-2", "-1", "-5", "-10", false, "-20"},
+                                {false, 1, 1, 0, 0, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,7 @@ Settings Sample() {
     s.league.minutesPerQuarter = 12;
     s.league.kickOffFrom = 20;
     s.league.safetyKickFrom = 15;
+    s.league.kickOffTouchBackTo = 30;
     s.wallpaperOrientation = wallpaper_orientation::kCentre;
     s.wallpaperPath = "/home/scorer/pictures/field.bmp";
     return s;
@@ -34,7 +35,7 @@ std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-TEST(SettingsFile, WritesTheTenLinesWithTopBeforeLeft) {
+TEST(SettingsFile, WritesEveryLineWithTopBeforeLeft) {
     EXPECT_EQ(FormatSettings(Sample()),
               "Top, Left       : 20,10\n"
               "Bottom, Right   : 620,810\n"
@@ -45,7 +46,8 @@ TEST(SettingsFile, WritesTheTenLinesWithTopBeforeLeft) {
               "Kick Off From   : 20\n"
               "Safety Kick From: 15\n"
               "Wallpaper Orient: 2\n"
-              "Wallpaper BMP   : /home/scorer/pictures/field.bmp\n");
+              "Wallpaper BMP   : /home/scorer/pictures/field.bmp\n"
+              "Touch Back To   : 30\n");
 }
 
 TEST(SettingsFile, RoundTripsThroughTheFile) {
@@ -158,6 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(s.window, (WindowRect{0, 0, 640, 480}));
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The touch-back line follows the first ten: a file written before it existed
+// reads the 20, a line a later version adds after it is skipped, and only the
+// offered yard lines are taken.
+TEST(SettingsFile, TouchBackLineAfterTheFirstTen) {
+    const std::string tenLines =
+        FormatSettings(Settings{}).substr(0, FormatSettings(Settings{}).find("Touch Back To"));
+    struct Case {
+        const char* what;
+        std::string text;
+        int touchBack;
+    };
+    const Case cases[] = {
+        {"ten lines", tenLines, 20},
+        {"chosen", tenLines + "Touch Back To   : 35\n", 35},
+        {"an unknown line after it", tenLines + "Touch Back To   : 25\nPunt Touch Back : 30\n", 25},
+        {"not offered", tenLines + "Touch Back To   : 40\n", 20},
+        {"damaged", tenLines + "Touch Back To   :\n", 20},
+    };
+    for (const Case& c : cases) {
+        Settings read;
+        read.wallpaperPath.clear();
+        ParseSettings(c.text, read);
+        EXPECT_EQ(read.league.kickOffTouchBackTo, c.touchBack) << c.what;
+        EXPECT_EQ(read.wallpaperPath, Settings::kDefaultWallpaper) << c.what;  // all ten read
+    }
+}
 
 TEST(SettingsFile, ALineOverTheLimitShiftsTheLinesAfterIt) {
     Settings settings = Sample();
