@@ -153,9 +153,10 @@ LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
 }
 
 std::string LeagueLogLine(const LeagueOptions& options) {
-    return Format("league indoor=%s time-outs=%d minutes=%d kick-off=%d safety-kick=%d",
-                  options.indoorField ? "yes" : "no", options.timeOutsPerHalf,
-                  options.minutesPerQuarter, options.kickOffFrom, options.safetyKickFrom);
+    return Format(
+        "league indoor=%s time-outs=%d minutes=%d kick-off=%d safety-kick=%d touch-back=%d",
+        options.indoorField ? "yes" : "no", options.timeOutsPerHalf, options.minutesPerQuarter,
+        options.kickOffFrom, options.safetyKickFrom, options.kickOffTouchBackTo);
 }
 
 }  // namespace tally

@@ -8,6 +8,7 @@
 #include "core/log/log_error.h"
 #include "core/log/log_explain.h"
 #include "core/log/log_parser.h"
+#include "core/log/log_setup.h"
 #include "core/model/codes.h"
 #include "core/model/team_file.h"
 #include "temp_dir.h"
@@ -266,18 +267,21 @@ TEST_F(LogReplayTest, FirstDownInsideTheTenIsFirstAndGoal) {
 }
 
 // The league's touch-back line is where Touch Back puts the ball; the 50-yard
-// field keeps its 15.
+// field keeps its 15. The league line the journal writes gives it back.
 TEST_F(LogReplayTest, TouchBackComesOutToTheLeaguesLine) {
+    LeagueOptions thirty;
+    thirty.kickOffTouchBackTo = 30;
     struct Case {
-        const char* league;
+        std::string league;
         YardLine spot;
     };
-    for (const Case& c : {Case{"", {20, H}}, Case{"league touch-back=30\n", {30, H}},
-                          Case{"league indoor=yes touch-back=35\n", {15, H}}}) {
+    const Case cases[] = {{"", {20, H}},
+                          {LeagueLogLine(thirty) + "\n", {30, H}},
+                          {"league indoor=yes touch-back=35\n", {15, H}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.league);
         const ReplayedGame r =
-            Replay(std::string(c.league) +
-                   "start kicking=visitor\nkick-off result=touchback clock=15:00\n");
+            Replay(c.league + "start kicking=visitor\nkick-off result=touchback clock=15:00\n");
         ASSERT_EQ(r.game.plays.size(), 1u);
         EXPECT_EQ(r.game.plays[0].spotAfter, c.spot);
     }
