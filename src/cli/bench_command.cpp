@@ -90,23 +90,23 @@ std::vector<std::string> GameFilesIn(const fs::path& folder, std::size_t most) {
 
 // The measuring child: one workload in a fresh process, so that its peak
 // memory is its own. Prints "PEAK_KIB CHECKSUM".
-int RunMeasureChild(CommandContext& ctx) {
-    const std::string& what = ctx.args[1];
+int RunMeasureChild(CommandContext& ctx, const std::vector<std::string>& args) {
+    const std::string& what = args[0];
     const LeagueOptions options;
     std::uint64_t checksum = 0;
-    if (what == "stats" && ctx.args.size() == 5) {
+    if (what == "stats" && args.size() == 4) {
         std::size_t count = 0;
-        std::from_chars(ctx.args[3].data(), ctx.args[3].data() + ctx.args[3].size(), count);
-        const std::vector<std::string> files = GameFilesIn(ctx.args[2], count);
-        checksum = ChecksumOf(ComputeSeasonStats(files, ctx.args[4], options));
-    } else if (what == "refresh" && ctx.args.size() == 3) {
+        std::from_chars(args[2].data(), args[2].data() + args[2].size(), count);
+        const std::vector<std::string> files = GameFilesIn(args[1], count);
+        checksum = ChecksumOf(ComputeSeasonStats(files, args[3], options));
+    } else if (what == "refresh" && args.size() == 2) {
         Game game;
-        if (!Load(game, ctx.args[2])) {
+        if (!Load(game, args[1])) {
             return kExitRefused;
         }
         checksum = ChecksumOf(ComputeRefresh(game, options));
     } else {
-        return UsageError(ctx, "bench");
+        throw UsageError("--measure stats DIR N TEAM or --measure refresh FILE");
     }
     ctx.out << PeakKiB() << ' ' << Hex(checksum) << '\n';
     return kExitOk;
@@ -247,29 +247,20 @@ void ReportRefresh(std::ostream& out, const fs::path& folder, const std::string&
         << (child.checksum == sum ? "" : " (the measuring process disagrees!)") << "\n";
 }
 
-int RunBench(CommandContext& ctx) {
-    if (!ctx.args.empty() && ctx.args[0] == "--measure" && ctx.args.size() >= 2) {
-        return RunMeasureChild(ctx);
-    }
+struct BenchOptions {
     int games = 1000;
     std::uint64_t seed = 1;
     int runs = 5;
-    for (std::size_t i = 0; i < ctx.args.size(); i += 2) {
-        if (i + 1 >= ctx.args.size()) {
-            return UsageError(ctx, "bench");
-        }
-        const std::string& option = ctx.args[i];
-        const std::string& value = ctx.args[i + 1];
-        const bool ok = option == "--games"
-                            ? ReadNumber(value, games) && games >= 10 && games <= 9999
-                        : option == "--seed" ? ReadNumber(value, seed)
-                        : option == "--runs" ? ReadNumber(value, runs) && runs >= 1 && runs <= 1000
-                                             : false;
-        if (!ok) {
-            return UsageError(ctx, "bench");
-        }
-    }
+    std::vector<std::string> measure;  // the measuring child's workload
+};
 
+int RunBench(CommandContext& ctx, const BenchOptions& o) {
+    if (!o.measure.empty()) {
+        return RunMeasureChild(ctx, o.measure);
+    }
+    const int games = o.games;
+    const std::uint64_t seed = o.seed;
+    const int runs = o.runs;
     const TemporaryFolder folder;
     if (!folder.made()) {
         ctx.err << "bench: cannot make a temporary folder " << folder.path().string() << '\n';
@@ -326,11 +317,21 @@ int RunBench(CommandContext& ctx) {
     return kExitOk;
 }
 
+Runner DefineBench(CLI::App& app) {
+    auto o = std::make_shared<BenchOptions>();
+    AddWholeNumber(app, "--games", o->games, "games in the season")->check(CLI::Range(10, 9999));
+    AddWholeNumber(app, "--seed", o->seed, "the seed of the season")->type_name("S");
+    AddWholeNumber(app, "--runs", o->runs, "timed runs of each figure")
+        ->check(CLI::Range(1, 1000))
+        ->type_name("R");
+    app.add_option("--measure", o->measure)->expected(2, 4)->group("");  // the child run itself
+    return [o](CommandContext& ctx) { return RunBench(ctx, *o); };
+}
+
 const CommandRegistration registration({
     "bench",
-    "[--games N] [--seed S] [--runs R]",
     "time the multi-game statistics and the per-play refresh on a generated season",
-    RunBench,
+    DefineBench,
 });
 
 }  // namespace

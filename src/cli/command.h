@@ -1,14 +1,32 @@
-// The sub-commands of tallyfold-cli. Each lives in its own file and registers
-// itself with a static `CommandRegistration`.
+// The sub-commands of tallyfold-cli. Each lives in a file of its own and
+// registers itself with a static `CommandRegistration`; main.cpp turns them
+// into CLI11 subcommands, so each gets --help, a usage line and the checks of
+// its values from what it declares.
+//
+// To add a command, write NAME_command.cpp: a Define function declares the
+// arguments and options on the command's CLI11 app, bound to an options struct,
+// and returns what runs once they have all been read:
+//
+//   Runner DefineCount(CLI::App& app) {
+//       auto o = std::make_shared<CountOptions>();
+//       app.add_option("GAME.gam", o->game, "the game file")->required();
+//       app.add_flag("--plays", o->plays, "count plays, not drives");
+//       AddWholeNumber(app, "--from", o->from, "the first play counted")->check(CLI::Range(1,
+//       999)); return [o](CommandContext& ctx) { return RunCount(ctx, *o); };
+//   }
+//   const CommandRegistration registration({"count", "count what a game holds", DefineCount});
+//
+// To add an option, add one add_option/add_flag line to that Define function.
+// Arguments that are sound one by one but not together: throw UsageError("why").
 #pragma once
 
-#include <charconv>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <functional>
 #include <iosfwd>
-#include <span>
+#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace tally::cli {
@@ -19,16 +37,16 @@ inline constexpr int kExitRefused = 1;  // refused or damaged input
 inline constexpr int kExitUsage = 2;
 
 struct CommandContext {
-    std::span<const std::string> args;  // the arguments after the command name
     std::ostream& out;
     std::ostream& err;
 };
 
+using Runner = std::function<int(CommandContext&)>;
+
 struct Command {
     std::string name;
-    std::string usage;    // arguments, e.g. "IN.txt OUT.tem"
     std::string summary;  // one line for the help text
-    std::function<int(CommandContext&)> run;
+    std::function<Runner(CLI::App&)> define;
 };
 
 std::vector<Command>& Commands();
@@ -37,15 +55,27 @@ struct CommandRegistration {
     explicit CommandRegistration(Command command) { Commands().push_back(std::move(command)); }
 };
 
-// Prints "usage: tallyfold-cli NAME USAGE" to err and returns kExitUsage.
-int UsageError(CommandContext& ctx, std::string_view name);
+// A usage error found after the options were read; printed as CLI11's own are.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
-// An option's value as a whole number: false unless all of it is one.
+// An option holding a whole number written in decimal digits. CLI11 alone
+// would read "010" as octal 8 and "-1" into an unsigned value as its largest.
 template <class Number>
-bool ReadNumber(const std::string& text, Number& value) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && at == end;
+CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, Number& value,
+                            const std::string& help) {
+    static const CLI::Validator kDecimal(
+        [](std::string& text) -> std::string {
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+                return "'" + text + "' is not a whole number of 0 or more";
+            }
+            text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+            return {};
+        },
+        "");
+    return app.add_option(name, value, help)->transform(kDecimal)->type_name("N");
 }
 
 }  // namespace tally::cli

@@ -1,6 +1,7 @@
 // tallyfold-cli dump FILE: every field of a game (.gam) or team (.tem) file as JSON.
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -29,11 +30,7 @@ void Print(std::ostream& out, const nlohmann::ordered_json& json) {
     out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
-int RunDump(CommandContext& ctx) {
-    if (ctx.args.size() != 1) {
-        return UsageError(ctx, "dump");
-    }
-    const std::string& path = ctx.args[0];
+int RunDump(CommandContext& ctx, const std::string& path) {
     const std::string ext = LowerExtension(path);
     if (ext == ".gam") {
         Game game = Game::New();
@@ -53,15 +50,19 @@ int RunDump(CommandContext& ctx) {
         Print(ctx.out, ToJson(team));
         return kExitOk;
     }
-    ctx.err << "dump: " << path << " is neither a game file (.gam) nor a team file (.tem)\n";
-    return kExitUsage;
+    throw UsageError(path + " is neither a game file (.gam) nor a team file (.tem)");
+}
+
+Runner DefineDump(CLI::App& app) {
+    auto path = std::make_shared<std::string>();
+    app.add_option("FILE", *path, "a game file (.gam) or a team file (.tem)")->required();
+    return [path](CommandContext& ctx) { return RunDump(ctx, *path); };
 }
 
 const CommandRegistration registration({
     "dump",
-    "FILE.gam|FILE.tem",
     "print every field of a game or team file as JSON",
-    RunDump,
+    DefineDump,
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // generated scorer's log (kept beside it with --logs); the same seed always
 // gives the same files.
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -12,60 +13,45 @@
 namespace tally::cli {
 namespace {
 
-int RunGenerate(CommandContext& ctx) {
-    SeasonOptions options;
+struct GenerateOptions {
+    SeasonOptions season;
     std::string out;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& option = ctx.args[i];
-        if (option == "--logs") {
-            options.keepLogs = true;
-            continue;
-        }
-        if (i + 1 >= ctx.args.size()) {
-            return UsageError(ctx, "generate");
-        }
-        const std::string& value = ctx.args[++i];
-        bool ok = true;
-        if (option == "--games") {
-            ok = ReadNumber(value, options.games) && options.games >= 0;
-        } else if (option == "--teams") {
-            ok = ReadNumber(value, options.teams) && options.teams >= 2 && options.teams <= 99;
-        } else if (option == "--seed") {
-            ok = ReadNumber(value, options.seed);
-        } else if (option == "--out") {
-            out = value;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            ctx.err << "generate: bad option " << option << ' ' << value << '\n';
-            return UsageError(ctx, "generate");
-        }
-    }
-    if (out.empty() || options.games > 9999) {
-        return UsageError(ctx, "generate");
-    }
+};
+
+int RunGenerate(CommandContext& ctx, const GenerateOptions& o) {
     std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    std::filesystem::create_directories(o.out, ec);
     if (ec) {
-        ctx.err << "generate: cannot create " << out << ": " << ec.message() << '\n';
+        ctx.err << "generate: cannot create " << o.out << ": " << ec.message() << '\n';
         return kExitRefused;
     }
-    const GeneratedSeason season = GenerateSeason(options, out);
+    const GeneratedSeason season = GenerateSeason(o.season, o.out);
     if (!season.ok) {
         ctx.err << "generate: " << season.error << '\n';
         return kExitRefused;
     }
     ctx.out << "wrote " << season.teamFiles.size() << " team files and " << season.gameFiles.size()
-            << " game files to " << out << '\n';
+            << " game files to " << o.out << '\n';
     return kExitOk;
+}
+
+Runner DefineGenerate(CLI::App& app) {
+    auto o = std::make_shared<GenerateOptions>();
+    SeasonOptions& season = o->season;
+    AddWholeNumber(app, "--games", season.games, "how many games")->check(CLI::Range(0, 9999));
+    AddWholeNumber(app, "--teams", season.teams, "how many teams")
+        ->check(CLI::Range(2, 99))
+        ->type_name("T");
+    AddWholeNumber(app, "--seed", season.seed, "the seed of the season")->type_name("S");
+    app.add_option("--out", o->out, "the folder to write to")->required()->type_name("DIR");
+    app.add_flag("--logs", season.keepLogs, "keep each game's scorer's log beside it");
+    return [o](CommandContext& ctx) { return RunGenerate(ctx, *o); };
 }
 
 const CommandRegistration registration({
     "generate",
-    "--games N --teams T --seed S --out DIR [--logs]",
     "write a generated season of team and game files, the same for the same seed",
-    RunGenerate,
+    DefineGenerate,
 });
 
 }  // namespace

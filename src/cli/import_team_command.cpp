@@ -1,5 +1,7 @@
 // tallyfold-cli import-team IN.txt OUT.tem: builds a team file from import text.
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "command.h"
 #include "core/model/team_file.h"
@@ -8,16 +10,18 @@
 namespace tally::cli {
 namespace {
 
-int RunImportTeam(CommandContext& ctx) {
-    if (ctx.args.size() != 2) {
-        return UsageError(ctx, "import-team");
-    }
-    TeamImportResult imported = ImportTeamFile(ctx.args[0]);
+struct ImportTeamOptions {
+    std::string in;
+    std::string out;
+};
+
+int RunImportTeam(CommandContext& ctx, const ImportTeamOptions& o) {
+    TeamImportResult imported = ImportTeamFile(o.in);
     if (!imported.ok) {
         ctx.err << imported.message << '\n';
         return kExitRefused;
     }
-    imported.team.path = WithTeamExtension(ctx.args[1]);
+    imported.team.path = WithTeamExtension(o.out);
     if (FileResult saved = SaveTeamFile(imported.team); !saved) {
         ctx.err << "Can't write the team file " << saved.reason << '\n';
         return kExitRefused;
@@ -26,11 +30,17 @@ int RunImportTeam(CommandContext& ctx) {
     return kExitOk;
 }
 
+Runner DefineImportTeam(CLI::App& app) {
+    auto o = std::make_shared<ImportTeamOptions>();
+    app.add_option("IN.txt", o->in, "the team import text")->required();
+    app.add_option("OUT.tem", o->out, "the team file to write (.tem is added)")->required();
+    return [o](CommandContext& ctx) { return RunImportTeam(ctx, *o); };
+}
+
 const CommandRegistration registration({
     "import-team",
-    "IN.txt OUT.tem",
     "build a team file from a team import text file",
-    RunImportTeam,
+    DefineImportTeam,
 });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // tallyfold-cli: the football core from the command line, for batch work and tests.
+// How to add a command or an option: see command.h.
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,28 +15,54 @@ std::vector<Command>& Commands() {
     return commands;
 }
 
-int UsageError(CommandContext& ctx, std::string_view name) {
-    for (const Command& c : Commands()) {
-        if (c.name == name) {
-            ctx.err << "usage: tallyfold-cli " << c.name << ' ' << c.usage << '\n';
-        }
-    }
-    return kExitUsage;
-}
-
 namespace {
 
-void PrintHelp(std::ostream& out) {
-    std::vector<const Command*> sorted;
-    for (const Command& c : Commands()) {
-        sorted.push_back(&c);
+// "GAME.gam [--title] [--indoor]": the app's arguments as a usage line shows
+// them, read from what the command declared; nested commands as "a|b|c ...".
+std::string Synopsis(const CLI::App& app) {
+    std::string line;
+    const auto add = [&](const std::string& part) { line += (line.empty() ? "" : " ") + part; };
+    for (const CLI::Option* option : app.get_options()) {
+        if (option == app.get_help_ptr() || option->get_group().empty()) {
+            continue;
+        }
+        std::string part = option->get_name(option->get_positional());
+        // The value's name without what the checks add to it ("N", not "N:INT in [0 - 9]").
+        const std::string value =
+            option->get_type_name().substr(0, option->get_type_name().find(':'));
+        if (!option->get_positional() && !value.empty()) {
+            part += ' ' + value;
+        }
+        if (option->get_items_expected_max() > 1) {
+            part += "...";
+        }
+        add(option->get_required() || option->get_positional() ? part : "[" + part + "]");
     }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Command* a, const Command* b) { return a->name < b->name; });
-    out << "usage: tallyfold-cli COMMAND [ARGS]\n\ncommands:\n";
-    for (const Command* c : sorted) {
-        out << "  " << c->name << ' ' << c->usage << "\n      " << c->summary << '\n';
+    std::string nested;
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+        nested += (nested.empty() ? "" : "|") + sub->get_name();
     }
+    if (!nested.empty()) {
+        add(nested + " ...");
+    }
+    return line;
+}
+
+// The most deeply nested command the arguments reached, and its name from the top.
+const CLI::App& Reached(const CLI::App& top, std::string& name) {
+    const CLI::App* app = &top;
+    while (!app->get_subcommands().empty()) {
+        app = app->get_subcommands().front();
+        name += ' ' + app->get_name();
+    }
+    return *app;
+}
+
+int Usage(const CLI::App& top, const std::string& reason) {
+    std::string name = top.get_name();
+    const CLI::App& app = Reached(top, name);
+    std::cerr << "usage: " << name << ' ' << Synopsis(app) << " (" << reason << ")\n";
+    return kExitUsage;
 }
 
 }  // namespace
@@ -42,21 +70,42 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
     using namespace tally::cli;
+    CLI::App app(
+        "The football core from the command line: reports and exports of saved games, "
+        "team import, replaying a scorer's log, dumping a file as JSON.",
+        "tallyfold-cli");
+    app.require_subcommand(1);
+    std::map<const CLI::App*, Runner> runners;
+    for (const Command& command : Commands()) {
+        CLI::App* sub = app.add_subcommand(command.name, command.summary);
+        runners[sub] = command.define(*sub);
+    }
+
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        PrintHelp(std::cerr);
+        std::cerr << app.help();
         return kExitUsage;
     }
-    if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
-        PrintHelp(std::cout);
+    if (args[0] == "help") {
+        std::cout << app.help();
         return kExitOk;
     }
-    for (const Command& command : Commands()) {
-        if (command.name == args[0]) {
-            CommandContext ctx{std::span(args).subspan(1), std::cout, std::cerr};
-            return command.run(ctx);
-        }
+    const auto named = [&](const Command& c) { return c.name == args[0]; };
+    if (!args[0].starts_with("-") && std::none_of(Commands().begin(), Commands().end(), named)) {
+        std::cerr << "tallyfold-cli: unknown command '" << args[0]
+                  << "' (try tallyfold-cli help)\n";
+        return kExitUsage;
     }
-    std::cerr << "tallyfold-cli: unknown command '" << args[0] << "' (try tallyfold-cli help)\n";
-    return kExitUsage;
+    try {
+        app.parse(argc, argv);
+        CommandContext ctx{std::cout, std::cerr};
+        return runners.at(app.get_subcommands().front())(ctx);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        return Usage(app, e.what());
+    } catch (const UsageError& e) {
+        return Usage(app, e.what());
+    }
 }

@@ -1,59 +1,52 @@
 // tallyfold-cli playbyplay GAME.gam [--title] [--indoor]: the play-by-play line
 // of every play of a saved game, in play order.
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "command.h"
-#include "core/engine/play_line.h"
-#include "core/model/format.h"
 #include "core/model/game_file.h"
+#include "core/reports/play_by_play_writer.h"
 #include "core/settings/league_options.h"
 
 namespace tally::cli {
 namespace {
 
-int RunPlayByPlay(CommandContext& ctx) {
-    const std::string* path = nullptr;
+struct PlayByPlayOptions {
+    std::string path;
     bool title = false;
-    LeagueOptions options;
-    for (const std::string& arg : ctx.args) {
-        if (arg == "--title") {
-            title = true;
-        } else if (arg == "--indoor") {
-            options.indoorField = true;
-        } else if (arg.starts_with("-") || path != nullptr) {
-            return UsageError(ctx, "playbyplay");
-        } else {
-            path = &arg;
-        }
-    }
-    if (path == nullptr) {
-        return UsageError(ctx, "playbyplay");
-    }
+    bool indoor = false;
+};
 
+int RunPlayByPlay(CommandContext& ctx, const PlayByPlayOptions& o) {
     Game game = Game::New();
-    if (FileResult r = Load(game, *path); !r) {
-        ctx.err << "Can't load game " << *path << ": " << r.reason << '\n';
+    if (FileResult r = Load(game, o.path); !r) {
+        ctx.err << "Can't load game " << o.path << ": " << r.reason << '\n';
         return kExitRefused;
     }
-    const GameHeader& h = game.header;
-    if (title) {
-        ctx.out << Format("Play By Play, %s vs %s, %d/%d/%d", h.homeName.str().c_str(),
-                          h.visitorName.str().c_str(), h.gameDate.month, h.gameDate.day,
-                          h.gameDate.year)
-                << '\n';
+    LeagueOptions league;
+    league.indoorField = o.indoor;
+    if (o.title) {
+        ctx.out << PlayByPlayTitle(game.header) << '\n';
     }
-    for (const Play& play : game.plays) {
-        ctx.out << ComposePlayLine(play, h.homeName.view(), h.visitorName.view(), options) << '\n';
+    for (const std::string& line : PlayByPlayLines(game, league)) {
+        ctx.out << line << '\n';
     }
     return kExitOk;
 }
 
+Runner DefinePlayByPlay(CLI::App& app) {
+    auto o = std::make_shared<PlayByPlayOptions>();
+    app.add_option("GAME.gam", o->path, "the game file")->required();
+    app.add_flag("--title", o->title, "start with the play-by-play title line");
+    app.add_flag("--indoor", o->indoor, "compose the lines for an indoor field");
+    return [o](CommandContext& ctx) { return RunPlayByPlay(ctx, *o); };
+}
+
 const CommandRegistration registration({
     "playbyplay",
-    "GAME.gam [--title] [--indoor]",
     "print the play-by-play line of every play of a game",
-    RunPlayByPlay,
+    DefinePlayByPlay,
 });
 
 }  // namespace

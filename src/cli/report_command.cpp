@@ -23,8 +23,8 @@
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"
 #include "core/stats/team_versus_opponents.h"
+#include "report_arguments.h"
 #include "report_layout.h"
-#include "report_options.h"
 
 namespace tally::cli {
 namespace {
@@ -234,34 +234,28 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     return kExitOk;
 }
 
-int RunReport(CommandContext& ctx) {
-    std::string error;
-    const std::optional<ReportOptions> options = ParseReportOptions(ctx.args, error);
-    if (!options) {
-        ctx.err << "report: " << error << " (try tallyfold-cli help)\n";
-        return kExitUsage;
-    }
+int RunReport(CommandContext& ctx, const ReportOptions& options) {
     LeagueOptions league;
-    league.indoorField = options->indoor;
-    switch (options->kind) {
+    league.indoorField = options.indoor;
+    switch (options.kind) {
         case ReportKind::kIndividual:
         case ReportKind::kTeam:
         case ReportKind::kListTeams:
-            return ManyGames(ctx, *options, league);
+            return ManyGames(ctx, options, league);
         default:
-            return OneGame(ctx, *options, league);
+            return OneGame(ctx, options, league);
     }
+}
+
+Runner DefineReport(CLI::App& app) {
+    auto options = DefineReportArguments(app);
+    return [options](CommandContext& ctx) { return RunReport(ctx, options()); };
 }
 
 const CommandRegistration registration({
     "report",
-    "summary GAME.gam [--period P] | scoring|drives|playbyplay GAME.gam | "
-    "individual --team NAME [--category passer|rusher|receiver|punter|fieldgoal|returns|"
-    "defender|all] [--sort KEY] GAME.gam... | team --team NAME [--period P] GAME.gam... | "
-    "--list-teams GAME.gam... (P: game|1h|2h|q1|q2|q3|q4; KEY: a Sort By entry or its index); "
-    "any report: [--export FILE [--html|--text] [--append|--overwrite]] [--indoor]",
     "show a report of saved games, or write its export file",
-    RunReport,
+    DefineReport,
 });
 
 }  // namespace

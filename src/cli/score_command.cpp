@@ -1,6 +1,7 @@
 // tallyfold-cli score LOG -o GAME.gam [--explain]: replays a scorer's log
 // through the entry forms and the engine and writes the game file it records.
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -27,56 +28,53 @@ class ExplainPrinter final : public ReplayObserver {
     std::ostream& out_;
 };
 
-int RunScore(CommandContext& ctx) {
-    const std::string* logPath = nullptr;
-    const std::string* outPath = nullptr;
+struct ScoreOptions {
+    std::string log;
+    std::string out;  // empty: no game file is written
     bool explain = false;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& arg = ctx.args[i];
-        if (arg == "--explain") {
-            explain = true;
-        } else if (arg == "-o" && i + 1 < ctx.args.size() && outPath == nullptr) {
-            outPath = &ctx.args[++i];
-        } else if (arg.starts_with("-") || logPath != nullptr) {
-            return UsageError(ctx, "score");
-        } else {
-            logPath = &arg;
-        }
-    }
-    if (logPath == nullptr || (outPath == nullptr && !explain)) {
-        return UsageError(ctx, "score");
-    }
+};
 
-    std::ifstream in(*logPath, std::ios::binary);
+int RunScore(CommandContext& ctx, const ScoreOptions& o) {
+    if (o.out.empty() && !o.explain) {
+        throw UsageError("give -o GAME.gam, --explain or both");
+    }
+    std::ifstream in(o.log, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {
-        ctx.err << "Can't read scorer's log " << *logPath << '\n';
+        ctx.err << "Can't read scorer's log " << o.log << '\n';
         return kExitRefused;
     }
     ReplayedGame replayed;
     try {
         const ScorersLog log = ParseScorersLog(text.str());
         ExplainPrinter printer(ctx.out);
-        replayed = ReplayScorersLog(log, std::filesystem::path(*logPath).parent_path(),
-                                    explain ? &printer : nullptr);
+        replayed = ReplayScorersLog(log, std::filesystem::path(o.log).parent_path(),
+                                    o.explain ? &printer : nullptr);
     } catch (const LogError& e) {
         ctx.err << e.what() << '\n';
         return kExitRefused;
     }
-    if (outPath != nullptr) {
-        if (FileResult r = Save(replayed.game, *outPath); !r) {
-            ctx.err << "Can't save game " << *outPath << ": " << r.reason << '\n';
+    if (!o.out.empty()) {
+        if (FileResult r = Save(replayed.game, o.out); !r) {
+            ctx.err << "Can't save game " << o.out << ": " << r.reason << '\n';
             return kExitRefused;
         }
     }
     return kExitOk;
 }
 
+Runner DefineScore(CLI::App& app) {
+    auto o = std::make_shared<ScoreOptions>();
+    app.add_option("LOG", o->log, "the scorer's log")->required();
+    app.add_option("-o", o->out, "the game file to write")->type_name("GAME.gam");
+    app.add_flag("--explain", o->explain, "print what each line of the log did");
+    return [o](CommandContext& ctx) { return RunScore(ctx, *o); };
+}
+
 const CommandRegistration registration({
     "score",
-    "LOG [-o GAME.gam] [--explain]",
     "replay a scorer's log and write the game file it records",
-    RunScore,
+    DefineScore,
 });
 
 }  // namespace

@@ -1,9 +1,10 @@
 // tallyfold-cli set-starters TEAM.tem --quarterback NAME ...: names the four
 // starters the kicking and passing entries preselect. Each must be on the roster.
-#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "command.h"
 #include "core/model/roster_rules.h"
@@ -13,35 +14,39 @@
 namespace tally::cli {
 namespace {
 
-int RunSetStarters(CommandContext& ctx) {
-    if (ctx.args.empty() || ctx.args.size() % 2 == 0) {
-        return UsageError(ctx, "set-starters");
-    }
+struct StarterOption {
+    const char* name;
+    StarterRole role;
+};
+
+constexpr std::array kStarterOptions = {
+    StarterOption{"--quarterback", StarterRole::kQuarterback},
+    StarterOption{"--kicker", StarterRole::kKicker},
+    StarterOption{"--field-goal-kicker", StarterRole::kFieldGoalKicker},
+    StarterOption{"--punter", StarterRole::kPunter},
+};
+
+struct SetStartersOptions {
+    std::string team;
+    std::array<std::optional<std::string>, kStarterOptions.size()> names;  // by kStarterOptions
+};
+
+int RunSetStarters(CommandContext& ctx, const SetStartersOptions& o) {
     Team team;
-    if (FileResult r = LoadTeamFile(team, ctx.args[0]); !r) {
-        ctx.err << "Can't load team " << ctx.args[0] << ": " << r.reason << '\n';
+    if (FileResult r = LoadTeamFile(team, o.team); !r) {
+        ctx.err << "Can't load team " << o.team << ": " << r.reason << '\n';
         return kExitRefused;
     }
-    const std::pair<const char*, StarterRole> fields[] = {
-        {"--quarterback", StarterRole::kQuarterback},
-        {"--kicker", StarterRole::kKicker},
-        {"--field-goal-kicker", StarterRole::kFieldGoalKicker},
-        {"--punter", StarterRole::kPunter},
-    };
-    for (std::size_t i = 1; i + 1 < ctx.args.size(); i += 2) {
-        const std::string& option = ctx.args[i];
-        const std::string& name = ctx.args[i + 1];
-        const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [&](const auto& f) { return option == f.first; });
-        if (field == std::end(fields)) {
-            ctx.err << "set-starters: unknown option " << option << '\n';
-            return UsageError(ctx, "set-starters");
+    for (std::size_t i = 0; i < kStarterOptions.size(); ++i) {
+        if (!o.names[i]) {
+            continue;
         }
+        const std::string& name = *o.names[i];
         if (!HasPlayerNamed(team, name)) {
             ctx.err << name << " is not on the roster of " << team.name.view() << '\n';
             return kExitRefused;
         }
-        StarterName(team, field->second).Set(name);
+        StarterName(team, kStarterOptions[i].role).Set(name);
     }
     if (FileResult r = SaveTeamFile(team); !r) {
         ctx.err << "Can't save team " << r.reason << '\n';
@@ -50,11 +55,22 @@ int RunSetStarters(CommandContext& ctx) {
     return kExitOk;
 }
 
+Runner DefineSetStarters(CLI::App& app) {
+    auto o = std::make_shared<SetStartersOptions>();
+    app.add_option("TEAM.tem", o->team, "the team file")->required();
+    for (std::size_t i = 0; i < kStarterOptions.size(); ++i) {
+        app.add_option_function<std::string>(
+               kStarterOptions[i].name, [o, i](const std::string& name) { o->names[i] = name; },
+               "the player's name as the roster has it")
+            ->type_name("NAME");
+    }
+    return [o](CommandContext& ctx) { return RunSetStarters(ctx, *o); };
+}
+
 const CommandRegistration registration({
     "set-starters",
-    "TEAM.tem [--quarterback NAME] [--kicker NAME] [--field-goal-kicker NAME] [--punter NAME]",
     "name the starters that the kicking and passing entries preselect",
-    RunSetStarters,
+    DefineSetStarters,
 });
 
 }  // namespace

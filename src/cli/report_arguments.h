@@ -1,10 +1,12 @@
-// The arguments of `tallyfold-cli report`: which report, over which games, for
-// which team and period, and where an export goes.
+// The arguments of `tallyfold-cli report`: which report (a nested command each),
+// over which games, for which team and period, and where an export goes.
 #pragma once
 
+#include <CLI/CLI.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct ReportOptions {
     std::vector<std::string> games;
     std::string team;
     Period period = Period::WholeGame();
-    std::string periodLabel;  // the window's radio button text, "Game" for the whole game
+    std::string periodLabel = "Game";  // the window's radio button text
     std::int32_t category = kAllCategories;
     std::optional<std::int32_t> sortKey;
     std::optional<std::string> exportPath;
@@ -35,8 +37,9 @@ struct ReportOptions {
     bool indoor = false;
 };
 
-// The options, or the one-line reason they are refused (`error` is set).
-std::optional<ReportOptions> ParseReportOptions(std::span<const std::string> args,
-                                                std::string& error);
+// Declares the report kinds and their options on `app`. The function returned
+// gives the options once parsed, or throws UsageError for a combination they
+// do not allow.
+std::function<ReportOptions()> DefineReportArguments(CLI::App& app);
 
 }  // namespace tally::cli

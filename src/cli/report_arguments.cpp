@@ -1,0 +1,205 @@
+#include "report_arguments.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <iterator>
+#include <memory>
+#include <string_view>
+
+#include "command.h"
+#include "core/stats/stat.h"
+
+namespace tally::cli {
+namespace {
+
+struct NamedKind {
+    const char* name;
+    ReportKind kind;
+    const char* summary;
+};
+
+constexpr NamedKind kKinds[] = {
+    {"summary", ReportKind::kSummary, "the game summary of one game"},
+    {"scoring", ReportKind::kScoring, "the scoring summary of one game"},
+    {"drives", ReportKind::kDrives, "the drive summary of one game"},
+    {"playbyplay", ReportKind::kPlayByPlay, "the play by play of one game"},
+    {"individual", ReportKind::kIndividual, "individual statistics of a team over games"},
+    {"team", ReportKind::kTeam, "team statistics against its opponents over games"},
+};
+
+struct NamedCategory {
+    std::string_view name;
+    std::int32_t code;
+};
+
+constexpr NamedCategory kCategories[] = {
+    {"passer", stat_category::kPasser},       {"rusher", stat_category::kRusher},
+    {"receiver", stat_category::kReceiver},   {"punter", stat_category::kPunter},
+    {"fieldgoal", stat_category::kFieldGoal}, {"returns", stat_category::kReturns},
+    {"defender", stat_category::kDefender},   {"all", kAllCategories},
+};
+
+struct NamedPeriod {
+    std::string_view name;
+    Period period;
+    std::string_view label;
+};
+
+constexpr NamedPeriod kPeriods[] = {
+    {"game", Period::WholeGame(), "Game"},    {"1h", Period::FirstHalf(), "1st Half"},
+    {"2h", Period::SecondHalf(), "2nd Half"}, {"q1", Period::Quarter(0), "1st Qtr"},
+    {"q2", Period::Quarter(1), "2nd Qtr"},    {"q3", Period::Quarter(2), "3rd Qtr"},
+    {"q4", Period::Quarter(3), "4th Qtr"},
+};
+
+template <class Table>
+std::vector<std::string> NamesOf(const Table& table) {
+    std::vector<std::string> names;
+    for (const auto& entry : table) {
+        names.emplace_back(entry.name);
+    }
+    return names;
+}
+
+template <class Table>
+const auto& Find(const Table& table, std::string_view name) {
+    return *std::find_if(std::begin(table), std::end(table),
+                         [&](const auto& entry) { return entry.name == name; });
+}
+
+// "pass-attempts", "Pass Attempts" and "pass_attempts" name the same key.
+std::string Folded(std::string_view text) {
+    std::string folded;
+    for (const char c : text) {
+        folded += (c == '-' || c == '_') ? ' ' : static_cast<char>(std::tolower(c));
+    }
+    return folded;
+}
+
+// The key's index in the category's "Sort By" list, given as the index or as
+// the list's text.
+std::optional<std::int32_t> SortKey(std::int32_t category, std::string_view key) {
+    const std::span<const std::string_view> names = SortKeyNames(category);
+    std::int32_t index = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (ec == std::errc() && end == key.data() + key.size()) {
+        if (index >= 0 && static_cast<std::size_t>(index) < names.size()) {
+            return index;
+        }
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (Folded(names[i]) == Folded(key)) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The options as given, before they are checked together.
+struct Given {
+    ReportOptions options;
+    std::optional<ReportKind> kind;
+    bool listTeams = false;
+    std::optional<std::string> team, category, sort, period;
+    bool html = false, text = false, append = false, overwrite = false;
+};
+
+void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
+    ReportOptions& o = g.options;
+    const bool oneGame = kind != ReportKind::kIndividual && kind != ReportKind::kTeam;
+    app.add_option("GAME.gam", o.games, oneGame ? "the game file" : "the game files");
+    if (!oneGame) {
+        app.add_option("--team", g.team, "the team, as the games name it")->type_name("NAME");
+        app.add_flag("--list-teams", g.listTeams, "list the teams the games name instead");
+    }
+    if (kind == ReportKind::kSummary || kind == ReportKind::kTeam) {
+        app.add_option("--period", g.period, "the part of the game counted")
+            ->check(CLI::IsMember(NamesOf(kPeriods)))
+            ->type_name("P");
+    }
+    if (kind == ReportKind::kIndividual) {
+        app.add_option("--category", g.category, "the one category shown or exported")
+            ->check(CLI::IsMember(NamesOf(kCategories)))
+            ->type_name("C");
+        app.add_option("--sort", g.sort, "sort by this Sort By entry, or its index")
+            ->type_name("KEY");
+    }
+    CLI::Option* path = app.add_option("--export", g.options.exportPath, "write the export file")
+                            ->type_name("FILE");
+    app.add_flag("--html", g.html, "export as HTML")->needs(path);
+    app.add_flag("--text", g.text, "export as text (the default)")->needs(path);
+    app.add_flag("--append", g.append, "append to an export file that exists")->needs(path);
+    app.add_flag("--overwrite", g.overwrite, "replace an export file that exists")->needs(path);
+    app.add_flag("--indoor", o.indoor, "count the game on an indoor field");
+}
+
+ReportOptions Checked(Given& g) {
+    ReportOptions o = std::move(g.options);
+    if (!g.kind && !g.listTeams) {
+        throw UsageError("name a report: summary, scoring, drives, playbyplay, individual or team");
+    }
+    const bool manyGames =
+        g.listTeams || g.kind == ReportKind::kIndividual || g.kind == ReportKind::kTeam;
+    if (o.games.empty() || (!manyGames && o.games.size() > 1)) {
+        throw UsageError(manyGames ? "name one game file or more" : "name one game file");
+    }
+    o.kind = g.listTeams ? ReportKind::kListTeams : *g.kind;
+    if (o.kind == ReportKind::kListTeams) {
+        if (g.team || o.exportPath) {
+            throw UsageError(g.team ? "--list-teams takes no --team"
+                                    : "--list-teams has no export");
+        }
+        return o;
+    }
+    if (manyGames && !g.team) {
+        throw UsageError("name the team with --team");
+    }
+    o.team = g.team.value_or("");
+    if (g.period) {
+        const NamedPeriod& p = Find(kPeriods, *g.period);
+        o.period = p.period;
+        o.periodLabel = p.label;
+    }
+    if (g.category) {
+        o.category = Find(kCategories, *g.category).code;
+    }
+    if (g.sort) {
+        if (o.category == kAllCategories) {
+            throw UsageError("--sort needs one --category");
+        }
+        o.sortKey = SortKey(o.category, *g.sort);
+        if (!o.sortKey) {
+            throw UsageError("unknown sort key '" + *g.sort + "' for --category " + *g.category);
+        }
+    }
+    if ((g.html && g.text) || (g.append && g.overwrite)) {
+        throw UsageError(g.html && g.text ? "give --html or --text, not both"
+                                          : "give --append or --overwrite, not both");
+    }
+    o.filter = g.html ? ExportFilter::kHtml : ExportFilter::kText;
+    o.existing = g.append      ? ExistingFile::kAppend
+                 : g.overwrite ? ExistingFile::kOverwrite
+                               : ExistingFile::kRefuse;
+    return o;
+}
+
+}  // namespace
+
+std::function<ReportOptions()> DefineReportArguments(CLI::App& app) {
+    auto given = std::make_shared<Given>();
+    app.add_option("--list-teams", given->options.games, "list the teams these games name")
+        ->expected(1, -1)
+        ->type_name("GAME.gam")
+        ->each([given](const std::string&) { given->listTeams = true; });
+    app.require_subcommand(0, 1);
+    for (const NamedKind& k : kKinds) {
+        CLI::App* sub = app.add_subcommand(k.name, k.summary);
+        AddOptions(*sub, k.kind, *given);
+        sub->callback([given, kind = k.kind] { given->kind = kind; });
+    }
+    return [given] { return Checked(*given); };
+}
+
+}  // namespace tally::cli

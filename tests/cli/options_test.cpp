@@ -1,0 +1,96 @@
+// What every command shares: its --help, one style of usage error, and whole
+// numbers read in decimal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+#include "temp_dir.h"
+
+namespace tally {
+namespace {
+
+using testing::CliRun;
+using testing::RunCli;
+using testing::TempDir;
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string joined;
+    for (const std::string& a : args) {
+        joined += a + ' ';
+    }
+    return joined;
+}
+
+TEST(CommandOptions, EveryCommandHelpNamesItsOptions) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"playbyplay", "--help"}, {"GAME.gam", "--title", "--indoor"}},
+        {{"score", "-h"}, {"LOG", "-o", "--explain"}},
+        {{"set-starters", "--help"},
+         {"TEAM.tem", "--quarterback", "--kicker", "--field-goal-kicker", "--punter"}},
+        {{"generate", "--help"}, {"--games", "--teams", "--seed", "--out", "--logs"}},
+        {{"bench", "--help"}, {"--games", "--seed", "--runs"}},
+        {{"report", "--help"}, {"--list-teams", "summary", "individual", "team"}},
+        {{"report", "individual", "--help"}, {"--team", "--category", "--sort", "--export"}},
+        {{"dump", "--help"}, {"FILE"}},
+        {{"import-team", "--help"}, {"IN.txt", "OUT.tem"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        for (const std::string& name : c.names) {
+            EXPECT_NE(run.out.find(name), std::string::npos) << name << " in\n" << run.out;
+        }
+    }
+}
+
+TEST(CommandOptions, UsageErrorsAreOneLineNamingTheCommandAndTheReason) {
+    const struct {
+        std::vector<std::string> args;
+        std::string usage;   // how the line starts
+        std::string reason;  // what it says went wrong
+    } cases[] = {
+        {{"import-team", "only.txt"}, "usage: tallyfold-cli import-team IN.txt OUT.tem", "OUT.tem"},
+        {{"dump", "a.gam", "b.gam"}, "usage: tallyfold-cli dump FILE", "b.gam"},
+        {{"dump", "notes.txt"}, "usage: tallyfold-cli dump FILE", "neither a game file"},
+        {{"score", "game.log"}, "usage: tallyfold-cli score LOG", "--explain"},
+        {{"generate", "--teams", "two", "--out", "x"}, "usage: tallyfold-cli generate", "two"},
+        {{"bench", "--runs", "1001"}, "usage: tallyfold-cli bench", "1001"},
+        {{"report", "team", "--category", "passer", "x.gam"},
+         "usage: tallyfold-cli report team ",
+         "--category"},
+        {{"set-starters", "t.tem", "--punter"}, "usage: tallyfold-cli set-starters", "--punter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind(c.usage, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+}
+
+TEST(CommandOptions, WholeNumbersAreDecimal) {
+    TempDir dir;
+    // Read as octal, 010 would make eight teams.
+    const CliRun run =
+        RunCli({"generate", "--games", "0", "--teams", "010", "--out", dir.File("s")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote 10 team files and 0 game files to " + dir.File("s") + "\n");
+    for (const char* number : {"0x10", "+5", "-1", "1e3", " 7", ""}) {
+        const CliRun refused = RunCli({"generate", "--seed", number, "--out", dir.File("t")});
+        EXPECT_EQ(refused.status, 2) << '"' << number << '"';
+    }
+}
+
+}  // namespace
+}  // namespace tally
