@@ -1,8 +1,9 @@
 #include "app/shell/qt_prompter.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
+#include "app/setup/team_choosers.h"
+#include "app/widgets/dialog_result.h"
 #include "app/widgets/list_rows.h"
 
 namespace tally::app {
@@ -28,15 +29,10 @@ int Run(QWidget* parent, std::string_view text, std::string_view title, MessageI
     return box.exec();
 }
 
-// A team name as a button caption: an '&' in it is a letter.
-QString NameCaption(const std::string& name) {
-    return ToQString(name).replace('&', "&&");
-}
-
 }  // namespace
 
-QtPrompter::QtPrompter(QWidget* parent, TeamNames teamNames)
-    : parent_(parent), teamNames_(std::move(teamNames)) {}
+QtPrompter::QtPrompter(QWidget* parent, TeamNames teamNames, SoundPlayer* sound)
+    : parent_(parent), teamNames_(std::move(teamNames)), sound_(sound) {}
 
 void QtPrompter::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
     Run(parent_, text, title, icon, QMessageBox::Ok);
@@ -61,21 +57,16 @@ Answer QtPrompter::AskYesNoCancel(std::string_view text, std::string_view title,
 TeamChoice QtPrompter::ChooseTeam(std::string_view caption, Side preselected) {
     const auto [home, visitor] =
         teamNames_ ? teamNames_() : std::pair<std::string, std::string>{"Home", "Visitor"};
-    QMessageBox box(QMessageBox::NoIcon, "Choose A Team", ToQString(caption), QMessageBox::Cancel,
-                    parent_);
-    QPushButton* homeButton = box.addButton(NameCaption(home), QMessageBox::AcceptRole);
-    homeButton->setObjectName("home");
-    QPushButton* visitorButton = box.addButton(NameCaption(visitor), QMessageBox::AcceptRole);
-    visitorButton->setObjectName("visitor");
-    box.setDefaultButton(IsHome(preselected) ? homeButton : visitorButton);
-    box.exec();
-    if (box.clickedButton() == homeButton) {
-        return TeamChoice::kHome;
+    PickTeam chooser(DialogServices{*this, sound_ != nullptr ? *sound_ : silence_},
+                     std::string(caption), home, visitor, IsHome(preselected), parent_);
+    switch (chooser.exec()) {
+        case result::kFirstChoice:
+            return TeamChoice::kHome;
+        case result::kSecondChoice:
+            return TeamChoice::kVisitor;
+        default:
+            return TeamChoice::kCancel;
     }
-    if (box.clickedButton() == visitorButton) {
-        return TeamChoice::kVisitor;
-    }
-    return TeamChoice::kCancel;
 }
 
 }  // namespace tally::app

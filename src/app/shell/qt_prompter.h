@@ -1,6 +1,5 @@
-// The core's questions and messages as Qt message boxes over a parent window.
-// The choose-a-team question is a plain message box with the two team names
-// for buttons until the game setup's chooser dialog takes its place.
+// The core's questions and messages as Qt message boxes over a parent window;
+// the choose-a-team question is the game setup's PickTeam chooser.
 #pragma once
 
 #include <QPointer>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "core/engine/prompter.h"
+#include "core/engine/sound_player.h"
 
 namespace tally::app {
 
@@ -18,7 +18,8 @@ class QtPrompter final : public Prompter {
     // The home and visiting team names of the game being scored.
     using TeamNames = std::function<std::pair<std::string, std::string>()>;
 
-    explicit QtPrompter(QWidget* parent, TeamNames teamNames = {});
+    // `sound`, when given, plays the chooser's clicks; it must outlive the prompter.
+    explicit QtPrompter(QWidget* parent, TeamNames teamNames = {}, SoundPlayer* sound = nullptr);
 
     // The window the boxes stand over (a dialog hands its own while it is open).
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -35,6 +36,8 @@ class QtPrompter final : public Prompter {
   private:
     QPointer<QWidget> parent_;
     TeamNames teamNames_;
+    NoSound silence_;
+    SoundPlayer* sound_;
 };
 
 }  // namespace tally::app

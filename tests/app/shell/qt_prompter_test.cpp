@@ -2,9 +2,11 @@
 // box with its title, text, icon and buttons, and the button pressed is the answer.
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/shell/qt_prompter.h"
+#include "engine_fakes.h"
 #include "support/modal_answerer.h"
 
 using tally::Answer;
@@ -104,38 +106,51 @@ class QtPrompterTest : public QObject {
         }
     }
 
-    void chooseTeamOffersBothNamesWithThePreselectedOneDefault() {
-        QtPrompter prompter(nullptr, [] {
-            return std::pair<std::string, std::string>{"A&M", "Ravens"};
-        });
+    void chooseTeamAsksWithThePickTeamChooser() {
+        tally::testing::RecordingSound sound;
+        QtPrompter prompter(
+            nullptr,
+            [] {
+                return std::pair<std::string, std::string>{"A&M", "Ravens"};
+            },
+            &sound);
         const struct {
             Side preselected;
-            const char* press;  // a caption, or empty for Cancel
+            const char* pick;  // the radio to check, or empty for Cancel
             TeamChoice choice;
-            const char* defaultButton;
-        } cases[] = {{Side::kHome, "A&&M", TeamChoice::kHome, "A&&M"},
-                     {Side::kVisitor, "Ravens", TeamChoice::kVisitor, "Ravens"},
-                     {Side::kHome, "", TeamChoice::kCancel, "A&&M"}};
+            const char* preChecked;
+        } cases[] = {{Side::kHome, "second", TeamChoice::kVisitor, "first"},
+                     {Side::kVisitor, "", TeamChoice::kHome, "second"},
+                     {Side::kHome, nullptr, TeamChoice::kCancel, "first"}};
         for (const auto& c : cases) {
-            BoxLook look;
+            QString checked;
+            QStringList captions;
             ModalAnswerer answerer;
-            const QString press = c.press;
-            answerer.then("Choose A Team", "choose", LookAndPress(look, [press](QMessageBox* box) {
-                              for (QAbstractButton* b : box->buttons()) {
-                                  if (press.isEmpty()
-                                          ? box->standardButton(b) == QMessageBox::Cancel
-                                          : b->text() == press) {
-                                      b->click();
-                                      return;
-                                  }
-                              }
-                              box->reject();
-                          }));
+            answerer.then("Choose A Team", "choose", [&](QWidget* w) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                QVERIFY(dialog != nullptr);
+                for (auto* radio : dialog->findChildren<QRadioButton*>()) {
+                    captions << radio->text();
+                    if (radio->isChecked()) {
+                        checked = radio->objectName();
+                    }
+                }
+                if (c.pick == nullptr) {
+                    ModalAnswerer::findButton(dialog, "cancel")->click();
+                    return;
+                }
+                if (*c.pick != 0) {
+                    dialog->findChild<QRadioButton*>(c.pick)->click();
+                } else {
+                    dialog->findChild<QRadioButton*>("first")->click();
+                }
+                ModalAnswerer::findButton(dialog, "ok")->click();
+            });
             QCOMPARE(prompter.ChooseTeam("Who Kicks Off in First Half?", c.preselected), c.choice);
             QCOMPARE(answerer.seen()[0].title, QString("Choose A Team"));
-            QCOMPARE(answerer.seen()[0].text, QString("Who Kicks Off in First Half?"));
-            QCOMPARE(look.customButtons, QStringList({"A&&M", "Ravens"}));
-            QCOMPARE(look.defaultButton, QString(c.defaultButton));
+            QCOMPARE(captions, QStringList({"A&&M", "Ravens"}));
+            QCOMPARE(checked, QString(c.preChecked));
+            QCOMPARE(sound.cues.back(), 601);
         }
     }
 };
