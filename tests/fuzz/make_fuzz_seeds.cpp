@@ -5,6 +5,7 @@
 
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
+#include "core/settings/settings_file.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    for (const char* dir : {"team_file", "game_file", "team_import"}) {
+    for (const char* dir :
+         {"team_file", "game_file", "team_import", "reports", "scorers_log", "settings", "wave"}) {
         std::filesystem::create_directories(root / dir);
     }
     Write(root / "team_file" / "empty.tem", tally::EncodeTeamFile(tally::Team{}));
@@ -58,5 +60,43 @@ int main(int argc, char** argv) {
         << "Lions\nCoach\nAssistant\nJones,QB,12\nKim,K,3\nBacker,LB,-1\nNo Number,TE\n";
     std::ofstream(root / "team_import" / "bad.txt") << "A\r\nB\r\nC\r\n"
                                                     << std::string(30, 'x') << ",Q B , 7\n";
+
+    tally::Settings settings;
+    std::ofstream(root / "settings" / "defaults.ini") << tally::FormatSettings(settings);
+    settings.league.indoorField = true;
+    settings.league.minutesPerQuarter = 12;
+    settings.window = {10, 20, 1000, 700};
+    settings.wallpaperPath = "C:\\pictures\\field.bmp";
+    std::ofstream(root / "settings" / "indoor.ini") << tally::FormatSettings(settings);
+
+    // 8-bit mono and 16-bit stereo PCM, a few frames each.
+    for (const auto& [channels, bits] : {std::pair{1, 8}, std::pair{2, 16}}) {
+        const int block = channels * bits / 8;
+        const std::uint32_t data = 8u * static_cast<std::uint32_t>(block);
+        std::vector<std::uint8_t> wav;
+        const auto text = [&wav](const char* four) { wav.insert(wav.end(), four, four + 4); };
+        const auto le = [&wav](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) {
+                wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+            }
+        };
+        text("RIFF");
+        le(36 + data, 4);
+        text("WAVE");
+        text("fmt ");
+        le(16, 4);
+        le(1, 2);
+        le(static_cast<std::uint32_t>(channels), 2);
+        le(11025, 4);
+        le(11025u * static_cast<std::uint32_t>(block), 4);
+        le(static_cast<std::uint32_t>(block), 2);
+        le(static_cast<std::uint32_t>(bits), 2);
+        text("data");
+        le(data, 4);
+        for (std::uint32_t i = 0; i < data; ++i) {
+            wav.push_back(static_cast<std::uint8_t>(i * 37));
+        }
+        Write(root / "wave" / (std::to_string(bits) + "bit.wav"), wav);
+    }
     return 0;
 }

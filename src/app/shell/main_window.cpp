@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/shell/app_texts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/window_placement.h"
 
 namespace tally::app {
 
@@ -42,9 +45,13 @@ MainWindow::MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> out
         settings.wallpaperOrientation = wallpaper_orientation::kFit;
     }
 
-    // A damaged rectangle must not make the window vanish.
-    const WindowRect& r = settings.window;
-    setGeometry(r.left, r.top, std::max(r.right - r.left, 160), std::max(r.bottom - r.top, 120));
+    // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
+    const QScreen* display = QGuiApplication::primaryScreen();
+    const QRect screen = display != nullptr ? display->availableGeometry() : QRect(0, 0, 640, 480);
+    const WindowRect r =
+        PlaceOnScreen(settings.window, {screen.left(), screen.top(), screen.left() + screen.width(),
+                                        screen.top() + screen.height()});
+    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
 
     sound.PlayCue(sound_cue::kStartProgram);
 

@@ -1,6 +1,8 @@
 // Field arithmetic.
 #include "core/engine/field_arithmetic.h"
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -13,12 +15,19 @@ Side OffenseOf(const Play& play) {
     return SideOf(play.HomeHasBall());
 }
 
+// A stored yard held to the field, so that a damaged file's spot cannot
+// overflow the sums the figures make of it; a valid spot is unchanged.
+int FieldYard(const YardLine& spot, const LeagueOptions& options) {
+    return std::clamp(spot.yard, 0, options.halfLength());
+}
+
 }  // namespace
 
 int OwnGoalCoordinate(Side side, const YardLine& spot, const LeagueOptions& options) {
+    const int yard = FieldYard(spot, options);
     if (InOwnHalf(side, spot))
-        return spot.yard;
-    return 2 * options.halfLength() - spot.yard;
+        return yard;
+    return 2 * options.halfLength() - yard;
 }
 
 int YardsToGoal(Side offense, const YardLine& spot, const LeagueOptions& options) {
@@ -41,7 +50,8 @@ YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards,
     const int half = options.halfLength();
     const Side offense = SideOf(offenseIsHome);
     YardLine result = spot;
-    int e = InOwnHalf(offense, spot) ? spot.yard + yards : spot.yard - yards;
+    const std::int64_t from = FieldYard(spot, options);
+    std::int64_t e = InOwnHalf(offense, spot) ? from + yards : from - yards;
     if (e > half) {
         e = 2 * half - e;
         result.side =
@@ -51,7 +61,7 @@ YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards,
         e = 0;
     if (e > half)
         e = half;
-    result.yard = e;
+    result.yard = static_cast<int>(e);
     return result;
 }
 
@@ -76,7 +86,7 @@ int ReturnYards(const Play& play, const LeagueOptions& options) {
 int FieldGoalDistance(const Play& play, const LeagueOptions& options) {
     const int half = options.halfLength();
     const int depth = options.indoorField ? 8 : 10;
-    const int y = play.spotBefore.yard;
+    const int y = FieldYard(play.spotBefore, options);
     if (y == half)
         return half + depth + 7;
     if (InOwnHalf(OffenseOf(play), play.spotBefore))

@@ -54,16 +54,27 @@ int PreselectedLine(const std::vector<std::string>& lines, int value) {
     return -1;
 }
 
+void HoldLeagueOptions(LeagueOptions& options, int halfLength) {
+    options.timeOutsPerHalf = std::clamp(options.timeOutsPerHalf, 1, 10);
+    options.minutesPerQuarter = std::clamp(options.minutesPerQuarter, 1, 20);
+    options.kickOffFrom = std::clamp(options.kickOffFrom, 0, halfLength);
+    options.safetyKickFrom = std::clamp(options.safetyKickFrom, 0, halfLength);
+    if (!LeagueOptions::IsTouchBackChoice(options.kickOffTouchBackTo)) {
+        options.kickOffTouchBackTo = LeagueOptions::kTouchBackChoices[0];
+    }
+}
+
 void ApplyLeagueOptionsForm(const LeagueOptionsForm& form, LeagueOptions& options) {
     const int halfLength = options.halfLength();
-    options.timeOutsPerHalf = std::clamp(NumberOf(form.timeOuts), 1, 10);
-    options.minutesPerQuarter = std::clamp(NumberOf(form.minutes), 1, 20);
-    options.kickOffFrom = std::clamp(NumberOf(form.kickOff), 0, halfLength);
-    options.safetyKickFrom = std::clamp(NumberOf(form.safetyKick), 0, halfLength);
+    options.timeOutsPerHalf = NumberOf(form.timeOuts);
+    options.minutesPerQuarter = NumberOf(form.minutes);
+    options.kickOffFrom = NumberOf(form.kickOff);
+    options.safetyKickFrom = NumberOf(form.safetyKick);
     if (const int touchBack = NumberOf(form.touchBack);
         LeagueOptions::IsTouchBackChoice(touchBack)) {
         options.kickOffTouchBackTo = touchBack;
     }
+    HoldLeagueOptions(options, halfLength);
     options.indoorField = form.indoorField;
 }
 

@@ -33,6 +33,10 @@ struct LeagueOptionsForm {
     std::string touchBack;     // "Kick Off Touch Back To"
 };
 
+// Holds every option to what the lists offer, the yard lines to a field of
+// `halfLength`: what the dialog would accept, wherever the options came from.
+void HoldLeagueOptions(LeagueOptions& options, int halfLength);
+
 // Stores the form into `options`, limited to the lists' ranges. The yard
 // lines are limited by the half length in force when the dialog opened; a
 // touch-back line that is not offered leaves the one in force.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/file_io.h"
+#include "core/settings/league_options_form.h"
 
 namespace tally {
 
@@ -191,6 +192,8 @@ void ParseSettings(std::string_view text, Settings& s) {
     ReadNumber(lines[5], "Mins Per Quarter: %d", s.league.minutesPerQuarter);
     ReadNumber(lines[6], "Kick Off From   : %d", s.league.kickOffFrom);
     ReadNumber(lines[7], "Safety Kick From: %d", s.league.safetyKickFrom);
+    // A hand-edited file gets no option the League Options dialog would refuse.
+    HoldLeagueOptions(s.league, s.league.halfLength());
     ReadNumber(lines[8], "Wallpaper Orient: %d", s.wallpaperOrientation);
     LineMatcher wallpaper(lines[9]);
     if (wallpaper.Match("Wallpaper BMP   : %s")) {

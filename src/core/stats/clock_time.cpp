@@ -1,33 +1,54 @@
+// Clock spans of the possession and drive figures.
 #include "core/stats/clock_time.h"
+
+#include <algorithm>
+#include <limits>
 
 #include "core/model/format.h"
 
 namespace tally {
 
+ClockTime HeldClock(std::int64_t minutes, std::int64_t seconds) {
+    const auto held = [](std::int64_t value) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    return {held(minutes), held(seconds)};
+}
+
 ClockTime Subtract(const ClockTime& a, const ClockTime& b) {
-    ClockTime d{a.minutes - b.minutes, a.seconds - b.seconds};
-    if (d.seconds < 0) {
-        d.seconds += 60;
-        d.minutes -= 1;
+    std::int64_t minutes = std::int64_t{a.minutes} - b.minutes;
+    std::int64_t seconds = std::int64_t{a.seconds} - b.seconds;
+    if (seconds < 0) {
+        seconds += 60;
+        minutes -= 1;
     }
-    return d;
+    return HeldClock(minutes, seconds);
 }
 
 ClockTime Add(const ClockTime& a, const ClockTime& b) {
-    ClockTime s{a.minutes + b.minutes, a.seconds + b.seconds};
-    if (s.seconds >= 60) {
-        s.seconds -= 60;
-        s.minutes += 1;
+    std::int64_t minutes = std::int64_t{a.minutes} + b.minutes;
+    std::int64_t seconds = std::int64_t{a.seconds} + b.seconds;
+    if (seconds >= 60) {
+        seconds -= 60;
+        minutes += 1;
     }
-    return s;
+    return HeldClock(minutes, seconds);
 }
 
 ClockTime RegulationMark(const Play& play, const LeagueOptions& options) {
-    return {play.clockMinutes + (3 - play.quarter) * options.minutesPerQuarter, play.clockSeconds};
+    return HeldClock(
+        play.clockMinutes + QuarterStartMinutes(play.quarter + std::int64_t{1}, options),
+        play.clockSeconds);
 }
 
 ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options) {
-    return {(3 - quarter) * options.minutesPerQuarter, 0};
+    return HeldClock(QuarterStartMinutes(quarter + std::int64_t{1}, options), 0);
+}
+
+std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& options) {
+    return (4 - quarter) * options.minutesPerQuarter;
 }
 
 std::string ClockText(const ClockTime& time) {

@@ -17,6 +17,11 @@ struct ClockTime {
     friend bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
+// Minutes and seconds come from game files as they were stored. Spans and sums
+// of them are worked out in 64 bits and held to 32 by this, so that a damaged
+// file's clock overflows nothing; a valid game's clock comes near neither end.
+ClockTime HeldClock(std::int64_t minutes, std::int64_t seconds);
+
 // a - b, borrowing 60 seconds once when the seconds would go negative.
 ClockTime Subtract(const ClockTime& a, const ClockTime& b);
 // a + b, carrying 60 seconds into a minute once when the seconds reach 60.
@@ -24,6 +29,14 @@ ClockTime Add(const ClockTime& a, const ClockTime& b);
 
 // Time left in regulation at a play's recorded clock (time left in its quarter).
 ClockTime RegulationMark(const Play& play, const LeagueOptions& options);
+// Minutes left in regulation when `quarter` (counted from 0) starts; 64 bits
+// wide so that no stored quarter overflows it.
+std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& options);
+
+// Minutes left in regulation when `quarter` (counted from 0) starts, in 64
+// bits so that no stored quarter or league option overflows it.
+std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& options);
+
 // Time left in regulation when the quarter ends.
 ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options);
 

@@ -127,19 +127,18 @@ ClockTime DriveDuration(const Game& game, std::size_t start, std::size_t end,
     const Play& e = game.plays[end];
     ClockTime from = RegulationMark(s, options);
     if (!HasRecordedClock(s)) {
-        from.minutes = (4 - s.quarter) * options.minutesPerQuarter;
+        from.minutes = HeldClock(QuarterStartMinutes(s.quarter, options), 0).minutes;
     }
     const ClockTime to = RegulationMark(e, options);
-    ClockTime d{from.minutes - to.minutes, 0};
-    if (to.seconds > from.seconds) {
-        d.seconds = from.seconds + 60 - to.seconds;
-        if (d.minutes > 0) {
-            d.minutes -= 1;
+    std::int64_t minutes = std::int64_t{from.minutes} - to.minutes;
+    std::int64_t seconds = std::int64_t{from.seconds} - to.seconds;
+    if (seconds < 0) {
+        seconds += 60;
+        if (minutes > 0) {  // unlike Subtract, the borrow never takes the minutes below zero
+            minutes -= 1;
         }
-    } else {
-        d.seconds = from.seconds - to.seconds;
     }
-    return d;
+    return HeldClock(minutes, seconds);
 }
 
 std::vector<DriveLine> ComputeDriveLines(const Game& game, const LeagueOptions& options) {

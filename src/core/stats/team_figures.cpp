@@ -137,7 +137,7 @@ void CountOpponentPlay(TeamFigures& f, const Play& play, const LeagueOptions& op
 // it lost it, and to the end of a quarter it held the ball into.
 ClockTime Possession(const Game& game, std::uint8_t team, std::size_t start, std::size_t boundary,
                      const Period& period, const LeagueOptions& options) {
-    ClockTime mark{(4 - period.first) * options.minutesPerQuarter, 0};
+    ClockTime mark = HeldClock(QuarterStartMinutes(period.first, options), 0);
     ClockTime possession;
     for (std::size_t i = std::max<std::size_t>(start, 1); i <= boundary; ++i) {
         const Play& prev = game.plays[i - 1];
@@ -250,12 +250,10 @@ void AddTeamFigures(TeamFigures& total, const TeamFigures& f) {
                         &TeamFigures::points}) {
         total.*member += f.*member;
     }
-    total.possessionMinutes += f.possessionMinutes;
-    total.possessionSeconds += f.possessionSeconds;
-    if (total.possessionSeconds >= 60) {
-        total.possessionSeconds -= 60;
-        total.possessionMinutes += 1;
-    }
+    const ClockTime held = Add({total.possessionMinutes, total.possessionSeconds},
+                               {f.possessionMinutes, f.possessionSeconds});
+    total.possessionMinutes = held.minutes;
+    total.possessionSeconds = held.seconds;
 }
 
 void FinishTeamFigures(TeamFigures& f) {

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Indoor Field    : 1\n"
                     "Time outs/half  : 2\n"  // case differs
                     "Mins Per Quarter: x\n"
-                    "Kick Off From   : -5\n"  // matches; the value is kept as read
+                    "Kick Off From   : -5\n"  // matches; held to the field
                     "Safety Kick From 10\n"   // colon missing
                     "Wallpaper Orient: 1\n"
                     "Wallpaper BMP   :\n",  // no word
@@ -145,10 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(s.league.indoorField);
                         EXPECT_EQ(s.league.timeOutsPerHalf, 4);
                         EXPECT_EQ(s.league.minutesPerQuarter, 12);
-                        EXPECT_EQ(s.league.kickOffFrom, -5);
+                        EXPECT_EQ(s.league.kickOffFrom, 0);
                         EXPECT_EQ(s.league.safetyKickFrom, 15);
                         EXPECT_EQ(s.wallpaperOrientation, 1);
                         EXPECT_EQ(s.wallpaperPath, Sample().wallpaperPath);
+                    }},
+        DamagedCase{"LeagueOptionsAreHeldToWhatTheDialogOffers",
+                    "\n\n\nIndoor Field    : 1\nTime Outs/Half  : 99\n"
+                    "Mins Per Quarter: 2147483647\nKick Off From   : 40\n"
+                    "Safety Kick From: -2147483648\n",
+                    [](const Settings& s) {
+                        EXPECT_EQ(s.league.timeOutsPerHalf, 10);
+                        EXPECT_EQ(s.league.minutesPerQuarter, 20);
+                        EXPECT_EQ(s.league.kickOffFrom, 25);  // the indoor field's half
+                        EXPECT_EQ(s.league.safetyKickFrom, 0);
+                    }},
+        DamagedCase{"LeagueOptionsBelowTheListsAreRaisedToTheirFirstLine",
+                    "\n\n\nIndoor Field    : 0\nTime Outs/Half  : 0\n"
+                    "Mins Per Quarter: -15\nKick Off From   : 51\n",
+                    [](const Settings& s) {
+                        EXPECT_EQ(s.league.timeOutsPerHalf, 1);
+                        EXPECT_EQ(s.league.minutesPerQuarter, 1);
+                        EXPECT_EQ(s.league.kickOffFrom, 50);
                     }},
         DamagedCase{"WallpaperPathIsCutAtABlank",
                     "Top, Left       : 0,0\nBottom, Right   : 480,640\nSound is        : 1\n"

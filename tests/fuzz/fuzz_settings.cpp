@@ -1,0 +1,39 @@
+// Any text as "football.ini": read without fault, written back the same way,
+// and its league options carried into a recorded game and all its reports.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/model/file_io.h"
+#include "core/model/game_file.h"
+#include "core/settings/settings_file.h"
+#include "fuzz_support.h"
+
+namespace {
+
+const tally::Game& SampleGame() {
+    static const tally::Game game = [] {
+        tally::Game g = tally::Game::New(tally::GameDate{2026, 1, 1});
+        std::vector<std::uint8_t> bytes;
+        if (!tally::ReadWholeFile(TALLYFOLD_EXAMPLES_DIR "/sample-game.gam", bytes) ||
+            !tally::DecodeGame(bytes, g)) {
+            std::abort();
+        }
+        return g;
+    }();
+    return game;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tally::Settings settings;
+    tally::ParseSettings({reinterpret_cast<const char*>(data), size}, settings);
+    tally::Settings again;
+    tally::ParseSettings(tally::FormatSettings(settings), again);
+    if (!(again == settings)) {
+        std::abort();
+    }
+    tally::fuzz::RunEveryReport(SampleGame(), settings.league);
+    return 0;
+}
