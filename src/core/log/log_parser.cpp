@@ -1,6 +1,10 @@
 #include "core/log/log_parser.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
 
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
@@ -153,93 +157,141 @@ LogLine TokenizeLogLine(std::string_view text, int number) {
     return line;
 }
 
+void ScorersLogReader::Add(std::string_view raw) {
+    ScorersLog& log = log_;
+    const int number = ++number_;
+    LogLine line = TokenizeLogLine(raw, number);
+    if (line.verb.empty())
+        return;
+    const VerbRule* rule = FindVerbRule(line.verb);
+    if (rule == nullptr)
+        throw LogError(number, "unknown verb \"" + line.verb + "\"");
+    for (const LogField& field : line.fields) {
+        const KeyRule* key = FindKeyRule(*rule, field.key);
+        if (key == nullptr) {
+            throw LogError(number, "unknown key \"" + field.key + "\" for " + line.verb);
+        }
+        if (std::string e = CheckValue(*key, field.value); !e.empty()) {
+            throw LogError(number, e);
+        }
+    }
+    CheckWords(line);
+
+    if (IsSetUpVerb(line.verb)) {
+        if (!log.actions.empty()) {
+            throw LogError(number, line.verb + " belongs at the top, before the first action");
+        }
+        const auto once = [&](bool seen) {
+            if (seen)
+                throw LogError(number, line.verb + " given twice");
+        };
+        if (line.verb == "game") {
+            once(log.game.has_value());
+            log.game = std::move(line);
+        } else if (line.verb == "officials") {
+            once(log.officials.has_value());
+            log.officials = std::move(line);
+        } else if (line.verb == "league") {
+            once(log.league.has_value());
+            log.league = std::move(line);
+        } else if (line.verb == "resume") {
+            once(log.resume.has_value());
+            log.resume = std::move(line);
+        } else if (line.verb == "home") {
+            once(home_);
+            home_ = true;
+            log.home = std::move(line);
+        } else {
+            once(visitor_);
+            visitor_ = true;
+            log.visitor = std::move(line);
+        }
+        return;
+    }
+    if ((!home_ || !visitor_) && !log.resume) {
+        throw LogError(number, "the home and visitor team files must be named before " + line.verb);
+    }
+    if (log.actions.empty() && line.verb != "start") {
+        throw LogError(number, "the first action must be start (the scoring form opens)");
+    }
+    if (!log.actions.empty() && line.verb == "start") {
+        throw LogError(number, "start given twice");
+    }
+    log.actions.push_back(std::move(line));
+}
+
+ScorersLog ScorersLogReader::Finish() && {
+    if (log_.resume) {
+        // The game file holds the game, its officials and both teams.
+        if (home_ || visitor_ || log_.game || log_.officials) {
+            throw LogError(log_.resume->number,
+                           "resume continues a saved game: it takes no game, officials, home or "
+                           "visitor line");
+        }
+        return std::move(log_);
+    }
+    if (!home_ || !visitor_) {
+        throw LogError(
+            number_, "the log names no " + std::string(home_ ? "visitor" : "home") + " team file");
+    }
+    return std::move(log_);
+}
+
 ScorersLog ParseScorersLog(std::string_view text) {
-    ScorersLog log;
-    bool home = false;
-    bool visitor = false;
-    int number = 0;
+    ScorersLogReader reader;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string_view raw = text.substr(pos, end - pos);
+        reader.Add(text.substr(pos, end - pos));
         pos = end + 1;
-        ++number;
-        LogLine line = TokenizeLogLine(raw, number);
-        if (line.verb.empty())
-            continue;
-        const VerbRule* rule = FindVerbRule(line.verb);
-        if (rule == nullptr)
-            throw LogError(number, "unknown verb \"" + line.verb + "\"");
-        for (const LogField& field : line.fields) {
-            const KeyRule* key = FindKeyRule(*rule, field.key);
-            if (key == nullptr) {
-                throw LogError(number, "unknown key \"" + field.key + "\" for " + line.verb);
-            }
-            if (std::string e = CheckValue(*key, field.value); !e.empty()) {
-                throw LogError(number, e);
-            }
-        }
-        CheckWords(line);
+    }
+    return std::move(reader).Finish();
+}
 
-        if (IsSetUpVerb(line.verb)) {
-            if (!log.actions.empty()) {
-                throw LogError(number, line.verb + " belongs at the top, before the first action");
+FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + std::strerror(errno));
+    }
+    ScorersLogReader reader;
+    std::string line;
+    std::vector<char> block(64 * 1024);
+    std::uintmax_t total = 0;
+    int number = 0;
+    // The file is read a block at a time, never whole, so that neither a
+    // huge file nor an endless one (a device, a pipe) is taken into memory.
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        total += got;
+        if (total > kMaxFileBytes) {
+            return FileResult::Fail(FileStatus::kDamaged, path + ": the scorer's log is too large");
+        }
+        std::string_view rest(block.data(), got);
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+            line.append(rest.substr(0, end));
+            ++number;
+            if (line.size() > kMaxLogLineBytes) {
+                throw LogError(number, "the line is longer than " +
+                                           std::to_string(kMaxLogLineBytes) + " bytes");
             }
-            const auto once = [&](bool seen) {
-                if (seen)
-                    throw LogError(number, line.verb + " given twice");
-            };
-            if (line.verb == "game") {
-                once(log.game.has_value());
-                log.game = std::move(line);
-            } else if (line.verb == "officials") {
-                once(log.officials.has_value());
-                log.officials = std::move(line);
-            } else if (line.verb == "league") {
-                once(log.league.has_value());
-                log.league = std::move(line);
-            } else if (line.verb == "resume") {
-                once(log.resume.has_value());
-                log.resume = std::move(line);
-            } else if (line.verb == "home") {
-                once(home);
-                home = true;
-                log.home = std::move(line);
-            } else {
-                once(visitor);
-                visitor = true;
-                log.visitor = std::move(line);
-            }
-            continue;
+            reader.Add(line);
+            line.clear();
+            rest.remove_prefix(end + 1);
         }
-        if ((!home || !visitor) && !log.resume) {
-            throw LogError(number,
-                           "the home and visitor team files must be named before " + line.verb);
+        line.append(rest);
+        if (line.size() > kMaxLogLineBytes) {
+            throw LogError(number + 1, "the line is longer than " +
+                                           std::to_string(kMaxLogLineBytes) + " bytes");
         }
-        if (log.actions.empty() && line.verb != "start") {
-            throw LogError(number, "the first action must be start (the scoring form opens)");
-        }
-        if (!log.actions.empty() && line.verb == "start") {
-            throw LogError(number, "start given twice");
-        }
-        log.actions.push_back(std::move(line));
     }
-    if (log.resume) {
-        // The game file holds the game, its officials and both teams.
-        if (home || visitor || log.game || log.officials) {
-            throw LogError(log.resume->number,
-                           "resume continues a saved game: it takes no game, officials, home or "
-                           "visitor line");
-        }
-        return log;
+    if (in.bad()) {
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": read error");
     }
-    if (!home || !visitor) {
-        throw LogError(number,
-                       "the log names no " + std::string(home ? "visitor" : "home") + " team file");
-    }
-    return log;
+    reader.Add(line);  // the last line, with or without its newline, as the text parser sees it
+    log = std::move(reader).Finish();
+    return FileResult::Ok();
 }
 
 }  // namespace tally

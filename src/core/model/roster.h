@@ -23,7 +23,8 @@ class Roster {
     // Makes this roster an entry-by-entry copy of the other.
     void Assign(const Roster& other);
     void AppendAllTo(Roster& other) const;
-    // Selection sort by number; among equal numbers the first stays first.
+    // By number, in exactly the order a selection sort leaves (not stable:
+    // its swaps reorder equal numbers), in O(n log n).
     void SortByNumber();
     // From the cursor on, the first entry with the wanted status, or that starts
     // both ways when a starter is wanted. False with the cursor at the count.

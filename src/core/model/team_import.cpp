@@ -192,7 +192,12 @@ TeamImportResult ImportTeamText(std::string_view text) {
 TeamImportResult ImportTeamFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (FileResult read = ReadWholeFile(path, bytes); !read) {
-        return Failure("Can't open the import file " + path, "Import Failed");
+        // A text past the bound of every reader is no roster, and saying it
+        // cannot be opened would send the scorer looking for the wrong fault.
+        return Failure(read.status == FileStatus::kDamaged
+                           ? "The import file " + path + " is too large"
+                           : "Can't open the import file " + path,
+                       "Import Failed");
     }
     return ImportTeamText(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/log/log_error.h"
+#include "temp_dir.h"
 
 namespace tally {
 namespace {
@@ -111,6 +115,74 @@ TEST(LogParser, RefusesAMissingOrMisplacedTopLine) {
         } catch (const LogError& e) {
             EXPECT_STREQ(e.what(), c.error);
         }
+    }
+}
+
+}  // namespace
+}  // namespace tally
+
+namespace tally {
+namespace {
+
+// The file reader goes line by line through blocks; what it reads must be
+// what the text parser reads, whatever the blocks cut.
+TEST(LogFile, ReadsWhatTheTextParserReads) {
+    testing::TempDir dir;
+    const std::string longComment = "# " + std::string(100 * 1024 - 3, 'c');  // spans two blocks
+    const std::string text = std::string(kTop) + "start kicking=home\n" +
+                             longComment.substr(0, 60000) +
+                             "\r\ntime-out home\ntime-out visitor";  // no last newline
+    std::ofstream(dir.File("game.log"), std::ios::binary) << text;
+    ScorersLog read;
+    ASSERT_TRUE(ReadScorersLogFile(dir.File("game.log"), read));
+    const ScorersLog parsed = ParseScorersLog(text);
+    ASSERT_EQ(read.actions.size(), parsed.actions.size());
+    for (std::size_t i = 0; i < read.actions.size(); ++i) {
+        EXPECT_EQ(read.actions[i].number, parsed.actions[i].number);
+        EXPECT_EQ(read.actions[i].verb, parsed.actions[i].verb);
+        EXPECT_EQ(read.actions[i].fields.size(), parsed.actions[i].fields.size());
+    }
+    EXPECT_EQ(read.visitor.words, parsed.visitor.words);
+}
+
+TEST(LogFile, RefusesWhatNoScorerWrites) {
+    testing::TempDir dir;
+    const std::string sparse = dir.File("sparse.log");
+    std::ofstream(sparse) << kTop;
+    std::filesystem::resize_file(sparse, kMaxFileBytes + 1);  // NULs past the top lines
+    const std::string huge = dir.File("huge.log");
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << kTop;
+        const std::string comments(1024 * 1024, '\n');
+        for (std::uintmax_t written = 0; written <= kMaxFileBytes; written += comments.size()) {
+            out << comments;
+        }
+    }
+    const std::string longLine = dir.File("long.log");
+    std::ofstream(longLine) << kTop << "# " << std::string(kMaxLogLineBytes, 'x') << "\n";
+
+    const struct {
+        std::string path;
+        std::string refusal;  // the file's reason, or the line's fault
+    } cases[] = {
+        {dir.File("absent.log"), dir.File("absent.log") + ": No such file or directory"},
+        {huge, huge + ": the scorer's log is too large"},
+        {sparse, "line 4: the line is longer than 65536 bytes"},
+        {longLine, "line 4: the line is longer than 65536 bytes"},
+        {"/dev/zero", "line 1: the line is longer than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        ScorersLog log;
+        std::string refusal;
+        try {
+            const FileResult r = ReadScorersLogFile(c.path, log);
+            EXPECT_FALSE(r) << c.path;
+            refusal = r.reason;
+        } catch (const LogError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.refusal);
     }
 }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "sample_records.h"
 
 namespace tally {
@@ -39,6 +44,47 @@ TEST(Roster, SortByNumberPutsDoubleZeroFirstAndKeepsEqualsInOrder) {
     EXPECT_EQ(equal[0].name, "Low");
     EXPECT_EQ(equal[1].name, "First");
     EXPECT_EQ(equal[2].name, "Second");
+}
+
+// Team files keep the order a selection sort leaves, ties included: the
+// stored files were made that way and starters are found in roster order.
+std::vector<std::string> SelectionSorted(std::vector<std::pair<std::int32_t, std::string>> v) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::size_t smallest = i;
+        for (std::size_t j = i + 1; j < v.size(); ++j) {
+            if (v[j].first < v[smallest].first) {
+                smallest = j;
+            }
+        }
+        std::swap(v[i], v[smallest]);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : v) {
+        names.push_back(entry.second);
+    }
+    return names;
+}
+
+TEST(Roster, SortByNumberLeavesTiesWhereASelectionSortDoes) {
+    std::mt19937 random(21);
+    for (const std::size_t count : {2u, 3u, 9u, 100u, 1000u}) {
+        for (const std::int32_t numbers : {1, 3, 40, 1000}) {
+            Roster roster;
+            std::vector<std::pair<std::int32_t, std::string>> entries;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::int32_t number = static_cast<std::int32_t>(random() % numbers) - 1;
+                const std::string name = "P" + std::to_string(i);
+                roster.Add(SamplePlayer(name.c_str(), number));
+                entries.emplace_back(number, name);
+            }
+            roster.SortByNumber();
+            std::vector<std::string> names;
+            for (const Player& p : roster.players()) {
+                names.emplace_back(p.name.view());
+            }
+            EXPECT_EQ(names, SelectionSorted(entries)) << count << " players, " << numbers;
+        }
+    }
 }
 
 TEST(Roster, RemoveAssignAndAppend) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "core/model/file_io.h"
 #include "temp_dir.h"
 
 namespace tally {
@@ -121,6 +123,20 @@ TEST(TeamImport, FileThatCannotBeOpenedIsReported) {
 
     std::ofstream(dir.File("team.txt")) << kHeader << "Jones,QB,12\n";
     EXPECT_TRUE(ImportTeamFile(dir.File("team.txt")).ok);
+}
+
+TEST(TeamImport, TextPastTheReadersBoundIsRefusedAsTooLarge) {
+    testing::TempDir dir;
+    const std::string path = dir.File("huge.txt");
+    {
+        std::ofstream out(path);
+        out << kHeader;
+    }
+    // Sparse: the size is past the bound without writing the bytes.
+    std::filesystem::resize_file(path, kMaxFileBytes + 1);
+    const TeamImportResult r = ImportTeamFile(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "The import file " + path + " is too large");
 }
 
 TEST(TeamImport, SaveNameGetsTheTeamExtension) {
