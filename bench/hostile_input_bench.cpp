@@ -1,10 +1,13 @@
-// The largest inputs a hostile user can hand the team import: 80,000 players
-// to sort by number, and a 40 MB text of two million; each should take well
-// under a second per million players, where a quadratic sort took seconds.
+// The largest inputs a hostile user can hand the readers: a team import of
+// 80,000 players to sort by number and a 40 MB one of two million, and a
+// scorer's log of 60,000 plays to replay. Each should take well under a second
+// per million players or 100,000 plays, where quadratic work took seconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/log/log_parser.h"
+#include "core/log/log_replay.h"
 #include "core/model/roster.h"
 #include "core/model/team_import.h"
 
@@ -44,6 +47,35 @@ void BM_ImportLargeText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ImportLargeText)->Arg(80000)->Arg(2000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tally::bench
+
+namespace tally::bench {
+namespace {
+
+// A log of the sample teams: a kick-off, then time-outs of either side, each
+// of them a play the replay records (time-outs are never refused).
+std::string LongLog(int plays) {
+    std::string text =
+        "game date=10/3/2026 time=13:30 field=Common season=2026\n"
+        "home brenmoor-ravens.tem\nvisitor kestrel-bay-otters.tem\nstart kicking=visitor\n"
+        "kick-off kicker=46 returner=6 kicked-to=H3 to=H27 tackler=68 clock=15:00\n";
+    for (int i = 1; i < plays; ++i) {
+        text += i % 2 == 0 ? "time-out home\n" : "time-out visitor\n";
+    }
+    return text;
+}
+
+void BM_ReplayLongLog(benchmark::State& state) {
+    const ScorersLog log = ParseScorersLog(LongLog(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        const ReplayedGame replayed = ReplayScorersLog(log, TALLYFOLD_EXAMPLES_DIR);
+        benchmark::DoNotOptimize(replayed.game.plays.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReplayLongLog)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tally::bench

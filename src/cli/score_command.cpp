@@ -1,9 +1,7 @@
 // tallyfold-cli score LOG -o GAME.gam [--explain]: replays a scorer's log
 // through the entry forms and the engine and writes the game file it records.
-#include <fstream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "command.h"
@@ -38,15 +36,13 @@ int RunScore(CommandContext& ctx, const ScoreOptions& o) {
     if (o.out.empty() && !o.explain) {
         throw UsageError("give -o GAME.gam, --explain or both");
     }
-    std::ifstream in(o.log, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        ctx.err << "Can't read scorer's log " << o.log << '\n';
-        return kExitRefused;
-    }
     ReplayedGame replayed;
     try {
-        const ScorersLog log = ParseScorersLog(text.str());
+        ScorersLog log;
+        if (FileResult read = ReadScorersLogFile(o.log, log); !read) {
+            ctx.err << "Can't read scorer's log " << read.reason << '\n';
+            return kExitRefused;
+        }
         ExplainPrinter printer(ctx.out);
         replayed = ReplayScorersLog(log, std::filesystem::path(o.log).parent_path(),
                                     o.explain ? &printer : nullptr);

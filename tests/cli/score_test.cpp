@@ -104,9 +104,33 @@ TEST(ScoreCommand, UsageAndUnreadableLog) {
     EXPECT_EQ(RunCli({"score"}).status, 2);
     EXPECT_EQ(RunCli({"score", "game.log"}).status, 2);  // neither -o nor --explain
     EXPECT_EQ(RunCli({"score", "a.log", "b.log", "--explain"}).status, 2);
-    const testing::CliRun missing = RunCli({"score", "/nonexistent/game.log", "--explain"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Can't read scorer's log /nonexistent/game.log\n");
+}
+
+TEST(ScoreCommand, RefusesALogItCannotOrShouldNotRead) {
+    testing::TempDir dir;
+    const std::string huge = dir.File("huge.log");
+    {
+        std::ofstream out(huge, std::ios::binary);
+        const std::string blankLines(1024 * 1024, '\n');
+        for (int mib = 0; mib <= 64; ++mib) {
+            out << blankLines;
+        }
+    }
+    const struct {
+        std::string log, err;
+    } cases[] = {
+        {"/nonexistent/game.log",
+         "Can't read scorer's log /nonexistent/game.log: No such file or directory\n"},
+        {huge, "Can't read scorer's log " + huge + ": the scorer's log is too large\n"},
+        // An endless line is refused at its bound, not read until memory runs out.
+        {"/dev/zero", "line 1: the line is longer than 65536 bytes\n"},
+    };
+    for (const auto& c : cases) {
+        const testing::CliRun run = RunCli({"score", c.log, "--explain"});
+        EXPECT_EQ(run.status, 1) << c.log;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ bool AnyPlayFromQuarter(const Game& game, std::int32_t quarter) {
 }  // namespace
 
 void Refresh(Scorebook& book, Surroundings& world) {
-    book.game().RecomputeScores(book.options());
+    // The recount goes over every play; after every play of a replay, where
+    // nothing shows the score, it would make the replay quadratic.
+    if (world.view.ShowsScores()) {
+        book.game().RecomputeScores(book.options());
+    }
     book.game().savedSpot = book.state.spot;
     world.view.Refresh();
 }

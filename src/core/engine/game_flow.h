@@ -56,8 +56,9 @@ void DownUp(Scorebook& book, Surroundings& world);
 void DownDown(Scorebook& book, Surroundings& world);
 void SetPossession(Scorebook& book, Surroundings& world, Side side);
 
-// The engine's part of the form's Refresh: RecomputeScores, store
-// the GameState spot into the game's savedSpot, then the view's Refresh.
+// The engine's part of the form's Refresh: RecomputeScores (for a view that
+// shows the score), store the GameState spot into the game's savedSpot, then
+// the view's Refresh.
 void Refresh(Scorebook& book, Surroundings& world);
 
 }  // namespace tally

@@ -1,5 +1,6 @@
-// What the engine tells the scoring form after a change. The engine
-// itself has already recomputed the score and stored the spot into the game.
+// What the engine tells the scoring form after a change. The engine itself
+// has already stored the spot into the game and, for a view that shows the
+// score, recomputed the score.
 #pragma once
 
 namespace tally {
@@ -16,6 +17,9 @@ class ScoringView {
     // Only the side with the ball changed (the Home and Visitor buttons): move
     // the possession marker.
     virtual void ShowPossession() = 0;
+    // False for a view that shows no score: the engine then leaves the
+    // recount to whoever reads the score next.
+    virtual bool ShowsScores() const { return true; }
 };
 
 // A view that shows nothing (the command-line tool, the scorer's log).
@@ -24,6 +28,7 @@ class NoScoringView final : public ScoringView {
     void Refresh() override {}
     void RepaintDown() override {}
     void ShowPossession() override {}
+    bool ShowsScores() const override { return false; }
 };
 
 }  // namespace tally

@@ -83,6 +83,7 @@ class Replayer final : public Prompter,
             FinishLine();
         }
         // As Quit Game before it saves.
+        book_.game().RecomputeScores(book_.options());
         PrepareSave(book_);
         if (!book_.game().plays.empty())
             PostPlayAdjust(book_, book_.game().plays.back());
@@ -231,6 +232,8 @@ class Replayer final : public Prompter,
             }
         }
         if (observer_ != nullptr) {
+            // The view shows no score, so the engine left the recount to its readers.
+            book_.game().RecomputeScores(book_.options());
             observer_->ActionDone(*line_, action_);
             observer_->LineDone(*line_, book_, touched_);
         }

@@ -70,6 +70,30 @@ TEST_F(SampleGameTest, HeaderAndFinalScore) {
     EXPECT_FALSE(game().conversionPending);
 }
 
+// The replay leaves the recount to the score's readers: what an observer
+// reads after each line is the score of the plays recorded so far.
+TEST(SampleGameScores, EveryLineSeesTheScoreOfThePlaysSoFar) {
+    struct Scores final : ReplayObserver {
+        void LineDone(const LogLine& line, const Scorebook& book,
+                      std::optional<std::size_t>) override {
+            Game recount = book.game();
+            recount.RecomputeScores(book.options());
+            EXPECT_EQ(book.game().homeScore, recount.homeScore) << "line " << line.number;
+            EXPECT_EQ(book.game().visitorScore, recount.visitorScore) << "line " << line.number;
+            changes += book.game().homeScore + book.game().visitorScore != last;
+            last = book.game().homeScore + book.game().visitorScore;
+        }
+        int last = 0;
+        int changes = 0;
+    } scores;
+    std::ifstream in(kExamples / "sample-game.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    ReplayScorersLog(ParseScorersLog(text.str()), kExamples, &scores);
+    EXPECT_EQ(scores.last, 18 + 19);
+    EXPECT_GE(scores.changes, 8);  // one for each scoring play at least
+}
+
 TEST_F(SampleGameTest, OpeningKickOffAndTheEditedRush) {
     const Play& kick = play(1);
     EXPECT_EQ(kick.playType, play_type::kKickOff);
