@@ -5,15 +5,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/widgets/number_entry.h"
 #include "app/setup/position_list.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/number_entry.h"
 #include "app/widgets/team_radios.h"
-#include "core/engine/sound_player.h"
 #include "core/model/codes.h"
 #include "core/model/roster_rules.h"
 
@@ -22,8 +21,8 @@ namespace {
 constexpr int kNumberEditLength = 4;
 }
 
-AddPlayer::AddPlayer(Game& game, QWidget* parent, SoundPlayer* sound)
-    : QDialog(parent), game_(game), sound_(sound) {
+AddPlayer::AddPlayer(Game& game, const DialogServices& services, QWidget* parent)
+    : KitDialog(services, parent), game_(game) {
     setWindowTitle("Add Player");
 
     name_ = new QLineEdit(this);
@@ -49,47 +48,27 @@ AddPlayer::AddPlayer(Game& game, QWidget* parent, SoundPlayer* sound)
         connect(radio, &QRadioButton::clicked, this, &AddPlayer::Click);
     }
 
-    auto* add = new QPushButton("&Add Player", this);
-    add->setObjectName("addPlayer");
-    add->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(add);
-    buttons->addWidget(cancel);
+    // Add Player is this dialog's OK.
+    DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
+    buttons.ok->setText("&Add Player");
+    buttons.ok->setObjectName("addPlayer");
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(fields);
     whole->addWidget(teams);
-    whole->addLayout(buttons);
-
-    connect(add, &QPushButton::clicked, this, &AddPlayer::Add);
-    connect(cancel, &QPushButton::clicked, this, &AddPlayer::reject);
+    whole->addLayout(buttons.row);
 }
 
-void AddPlayer::Add() {
-    Click();
+bool AddPlayer::Ok() {
     const Side team = home_->isChecked() ? Side::kHome : Side::kVisitor;
     const std::int32_t position = std::max(position_->currentIndex(), 0);
     const AddGamePlayerResult result =
         AddGamePlayer(game_, team, name_->text().toStdString(), position, number_->Number());
     if (result == AddGamePlayerResult::kNoName) {
-        QMessageBox::warning(this, "Please Enter Name", "No Name Entered for player");
-        return;
+        prompter().ShowMessage(kNoNameEntered, kPleaseEnterName, MessageIcon::kWarning);
+        return false;
     }
-    done(kOk);
-}
-
-void AddPlayer::reject() {
-    Click();
-    done(kCancel);
-}
-
-void AddPlayer::Click() {
-    if (sound_ != nullptr) {
-        sound_->PlayCue(sound_cue::kClick);
-    }
+    return true;
 }
 
 }  // namespace tally::app

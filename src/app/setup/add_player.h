@@ -2,42 +2,32 @@
 // being scored.
 #pragma once
 
-#include <QDialog>
-
+#include "app/widgets/kit_dialog.h"
 #include "core/model/game.h"
 
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace tally {
-class SoundPlayer;
-}
-
 namespace tally::app {
 
 class NumberEntry;
 
-// Usage: AddPlayer dialog(currentGame, parent, &sound); dialog.exec();
+// Usage: AddPlayer dialog(currentGame, services, parent); dialog.exec();
 // Add Player appends the player to the chosen team's roster, sorts it by number
-// and closes with kOk (1); Cancel closes with kCancel (2) and changes nothing.
-class AddPlayer : public QDialog {
+// and closes with kOk (1); a player without a name is refused with a warning
+// and the dialog stays. Cancel closes with kCancel (2) and changes nothing.
+class AddPlayer : public KitDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kOk = 1;
-    static constexpr int kCancel = 2;
+    AddPlayer(Game& game, const DialogServices& services, QWidget* parent = nullptr);
 
-    explicit AddPlayer(Game& game, QWidget* parent = nullptr, SoundPlayer* sound = nullptr);
-
-    void reject() override;  // Cancel
+  protected:
+    bool Ok() override;  // Add Player
 
   private:
-    void Add();
-    void Click();
-
     Game& game_;
-    SoundPlayer* sound_;
     QLineEdit* name_;
     QComboBox* position_;
     NumberEntry* number_;

@@ -1,27 +1,14 @@
 #include "app/setup/logo_static.h"
 
-#include <QDir>
-#include <QMessageBox>
 #include <QPainter>
 
 #include "app/shell/app_texts.h"
+#include "app/shell/bitmap_file.h"
 
 namespace tally::app {
-namespace {
 
-QString BareName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-    return path.mid(cut + 1);
-}
-
-void Tell(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationName, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-}  // namespace
-
-TLogoStatic::TLogoStatic(const QString& path, QWidget* parent) : QFrame(parent) {
+TLogoStatic::TLogoStatic(const QString& path, Prompter& prompter, QWidget* parent)
+    : QFrame(parent), prompter_(prompter) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumSize(64, 64);
     Load(path);
@@ -29,16 +16,14 @@ TLogoStatic::TLogoStatic(const QString& path, QWidget* parent) : QFrame(parent) 
 
 bool TLogoStatic::Load(const QString& path) {
     path_ = path;
-    QImage image;
-    if (!image.load(path)) {
-        const QString bare = BareName(path);
-        if (bare.isEmpty() || !image.load(QDir::current().filePath(bare))) {
-            Tell(this, QString("Cannot open bitmap file, %1").arg(path));
-            return false;
-        }
+    QImage image = ReadStoredBitmap(path);
+    if (image.isNull()) {
+        prompter_.ShowMessage(QString("Cannot open bitmap file, %1").arg(path).toStdString(),
+                              kApplicationName);
+        return false;
     }
     if (image.colorCount() == 0) {
-        Tell(this, "Dib has no color table, using default palette");
+        prompter_.ShowMessage("Dib has no color table, using default palette", kApplicationName);
     }
     picture_ = std::move(image);
     update();

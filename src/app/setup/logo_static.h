@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include "core/engine/prompter.h"
+
 class QPainter;
 
 namespace tally::app {
@@ -15,13 +17,13 @@ class TLogoStatic : public QFrame {
 
   public:
     // Loads `path` at once; a file that cannot be read leaves the control empty.
-    explicit TLogoStatic(const QString& path, QWidget* parent = nullptr);
+    // Its messages go through `prompter`, which outlives the control.
+    TLogoStatic(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
 
-    // Reads the bitmap at `path`, else the name after its last folder separator
-    // ('\' of team files written on Windows, or '/') from the current folder. On
-    // failure it says so in a message box, keeps the previous picture and returns
-    // false. A picture without a colour table (more than 256 colours) is shown
-    // after a notice that the default palette is used.
+    // Reads the bitmap at `path`, else its bare name from the current folder
+    // (ReadStoredBitmap). On failure it says so, keeps the previous picture and
+    // returns false. A picture without a colour table (more than 256 colours) is
+    // shown after a notice that the default palette is used.
     bool Load(const QString& path);
 
     // Stretches the whole picture over `area`, no aspect ratio kept, pixels
@@ -37,6 +39,7 @@ class TLogoStatic : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    Prompter& prompter_;
     QImage picture_;
     QString path_;
 };

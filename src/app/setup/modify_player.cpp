@@ -6,16 +6,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/widgets/number_entry.h"
 #include "app/setup/position_list.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/list_rows.h"
+#include "app/widgets/number_entry.h"
 #include "app/widgets/team_radios.h"
-#include "core/engine/sound_player.h"
 #include "core/model/roster_rules.h"
 
 namespace tally::app {
@@ -24,15 +24,16 @@ namespace {
 constexpr int kNameLength = static_cast<int>(NameText::kMaxLength);
 constexpr int kNumberEditLength = 4;
 
-int SelectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+// The row to act on, or -1 for none.
+int RowOf(const QListWidget* list) {
+    const auto row = SelectedRow(list);
+    return row ? static_cast<int>(*row) : -1;
 }
 
 }  // namespace
 
-ModifyPlayer::ModifyPlayer(Game& game, QWidget* parent, SoundPlayer* sound)
-    : QDialog(parent), game_(game), sound_(sound) {
+ModifyPlayer::ModifyPlayer(Game& game, const DialogServices& services, QWidget* parent)
+    : KitDialog(services, parent), game_(game) {
     setWindowTitle("Edit Player");
     game_.CopyTeam(Side::kHome, home_);
     game_.CopyTeam(Side::kVisitor, visitor_);
@@ -58,27 +59,19 @@ ModifyPlayer::ModifyPlayer(Game& game, QWidget* parent, SoundPlayer* sound)
     teamRow->addWidget(visitorRadio_);
     homeRadio_->setChecked(true);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
 
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(teams);
     right->addStretch();
-    right->addLayout(buttons);
+    right->addLayout(buttons.row);
     auto* whole = new QHBoxLayout(this);
     whole->addWidget(names_);
     whole->addLayout(right);
 
     connect(names_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const int row = SelectedRow(names_); row >= 0) {
+        if (const int row = RowOf(names_); row >= 0) {
             ChooseLine(row);
         }
     });
@@ -91,8 +84,6 @@ ModifyPlayer::ModifyPlayer(Game& game, QWidget* parent, SoundPlayer* sound)
         StoreNameAndNumberOfCurrent();
         ShowTeam(checked);
     });
-    connect(ok, &QPushButton::clicked, this, &ModifyPlayer::accept);
-    connect(cancel, &QPushButton::clicked, this, &ModifyPlayer::reject);
 
     ShowTeam(true);
 }
@@ -135,7 +126,7 @@ void ModifyPlayer::StoreNameAndNumberOfCurrent() {
     }
     Player& p = Shown()[static_cast<std::size_t>(current_)];
     if (StoreNameAndNumber(p, name_->text().toStdString(), number_->Number())) {
-        const int row = SelectedRow(names_);
+        const int row = RowOf(names_);
         FillNames();
         const QSignalBlocker quiet(names_);
         names_->setCurrentRow(row);
@@ -152,32 +143,20 @@ void ModifyPlayer::ChooseLine(int line) {
     ShowCurrent();
 }
 
-void ModifyPlayer::accept() {
-    Click();
-    if (current_ >= 0 && current_ < Shown().playerCount()) {
-        // Checked before anything is stored, so a refused OK leaves the player named.
-        if (name_->text().isEmpty()) {
-            QMessageBox::warning(this, "Please Enter Name", "No Name Entered for player");
-            return;
-        }
-        Player& p = Shown()[static_cast<std::size_t>(current_)];
-        StoreNameAndNumber(p, name_->text().toStdString(), number_->Number());
-        p.offensivePosition = std::max(position_->currentIndex(), 0);
+bool ModifyPlayer::Ok() {
+    const std::optional<std::size_t> shown =
+        current_ >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(current_))
+                      : std::nullopt;
+    const int position = position_->currentIndex();
+    const ModifyPlayerFields fields{
+        name_->text().toStdString(), number_->Number(),
+        position >= 0 ? std::optional<std::int32_t>(position) : std::nullopt};
+    if (ModifyPlayerOk(game_, home_, visitor_, showHome_ ? Side::kHome : Side::kVisitor, shown,
+                       fields) == ModifyPlayerResult::kNoName) {
+        prompter().ShowMessage(kNoNameEntered, kPleaseEnterName, MessageIcon::kWarning);
+        return false;
     }
-    ApplyPlayerChanges(game_, Side::kHome, home_);
-    ApplyPlayerChanges(game_, Side::kVisitor, visitor_);
-    done(kOk);
-}
-
-void ModifyPlayer::reject() {
-    Click();
-    done(kCancel);
-}
-
-void ModifyPlayer::Click() {
-    if (sound_ != nullptr) {
-        sound_->PlayCue(sound_cue::kClick);
-    }
+    return true;
 }
 
 }  // namespace tally::app

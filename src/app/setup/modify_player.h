@@ -2,8 +2,7 @@
 // scored; OK carries the changes into every recorded play that names them.
 #pragma once
 
-#include <QDialog>
-
+#include "app/widgets/kit_dialog.h"
 #include "core/model/game.h"
 
 class QComboBox;
@@ -11,28 +10,21 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
-namespace tally {
-class SoundPlayer;
-}
-
 namespace tally::app {
 
 class NumberEntry;
 
-// Usage: ModifyPlayer dialog(currentGame, parent, &sound); dialog.exec();
+// Usage: ModifyPlayer dialog(currentGame, services, parent); dialog.exec();
 // Works on copies of both teams until OK (kOk, 1), which applies them to the
-// game; Cancel (kCancel, 2) leaves the game untouched.
-class ModifyPlayer : public QDialog {
+// game (the core's ModifyPlayerOk); Cancel (kCancel, 2) leaves the game untouched.
+class ModifyPlayer : public KitDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kOk = 1;
-    static constexpr int kCancel = 2;
+    ModifyPlayer(Game& game, const DialogServices& services, QWidget* parent = nullptr);
 
-    explicit ModifyPlayer(Game& game, QWidget* parent = nullptr, SoundPlayer* sound = nullptr);
-
-    void accept() override;  // OK
-    void reject() override;  // Cancel
+  protected:
+    bool Ok() override;
 
   private:
     Team& Shown() { return showHome_ ? home_ : visitor_; }
@@ -42,10 +34,8 @@ class ModifyPlayer : public QDialog {
     // Moving on keeps a changed name and number; a changed position is not kept.
     void StoreNameAndNumberOfCurrent();
     void ChooseLine(int line);
-    void Click();
 
     Game& game_;
-    SoundPlayer* sound_;
     Team home_;
     Team visitor_;
     bool showHome_ = true;

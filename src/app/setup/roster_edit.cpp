@@ -1,8 +1,5 @@
 #include "app/setup/roster_edit.h"
 
-#include "app/widgets/number_entry.h"
-#include "app/setup/position_list.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/engine/sound_player.h"
+#include "app/setup/position_list.h"
+#include "app/widgets/click_rule.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/list_rows.h"
+#include "app/widgets/number_entry.h"
 #include "core/model/codes.h"
 #include "core/model/vocabulary.h"
 
@@ -39,35 +39,21 @@ QListWidget* MakeList(QWidget* parent, const char* objectName) {
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, const char* objectName) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    return button;
-}
-
-void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& line : lines) {
-        list->addItem(QString::fromStdString(line));
-    }
-}
-
-int SelectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? -1 : list->row(chosen.first());
-}
-
 std::optional<std::int32_t> Choice(const QComboBox* list) {
-    const int index = list->currentIndex();
-    return index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt;
+    const auto line = ChosenLine(list);
+    return line ? std::optional<std::int32_t>(static_cast<std::int32_t>(*line)) : std::nullopt;
+}
+
+// The row to act on, or -1 for none.
+int RowOf(const QListWidget* list) {
+    const auto row = SelectedRow(list);
+    return row ? static_cast<int>(*row) : -1;
 }
 
 }  // namespace
 
-RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
-    : QDialog(parent), team_(team), sound_(sound) {
+RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* parent)
+    : KitDialog(services, parent), team_(team) {
     setWindowTitle("Edit Roster");
 
     roster_ = MakeList(this, "roster");
@@ -114,16 +100,12 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
     auto* add = MakeButton(this, "&Add Player", "addPlayer");
     auto* update = MakeButton(this, "&Update Player", "updatePlayer");
     auto* remove = MakeButton(this, "&Delete", "delete");
-    auto* ok = MakeButton(this, "&OK", "ok");
-    auto* cancel = MakeButton(this, "&Cancel", "cancel");
-    ok->setDefault(true);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {add, update, remove}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addLayout(AddDialogButtons(*this, Qt::Vertical).row);
 
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(fields, 1);
@@ -136,15 +118,15 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
     // Only a change of selection counts as a choice: the current line alone also
     // moves when a list merely takes the focus.
     connect(roster_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const int row = SelectedRow(roster_); row >= 0) {
+        if (const int row = RowOf(roster_); row >= 0) {
             Click();
             ChooseLine(row);
         }
     });
     connect(offense_, &QListWidget::itemSelectionChanged, this,
-            [this] { ChooseStarterLine(lists_.offensiveIndex, SelectedRow(offense_)); });
+            [this] { ChooseStarterLine(lists_.offensiveIndex, RowOf(offense_)); });
     connect(defense_, &QListWidget::itemSelectionChanged, this,
-            [this] { ChooseStarterLine(lists_.defensiveIndex, SelectedRow(defense_)); });
+            [this] { ChooseStarterLine(lists_.defensiveIndex, RowOf(defense_)); });
     // Clear Data is a check box that works as a button and never keeps its mark.
     connect(clearData_, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked) {
@@ -153,14 +135,9 @@ RosterEdit::RosterEdit(Team& team, QWidget* parent, SoundPlayer* sound)
             ClearData();
         }
     });
-    connect(add, &QPushButton::clicked, this, &RosterEdit::AddPlayer);
-    connect(update, &QPushButton::clicked, this, [this] {
-        Click();
-        ChooseLine(SelectedRow(roster_));
-    });
-    connect(remove, &QPushButton::clicked, this, &RosterEdit::DeletePlayer);
-    connect(ok, &QPushButton::clicked, this, &RosterEdit::accept);
-    connect(cancel, &QPushButton::clicked, this, &RosterEdit::reject);
+    OnClick(add, sound(), this, [this] { AddPlayer(); });
+    OnClick(update, sound(), this, [this] { ChooseLine(RowOf(roster_)); });
+    OnClick(remove, sound(), this, [this] { DeletePlayer(); });
 
     FillLists();
     if (team_.playerCount() > 0) {
@@ -243,13 +220,11 @@ void RosterEdit::ChooseStarterLine(const std::vector<std::size_t>& lineIndexes, 
 }
 
 void RosterEdit::AddPlayer() {
-    Click();
     switch (AddRosterPlayer(team_, Form())) {
         case AddPlayerResult::kNameTooShort:
             return;
         case AddPlayerResult::kDuplicateName:
-            QMessageBox::warning(this, "Duplicate Player",
-                                 "Already a Player on Roster with that Name");
+            prompter().ShowMessage(kAlreadyOnRoster, kDuplicatePlayer, MessageIcon::kWarning);
             return;
         case AddPlayerResult::kAdded:
             FillLists();
@@ -259,8 +234,7 @@ void RosterEdit::AddPlayer() {
 }
 
 void RosterEdit::DeletePlayer() {
-    Click();
-    const int line = SelectedRow(roster_);
+    const int line = RowOf(roster_);
     if (team_.playerCount() == 0 || line < 0) {
         return;
     }
@@ -269,18 +243,12 @@ void RosterEdit::DeletePlayer() {
     ClearData();
 }
 
-void RosterEdit::accept() {
-    Click();
+bool RosterEdit::Ok() {
     if (current_ >= 0 && current_ < team_.playerCount()) {
         Player& player = team_[static_cast<std::size_t>(current_)];
         player = PlayerFromForm(Form(), &player);
     }
-    done(kOk);
-}
-
-void RosterEdit::reject() {
-    Click();
-    done(kCancel);
+    return true;
 }
 
 RosterPlayerForm RosterEdit::Form() const {
@@ -308,22 +276,6 @@ void RosterEdit::CheckStatus(std::optional<std::int32_t> status) {
         b->setChecked(false);
     }
     status_->setExclusive(true);
-}
-
-void RosterEdit::SelectRow(QListWidget* list, std::optional<std::size_t> row) {
-    const QSignalBlocker quiet(list);
-    if (row && static_cast<int>(*row) < list->count()) {
-        list->setCurrentRow(static_cast<int>(*row));
-    } else {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    }
-}
-
-void RosterEdit::Click() {
-    if (sound_ != nullptr) {
-        sound_->PlayCue(sound_cue::kClick);
-    }
 }
 
 }  // namespace tally::app

@@ -2,9 +2,9 @@
 // the whole roster and of its offensive and defensive starters.
 #pragma once
 
-#include <QDialog>
 #include <optional>
 
+#include "app/widgets/kit_dialog.h"
 #include "core/model/roster_rules.h"
 #include "core/model/team.h"
 
@@ -14,31 +14,24 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 
-namespace tally {
-class SoundPlayer;
-}
-
 namespace tally::app {
 
 class NumberEntry;
 
 // Changes `team`'s roster as it goes; exec() returns kOk (1) or kCancel (2) and
-// the caller decides whether the changes count. `sound`, when given, plays the
-// click before the buttons and the three lists act.
-class RosterEdit : public QDialog {
+// the caller decides whether the changes count. The buttons and the three
+// lists click before they act; OK stores the fields into the current player.
+class RosterEdit : public KitDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kOk = 1;
-    static constexpr int kCancel = 2;
-
-    explicit RosterEdit(Team& team, QWidget* parent = nullptr, SoundPlayer* sound = nullptr);
-
-    void accept() override;  // OK: stores the fields into the current player
-    void reject() override;  // Cancel
+    RosterEdit(Team& team, const DialogServices& services, QWidget* parent = nullptr);
 
     // The roster index being edited, or -1.
     int currentPlayer() const { return current_; }
+
+  protected:
+    bool Ok() override;
 
   private:
     void FillLists();
@@ -51,11 +44,8 @@ class RosterEdit : public QDialog {
     void DeletePlayer();
     RosterPlayerForm Form() const;
     void CheckStatus(std::optional<std::int32_t> status);
-    void SelectRow(QListWidget* list, std::optional<std::size_t> row);
-    void Click();
 
     Team& team_;
-    SoundPlayer* sound_;
     int current_ = -1;
     RosterLists lists_;
 

@@ -9,7 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/engine/sound_player.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/list_rows.h"
 #include "core/settings/league_options_form.h"
 
 namespace tally::app {
@@ -20,9 +21,7 @@ QComboBox* ListOf(const std::vector<std::string>& lines, int value, const char* 
                   QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    for (const std::string& line : lines) {
-        box->addItem(QString::fromStdString(line));
-    }
+    SetLines(box, lines);
     box->setCurrentIndex(PreselectedLine(lines, value));
     return box;
 }
@@ -33,9 +32,9 @@ std::string ChosenText(const QComboBox* box) {
 
 }  // namespace
 
-LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* sound,
+LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, const DialogServices& services,
                                          QWidget* parent)
-    : QDialog(parent), options_(options), sound_(sound) {
+    : KitDialog(services, parent), options_(options) {
     setWindowTitle("League Options");
     const LeagueOptionLists lists = MakeLeagueOptionLists(options.halfLength());
     timeOuts_ = ListOf(lists.timeOuts, options.timeOutsPerHalf, "timeOuts", this);
@@ -69,32 +68,15 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* so
     fieldLayout->addWidget(outdoor_);
     fieldLayout->addWidget(indoor_);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cancel");
-    connect(ok, &QPushButton::clicked, this, &LeagueOptionsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &LeagueOptionsDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(field);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
-void LeagueOptionsDialog::Click() {
-    if (sound_ != nullptr) {
-        sound_->PlayCue(sound_cue::kClick);
-    }
-}
-
-void LeagueOptionsDialog::accept() {
-    Click();
+bool LeagueOptionsDialog::Ok() {
     LeagueOptionsForm form;
     form.timeOuts = ChosenText(timeOuts_);
     form.minutes = ChosenText(minutes_);
@@ -103,12 +85,7 @@ void LeagueOptionsDialog::accept() {
     form.touchBack = ChosenText(touchBack_);
     form.indoorField = !outdoor_->isChecked();
     ApplyLeagueOptionsForm(form, options_);
-    done(kOk);
-}
-
-void LeagueOptionsDialog::reject() {
-    Click();
-    done(kCancel);
+    return true;
 }
 
 }  // namespace tally::app

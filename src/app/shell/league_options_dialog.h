@@ -2,36 +2,26 @@
 // yard lines, the kick-off touch-back line and the field type.
 #pragma once
 
-#include <QDialog>
-
+#include "app/widgets/kit_dialog.h"
 #include "core/settings/league_options.h"
 
 class QComboBox;
 class QRadioButton;
 
-namespace tally {
-class SoundPlayer;
-}
-
 namespace tally::app {
 
-class LeagueOptionsDialog : public QDialog {
+class LeagueOptionsDialog : public KitDialog {
     Q_OBJECT
   public:
-    static constexpr int kOk = 1;
-    static constexpr int kCancel = 2;
+    // Changes `options` on OK only (the core's ApplyLeagueOptionsForm).
+    LeagueOptionsDialog(LeagueOptions& options, const DialogServices& services,
+                        QWidget* parent = nullptr);
 
-    // Changes `options` on OK only. `sound`, when given, clicks before each button acts.
-    LeagueOptionsDialog(LeagueOptions& options, SoundPlayer* sound, QWidget* parent = nullptr);
-
-    void accept() override;
-    void reject() override;
+  protected:
+    bool Ok() override;
 
   private:
-    void Click();
-
     LeagueOptions& options_;
-    SoundPlayer* sound_;
     QComboBox* timeOuts_;
     QComboBox* minutes_;
     QComboBox* kickOff_;

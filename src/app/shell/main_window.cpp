@@ -140,10 +140,11 @@ void MainWindow::WriteSettings() {
     if (session_.paths().settingsFile.isEmpty()) {
         return;
     }
-    std::string error;
-    if (!WriteSettingsFile(session_.paths().settingsFile.toStdString(), SettingsToWrite(), error)) {
+    const FileResult written =
+        WriteSettingsFile(session_.paths().settingsFile.toStdString(), SettingsToWrite());
+    if (!written) {
         // The old file is still there; the scorer learns that today's changes are not.
-        session_.prompter().ShowMessage("The settings could not be saved.\n" + error,
+        session_.prompter().ShowMessage("The settings could not be saved.\n" + written.reason,
                                         kApplicationName, MessageIcon::kWarning);
     }
 }

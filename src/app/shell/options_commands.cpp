@@ -14,7 +14,7 @@ void UseSound(AppSession& session) {
 }
 
 void LeagueOptions(AppSession& session) {
-    LeagueOptionsDialog dialog(session.leagueOptions(), &session.sound(), &session.window());
+    LeagueOptionsDialog dialog(session.leagueOptions(), session.services(), &session.window());
     dialog.exec();
 }
 

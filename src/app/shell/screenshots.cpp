@@ -111,7 +111,7 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     }
 
     LeagueOptions options = window.leagueOptions();
-    LeagueOptionsDialog league(options, nullptr, &window);
+    LeagueOptionsDialog league(options, window.session().services(), &window);
     shooter.Shoot(league, "league-options");
     league.hide();
 
@@ -129,7 +129,7 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     if (!teamFile.isEmpty()) {
         LoadTeamFile(team, teamFile.toStdString());
     }
-    TeamEdit teamEdit(team, &window);
+    TeamEdit teamEdit(team, window.session().services(), &window);
     shooter.Shoot(teamEdit, "team-edit");
     teamEdit.hide();
 
@@ -137,11 +137,11 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
         ShootPrintPreviews(shooter, window, gameFile);
     }
 
-    shooter.ShootMessage(&window, QMessageBox::Information, "Import Successful!",
+    shooter.ShootMessage(&window, QMessageBox::NoIcon, "Import Successful!",
                          "Team File successfully created", "import-successful");
-    shooter.ShootMessage(&window, QMessageBox::Warning, "Invalid Data!",
+    shooter.ShootMessage(&window, QMessageBox::NoIcon, "Invalid Data!",
                          "Line 4 has errors; See 'Teams and Rosters' in Help", "invalid-data");
-    shooter.ShootMessage(&window, QMessageBox::Information, kApplicationName,
+    shooter.ShootMessage(&window, QMessageBox::NoIcon, kApplicationName,
                          "Cannot open bitmap file, logo.bmp", "cannot-open-bitmap");
     return shooter.failures();
 }

@@ -43,7 +43,7 @@ std::span<const CommandHandlerRow> TeamCommandHandlers() {
 
 void NewTeamCommand(QWidget* parent, const DialogServices& services) {
     Team team;
-    TeamEdit dialog(team, parent, &services.sound);
+    TeamEdit dialog(team, services, parent);
     if (dialog.exec() != TeamEdit::kOk) {
         return;
     }
@@ -69,7 +69,7 @@ void EditTeamCommand(QWidget* parent, const DialogServices& services) {
             "The team file could not be read completely.\n" + loaded.reason, kApplicationName,
             MessageIcon::kWarning);
     }
-    TeamEdit dialog(team, parent, &services.sound);
+    TeamEdit dialog(team, services, parent);
     if (dialog.exec() == TeamEdit::kOk) {
         SaveTeamOrSaySo(team, services.prompter);
     }

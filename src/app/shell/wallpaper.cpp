@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/shell/app_texts.h"
+#include "app/shell/bitmap_file.h"
 #include "core/settings/settings.h"
 
 namespace tally::app {
@@ -34,15 +35,7 @@ void PaintWallpaper(QPainter& painter, const QImage& picture, QSize client, int 
 }
 
 bool Wallpaper::Load(const QString& path, Prompter& prompter) {
-    QImage image(path);
-    if (image.isNull()) {
-        // Settings written elsewhere may name a folder that is gone; a picture of
-        // that name in the current folder will do.
-        const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-        if (cut >= 0) {
-            image.load(path.mid(cut + 1));
-        }
-    }
+    QImage image = ReadStoredBitmap(path);
     if (image.isNull()) {
         prompter.ShowMessage(QString("Cannot open bitmap file, %1").arg(path).toStdString(),
                              kApplicationName);

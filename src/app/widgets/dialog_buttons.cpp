@@ -35,9 +35,6 @@ DialogButtons AddDialogButtons(KitDialog& dialog, Qt::Orientation orientation, H
             OpenHelpContents(&dialog);
         });
     }
-    if (!across) {
-        buttons.row->addStretch();
-    }
     return buttons;
 }
 

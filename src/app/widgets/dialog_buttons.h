@@ -19,7 +19,8 @@ enum class HelpButton { kNone, kContents };
 
 // Makes the buttons: OK calls dialog.accept(), Cancel dialog.reject() (both
 // click there); Help clicks and opens the help at its contents. A horizontal
-// row stands right-aligned; a vertical column ends with a stretch.
+// row stands right-aligned; a vertical column is the buttons alone, for the
+// caller to add its own buttons and stretch to.
 DialogButtons AddDialogButtons(KitDialog& dialog, Qt::Orientation orientation,
                                HelpButton help = HelpButton::kNone);
 

@@ -28,6 +28,9 @@ class KitDialog : public QDialog {
     Q_OBJECT
 
   public:
+    static constexpr int kOk = result::kOk;
+    static constexpr int kCancel = result::kCancel;
+
     // Whose click OK plays: the kit's, or the core's entry function's.
     enum class OkClick { kKit, kCore };
 

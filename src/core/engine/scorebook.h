@@ -47,7 +47,7 @@ class Scorebook {
     void SetConversionPending(bool pending);
     void SetKickOffPending(bool pending) { game_->kickOffPending = pending ? 1 : 0; }
 
-    // Captions of the scoring form's buttons 162, 163 and 164: "E&xtra Point",
+    // Captions of the scoring form's Field Goal, Rush and Pass buttons: "E&xtra Point",
     // "2-Pt &Rush", "2-Pt &Pass" in conversion mode, else "&Field Goal",
     // "&Rush", "&Pass".
     bool conversionCaptions() const { return conversionCaptions_; }
@@ -55,7 +55,7 @@ class Scorebook {
     std::string_view rushCaption() const;
     std::string_view passCaption() const;
 
-    // Label 198 of the scoring form: "Quarter" or "Overtime".
+    // The scoring form's quarter label: "Quarter" or "Overtime".
     std::string_view quarterLabel() const;
     bool overtimeLabel() const { return overtimeLabel_; }
     void SetOvertimeLabel(bool overtime) { overtimeLabel_ = overtime; }

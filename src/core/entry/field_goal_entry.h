@@ -26,7 +26,7 @@ struct FieldGoalForm {
     PickerForm kicker;  // kicking team, slot 0
     FieldGoalResult result = FieldGoalResult::kGood;
     PickerForm blocker;  // defending team, slot 2
-    FumbleForm fumble;   // boxes 166 and 167
+    FumbleForm fumble;   // the Fumble group's two team boxes and recoverer
     SpotForm finalSpot;  // where the ball ended after a miss
 };
 

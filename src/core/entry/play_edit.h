@@ -55,8 +55,8 @@ std::optional<Side> EditPlayRosterSide(std::size_t slot, std::int32_t playType, 
 // each selects the first player of its roster named as the slot of `play`.
 void PreselectEditPlayLists(EditPlayForm& form, const Game& game, const Play& play);
 
-// List 191 and its label for a play type: the rush types, pass results, kick
-// results or penalties, or nothing.
+// The edit-play dialog's code list and its label for a play type: the rush types, pass results,
+// kick results or penalties, or nothing.
 std::span<const std::string_view> EditPlayCodeNames(std::int32_t playType);
 std::string_view EditPlayCodeLabel(std::int32_t playType);
 

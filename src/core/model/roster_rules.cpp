@@ -190,6 +190,23 @@ bool StoreNameAndNumber(Player& player, std::string_view name, std::int32_t numb
     return rename || renumber;
 }
 
+ModifyPlayerResult ModifyPlayerOk(Game& game, Team& home, Team& visitor, Side shownTeam,
+                                  std::optional<std::size_t> shown,
+                                  const ModifyPlayerFields& fields) {
+    Team& team = IsHome(shownTeam) ? home : visitor;
+    if (shown && *shown < team.players().size()) {
+        if (fields.name.empty()) {
+            return ModifyPlayerResult::kNoName;
+        }
+        Player& p = team[*shown];
+        StoreNameAndNumber(p, fields.name, fields.number);
+        p.offensivePosition = std::max(fields.position.value_or(0), 0);
+    }
+    ApplyPlayerChanges(game, Side::kHome, home);
+    ApplyPlayerChanges(game, Side::kVisitor, visitor);
+    return ModifyPlayerResult::kApplied;
+}
+
 void ApplyPlayerChanges(Game& game, Side team, const Roster& edited) {
     Team& roster = game.TeamOf(team);
     const std::vector<Player> before = roster.players();

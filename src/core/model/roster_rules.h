@@ -79,6 +79,13 @@ enum class AddPlayerResult { kAdded, kNameTooShort, kDuplicateName };
 // Appends the player the fields describe unless his name is too short or already
 // on the roster (exact comparison).
 AddPlayerResult AddRosterPlayer(Roster& roster, const RosterPlayerForm& form);
+// The warning of a duplicate name.
+inline constexpr const char* kAlreadyOnRoster = "Already a Player on Roster with that Name";
+inline constexpr const char* kDuplicatePlayer = "Duplicate Player";
+
+// The refusal of the add and modify player dialogs' OK (a warning).
+inline constexpr const char* kNoNameEntered = "No Name Entered for player";
+inline constexpr const char* kPleaseEnterName = "Please Enter Name";
 
 // The add player dialog, on the current game: keeps at most 19 characters of
 // the name and needs at least one.
@@ -93,6 +100,23 @@ AddGamePlayerResult AddGamePlayer(Game& game, Side team, std::string_view name,
 // name and number (never an empty name, which would unname the player in every
 // play). True when the player changed.
 bool StoreNameAndNumber(Player& player, std::string_view name, std::int32_t number);
+
+// What the modify player dialog's fields hold for the player shown.
+struct ModifyPlayerFields {
+    std::string name;
+    std::int32_t number = Player::kDoubleZero;
+    std::optional<std::int32_t> position;  // none chosen: 0
+};
+enum class ModifyPlayerResult { kApplied, kNoName };
+// OK of the modify player dialog, which edits copies of both teams. With a
+// player shown (`shown` in the copy of `shownTeam`), an empty name is refused
+// before anything is stored: the dialog stays open and the player keeps his
+// name. Otherwise his name and number are kept as when moving on and his
+// offensive position becomes the one chosen; then both copies are carried into
+// the game (ApplyPlayerChanges).
+ModifyPlayerResult ModifyPlayerOk(Game& game, Team& home, Team& visitor, Side shownTeam,
+                                  std::optional<std::size_t> shown,
+                                  const ModifyPlayerFields& fields);
 
 // Carries the modify player dialog's edited copy of one team into the game:
 // each changed player (name, number or offensive position) takes his new

@@ -224,14 +224,10 @@ bool ReadSettingsFile(const std::string& path, Settings& settings) {
     return true;
 }
 
-bool WriteSettingsFile(const std::string& path, const Settings& settings, std::string& error) {
+FileResult WriteSettingsFile(const std::string& path, const Settings& settings) {
     const std::string text = FormatSettings(settings);
-    const FileResult written = ReplaceFile(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!written) {
-        error = written.reason;
-    }
-    return written.ok();
+    return ReplaceFile(path,
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace tally

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/file_result.h"
 #include "core/settings/settings.h"
 
 namespace tally {
@@ -22,7 +23,7 @@ void ParseSettings(std::string_view text, Settings& settings);
 bool ReadSettingsFile(const std::string& path, Settings& settings);
 
 // Writes a temporary file beside `path` and renames it over the old one, so a
-// failed write never loses the old settings. On failure `error` says why.
-bool WriteSettingsFile(const std::string& path, const Settings& settings, std::string& error);
+// failed write never loses the old settings; a failure says why.
+FileResult WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace tally

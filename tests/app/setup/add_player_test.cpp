@@ -40,11 +40,15 @@ Game TwoTeams() {
 
 class AddPlayerTest : public QObject {
     Q_OBJECT
+    tally::testing::ScriptedPrompter prompter;
+    tally::testing::RecordingSound quiet;  // for dialogs whose clicks the test leaves alone
 
   private slots:
+    void init() { prompter.ClearRecord(); }
+
     void opensWithItsPresets() {
         Game game = TwoTeams();
-        AddPlayer dialog(game);
+        AddPlayer dialog(game, {prompter, quiet});
         QCOMPARE(dialog.windowTitle(), QString("Add Player"));
         QCOMPARE(dialog.findChild<QComboBox*>("position")->currentText(), QString("Bench"));
         QCOMPARE(dialog.findChild<QComboBox*>("position")->count(), 26);
@@ -59,7 +63,7 @@ class AddPlayerTest : public QObject {
     void addsToTheChosenTeamInNumberOrder() {
         Game game = TwoTeams();
         RecordingSound sound;
-        AddPlayer dialog(game, nullptr, &sound);
+        AddPlayer dialog(game, {prompter, sound});
         dialog.findChild<QLineEdit*>("name")->setText("Vic Middle");
         dialog.findChild<QLineEdit*>("numberEdit")->setText("44");
         dialog.findChild<QComboBox*>("position")->setCurrentIndex(20);
@@ -79,14 +83,14 @@ class AddPlayerTest : public QObject {
 
     void warnsOfAnEmptyNameAndStaysOpen() {
         Game game = TwoTeams();
-        AddPlayer dialog(game);
+        AddPlayer dialog(game, {prompter, quiet});
         dialog.show();
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton("Please Enter Name", QMessageBox::Ok);
         ModalAnswerer::findButton(&dialog, "Add Player")->click();
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[0].title, QString("Please Enter Name"));
-        QCOMPARE(answerer.seen()[0].text, QString("No Name Entered for player"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].title), QString("Please Enter Name"));
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].text),
+                 QString("No Name Entered for player"));
+        QVERIFY(prompter.asked()[0].icon == tally::MessageIcon::kWarning);
         QVERIFY(dialog.isVisible());
         QCOMPARE(game.home.playerCount(), 1);
 
@@ -101,7 +105,7 @@ class AddPlayerTest : public QObject {
     void cancelChangesNothing() {
         Game game = TwoTeams();
         const Game before = game;
-        AddPlayer dialog(game);
+        AddPlayer dialog(game, {prompter, quiet});
         dialog.findChild<QLineEdit*>("name")->setText("Nobody");
         ModalAnswerer::findButton(&dialog, "Cancel")->click();
         QCOMPARE(dialog.result(), AddPlayer::kCancel);

@@ -5,23 +5,29 @@
 #include <QTest>
 
 #include "app/setup/logo_static.h"
+#include "scripted_prompter.h"
 #include "setup/test_bitmap.h"
-#include "support/modal_answerer.h"
 
 using tally::app::TLogoStatic;
 using tally::testing::kQuadrantColours;
-using tally::testing::ModalAnswerer;
+using tally::testing::ScriptedPrompter;
 using tally::testing::WriteQuadrantBitmap;
 
 namespace {
 const QString kAppName = "Brenmoor Football Tallyfold";
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
+}  // namespace
 
 class LogoStaticTest : public QObject {
     Q_OBJECT
+    ScriptedPrompter prompter;
 
   private slots:
     void init() {
+        prompter.ClearRecord();
         QVERIFY(dir_.isValid());
         previousFolder_ = QDir::currentPath();
         QVERIFY(WriteQuadrantBitmap(dir_.filePath("logo.bmp")));
@@ -29,7 +35,7 @@ class LogoStaticTest : public QObject {
     void cleanup() { QDir::setCurrent(previousFolder_); }
 
     void paintsTheWholePictureStretchedOverTheArea() {
-        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.hasPicture());
         QCOMPARE(logo.pictureSize(), QSize(2, 2));
 
@@ -58,34 +64,29 @@ class LogoStaticTest : public QObject {
     void readsTheBareNameFromTheCurrentFolder() {
         QFETCH(QString, path);
         QVERIFY(QDir::setCurrent(dir_.path()));
-        ModalAnswerer answerer;
-        TLogoStatic logo(path);
+        TLogoStatic logo(path, prompter);
         QVERIFY(logo.hasPicture());
         QCOMPARE(logo.path(), path);
-        QVERIFY(answerer.unexpected().isEmpty());
+        QVERIFY(prompter.asked().empty());
     }
 
     void aMissingFileIsReportedAndKeepsThePreviousPicture() {
-        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.hasPicture());
 
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
         const QString missing = "C:\\TEAMS\\nowhere.bmp";
         QVERIFY(!logo.Load(missing));
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen()[0].title, kAppName);
-        QCOMPARE(answerer.seen()[0].text, "Cannot open bitmap file, " + missing);
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(Q(prompter.asked()[0].title), kAppName);
+        QCOMPARE(Q(prompter.asked()[0].text), "Cannot open bitmap file, " + missing);
+        QVERIFY(prompter.asked()[0].icon == tally::MessageIcon::kNone);
         QVERIFY(logo.hasPicture());
         QCOMPARE(logo.path(), missing);
     }
 
     void aMissingFileAtFirstLeavesTheControlEmpty() {
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
-        TLogoStatic logo(dir_.filePath("absent.bmp"));
-        QVERIFY(answerer.allAnswered());
+        TLogoStatic logo(dir_.filePath("absent.bmp"), prompter);
+        QCOMPARE(prompter.messages().size(), 1u);
         QVERIFY(!logo.hasPicture());
         QImage canvas(8, 8, QImage::Format_RGB32);
         canvas.fill(Qt::white);
@@ -98,14 +99,12 @@ class LogoStaticTest : public QObject {
     void aPictureWithoutColourTableIsShownAfterANotice() {
         const QString path = dir_.filePath("true.bmp");
         QVERIFY(WriteQuadrantBitmap(path, true));
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kAppName, QMessageBox::Ok);
-        TLogoStatic logo(dir_.filePath("logo.bmp"));
+        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.Load(path));
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen()[0].title, kAppName);
-        QCOMPARE(answerer.seen()[0].text, QString("Dib has no color table, using default palette"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(Q(prompter.asked()[0].title), kAppName);
+        QCOMPARE(Q(prompter.asked()[0].text),
+                 QString("Dib has no color table, using default palette"));
         QVERIFY(logo.hasPicture());
     }
 

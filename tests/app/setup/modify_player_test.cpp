@@ -58,11 +58,15 @@ QStringList Names(const QListWidget* list) {
 
 class ModifyPlayerTest : public QObject {
     Q_OBJECT
+    tally::testing::ScriptedPrompter prompter;
+    tally::testing::RecordingSound quiet;  // for dialogs whose clicks the test leaves alone
 
   private slots:
+    void init() { prompter.ClearRecord(); }
+
     void opensOnTheFirstHomePlayer() {
         Game game = TwoTeams();
-        ModifyPlayer dialog(game);
+        ModifyPlayer dialog(game, {prompter, quiet});
         QCOMPARE(dialog.windowTitle(), QString("Edit Player"));
         QCOMPARE(Names(dialog.findChild<QListWidget*>("players")),
                  QStringList({"Al Arm", "Bo Legs"}));
@@ -76,7 +80,7 @@ class ModifyPlayerTest : public QObject {
     void okCarriesARenameIntoThePlays() {
         Game game = TwoTeams();
         RecordingSound sound;
-        ModifyPlayer dialog(game, nullptr, &sound);
+        ModifyPlayer dialog(game, {prompter, sound});
         auto* players = dialog.findChild<QListWidget*>("players");
         players->setCurrentRow(1);
         dialog.findChild<QLineEdit*>("name")->setText("Bo Runner");
@@ -94,7 +98,7 @@ class ModifyPlayerTest : public QObject {
 
     void movingOnKeepsNameAndNumberButNotPosition() {
         Game game = TwoTeams();
-        ModifyPlayer dialog(game);
+        ModifyPlayer dialog(game, {prompter, quiet});
         auto* players = dialog.findChild<QListWidget*>("players");
         dialog.findChild<QLineEdit*>("name")->setText("Al Cannon");
         dialog.findChild<QLineEdit*>("numberEdit")->setText("12");
@@ -118,7 +122,7 @@ class ModifyPlayerTest : public QObject {
     void theRadiosSwitchTeamsAfterStoring() {
         Game game = TwoTeams();
         RecordingSound sound;
-        ModifyPlayer dialog(game, nullptr, &sound);
+        ModifyPlayer dialog(game, {prompter, sound});
         dialog.findChild<QLineEdit*>("numberEdit")->setText("8");
         dialog.findChild<QRadioButton*>("visitor")->click();
         QCOMPARE(Names(dialog.findChild<QListWidget*>("players")), QStringList({"Vic Tackle"}));
@@ -138,15 +142,15 @@ class ModifyPlayerTest : public QObject {
 
     void anEmptyNameOnOkWarnsAndKeepsThePlayer() {
         Game game = TwoTeams();
-        ModifyPlayer dialog(game);
+        ModifyPlayer dialog(game, {prompter, quiet});
         dialog.show();
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton("Please Enter Name", QMessageBox::Ok);
         dialog.findChild<QLineEdit*>("name")->clear();
         ModalAnswerer::findButton(&dialog, "OK")->click();
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[0].title, QString("Please Enter Name"));
-        QCOMPARE(answerer.seen()[0].text, QString("No Name Entered for player"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].title), QString("Please Enter Name"));
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].text),
+                 QString("No Name Entered for player"));
+        QVERIFY(prompter.asked()[0].icon == tally::MessageIcon::kWarning);
         QVERIFY(dialog.isVisible());
 
         // The refused OK stored nothing: leaving the player and accepting keeps his name.
@@ -160,7 +164,7 @@ class ModifyPlayerTest : public QObject {
     void cancelLeavesTheGameUntouched() {
         Game game = TwoTeams();
         const Game before = game;
-        ModifyPlayer dialog(game);
+        ModifyPlayer dialog(game, {prompter, quiet});
         dialog.findChild<QLineEdit*>("name")->setText("Changed");
         dialog.findChild<QListWidget*>("players")->setCurrentRow(1);
         ModalAnswerer::findButton(&dialog, "Cancel")->click();
@@ -171,7 +175,7 @@ class ModifyPlayerTest : public QObject {
     void aTeamWithoutPlayersIsSafe() {
         Game game = TwoTeams();
         game.visitor = tally::Team{};
-        ModifyPlayer dialog(game);
+        ModifyPlayer dialog(game, {prompter, quiet});
         dialog.findChild<QRadioButton*>("visitor")->click();
         QVERIFY(dialog.findChild<QLineEdit*>("name")->text().isEmpty());
         ModalAnswerer::findButton(&dialog, "OK")->click();

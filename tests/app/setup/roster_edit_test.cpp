@@ -129,11 +129,15 @@ void VerifyCleared(const RosterEdit& dialog, const Controls& c) {
 
 class RosterEditTest : public QObject {
     Q_OBJECT
+    tally::testing::ScriptedPrompter prompter;
+    tally::testing::RecordingSound quiet;  // for dialogs whose clicks the test leaves alone
 
   private slots:
+    void init() { prompter.ClearRecord(); }
+
     void opensSortedWithTheFirstPlayerShown() {
         Team team = ThreePlayers();
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         QVERIFY(c.complete());
         QCOMPARE(Lines(c.roster),
@@ -163,7 +167,7 @@ class RosterEditTest : public QObject {
 
     void opensEmptyWithNoPlayerSelected() {
         Team team;
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         VerifyCleared(dialog, c);
     }
@@ -171,7 +175,7 @@ class RosterEditTest : public QObject {
     void addsPlayersAndWarnsOfDuplicateNames() {
         Team team;
         RecordingSound sound;
-        RosterEdit dialog(team, nullptr, &sound);
+        RosterEdit dialog(team, {prompter, sound});
         Controls c(dialog);
         c.fill("Joe Back", "00", 6, 0, 1);
         c.add->click();
@@ -182,14 +186,13 @@ class RosterEditTest : public QObject {
         VerifyCleared(dialog, c);
         QCOMPARE(sound.cues, std::vector<int>({kClick}));
 
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton("Duplicate Player", QMessageBox::Ok);
         c.fill("Joe Back", "12", 1, 0, 0);
         c.add->click();
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen()[0].title, QString("Duplicate Player"));
-        QCOMPARE(answerer.seen()[0].text, QString("Already a Player on Roster with that Name"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].title), QString("Duplicate Player"));
+        QCOMPARE(QString::fromStdString(prompter.asked()[0].text),
+                 QString("Already a Player on Roster with that Name"));
+        QVERIFY(prompter.asked()[0].icon == tally::MessageIcon::kWarning);
         QCOMPARE(team.playerCount(), 1);
 
         // Exact comparison: another letter case is another player.
@@ -202,7 +205,7 @@ class RosterEditTest : public QObject {
         c.fill("J", "3", 1, 0, 0);
         c.add->click();
         QCOMPARE(team.playerCount(), 2);
-        QVERIFY(answerer.unexpected().isEmpty());
+        QCOMPARE(prompter.asked().size(), 1u);
     }
 
     void readsTheNumberEdit_data() {
@@ -224,7 +227,7 @@ class RosterEditTest : public QObject {
         QFETCH(QString, shownBack);
         Team team;
         team.Add(MakePlayer("Only One", 44, 1, 0));
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         c.numberList->setCurrentIndex(chosenLine);
         c.numberEdit->setText(typed);
@@ -237,7 +240,7 @@ class RosterEditTest : public QObject {
     void choosingInTheNumberListCopiesItsLine() {
         Team team;
         RecordingSound sound;
-        RosterEdit dialog(team, nullptr, &sound);
+        RosterEdit dialog(team, {prompter, sound});
         Controls c(dialog);
         for (const auto& [line, text] : {std::pair{0, "00"}, {13, "12"}, {1, "0"}}) {
             c.numberList->setCurrentIndex(line);
@@ -249,7 +252,7 @@ class RosterEditTest : public QObject {
 
     void updateResortsAndKeepsTheLineIndex() {
         Team team = ThreePlayers();
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         QCOMPARE(c.name->text(), QString("Al Quarter"));
         c.numberEdit->setText("50");
@@ -271,7 +274,7 @@ class RosterEditTest : public QObject {
     void choosingALineStoresTheFieldsFirst() {
         Team team = ThreePlayers();
         RecordingSound sound;
-        RosterEdit dialog(team, nullptr, &sound);
+        RosterEdit dialog(team, {prompter, sound});
         Controls c(dialog);
         c.fill("Al Passer", "5", 1, 10, 3);
         c.roster->setCurrentRow(2);
@@ -290,7 +293,7 @@ class RosterEditTest : public QObject {
         Team team = ThreePlayers();
         team[1].defensivePosition = 25;
         team[1].starterStatus = 3;
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         QCOMPARE(Lines(c.defense), QStringList({" 5, Al Quarter, DB", "10, Bo Backer, LB"}));
         c.roster->setCurrentRow(2);
@@ -307,7 +310,7 @@ class RosterEditTest : public QObject {
 
     void deleteRemovesTheChosenPlayerOnly() {
         Team team = ThreePlayers();
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         c.roster->setCurrentRow(1);
         c.remove->click();
@@ -330,7 +333,7 @@ class RosterEditTest : public QObject {
     void clearDataEmptiesTheFieldsSilently() {
         Team team = ThreePlayers();
         RecordingSound sound;
-        RosterEdit dialog(team, nullptr, &sound);
+        RosterEdit dialog(team, {prompter, sound});
         Controls c(dialog);
         c.status[3]->setChecked(true);
         c.clearData->click();
@@ -347,7 +350,7 @@ class RosterEditTest : public QObject {
     void okStoresTheFieldsWithoutSortingAndCancelCloses() {
         Team team = ThreePlayers();
         RecordingSound sound;
-        RosterEdit dialog(team, nullptr, &sound);
+        RosterEdit dialog(team, {prompter, sound});
         Controls c(dialog);
         c.numberEdit->setText("50");
         c.ok->click();
@@ -356,7 +359,7 @@ class RosterEditTest : public QObject {
         QCOMPARE(team[0].number, 50);
         QCOMPARE(sound.cues, std::vector<int>({kClick}));
 
-        RosterEdit again(team);
+        RosterEdit again(team, {prompter, quiet});
         Controls d(again);
         d.name->setText("Changed");
         d.cancel->click();
@@ -369,7 +372,7 @@ class RosterEditTest : public QObject {
         Team team;
         team.Add(MakePlayer("Abcdefghij Klmnopqrstuvw", 1, 1, 0));
         team.Add(MakePlayer("Second", 2, 1, 0));
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         QCOMPARE(c.name->text(), QString("Abcdefghij Klmnopqrstuvw"));
         c.roster->setCurrentRow(1);
@@ -378,7 +381,7 @@ class RosterEditTest : public QObject {
 
     void mnemonicsActOnTheirControls() {
         Team team = ThreePlayers();
-        RosterEdit dialog(team);
+        RosterEdit dialog(team, {prompter, quiet});
         Controls c(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

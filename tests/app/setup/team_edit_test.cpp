@@ -66,6 +66,8 @@ ModalAnswerer::Action AddInRoster(const QString& name, const QString& number,
 
 class TeamEditTest : public QObject {
     Q_OBJECT
+    tally::testing::ScriptedPrompter prompter;
+    tally::testing::RecordingSound quiet;  // for dialogs whose clicks the test leaves alone
 
   private slots:
     void initTestCase() {
@@ -75,7 +77,7 @@ class TeamEditTest : public QObject {
 
     void listsShowTheRosterWithStartersPreselected() {
         Team team = Fixture();
-        TeamEdit dialog(team);
+        TeamEdit dialog(team, {prompter, quiet});
         QCOMPARE(dialog.windowTitle(), QString("Edit Team"));
         QCOMPARE(dialog.findChild<QLineEdit*>("name")->text(), QString("Brenmoor Badgers"));
         QCOMPARE(dialog.findChild<QLineEdit*>("coach")->text(), QString("Pat Head"));
@@ -96,7 +98,7 @@ class TeamEditTest : public QObject {
     void okStoresTextsAndChosenStarters() {
         Team team = Fixture();
         RecordingSound sound;
-        TeamEdit dialog(team, nullptr, &sound);
+        TeamEdit dialog(team, {prompter, sound});
         dialog.findChild<QLineEdit*>("name")->setText("Brenmoor Badgers Football Club");
         dialog.findChild<QLineEdit*>("assistant")->setText("Vic Aide");
         List(dialog, "starterPunter")->setCurrentIndex(2);
@@ -119,7 +121,7 @@ class TeamEditTest : public QObject {
     void cancelLeavesTextsButClearsTheReservedWord() {
         Team team = Fixture();
         const Team before = team;
-        TeamEdit dialog(team);
+        TeamEdit dialog(team, {prompter, quiet});
         dialog.findChild<QLineEdit*>("name")->setText("Other");
         List(dialog, "starterPunter")->setCurrentIndex(0);
         ModalAnswerer::findButton(&dialog, "Cancel")->click();
@@ -130,7 +132,7 @@ class TeamEditTest : public QObject {
 
         // Escape and the close box cancel too.
         Team again = Fixture();
-        TeamEdit escaped(again);
+        TeamEdit escaped(again, {prompter, quiet});
         escaped.show();
         QVERIFY(QTest::qWaitForWindowActive(&escaped));
         QTest::keyClick(&escaped, Qt::Key_Escape);
@@ -140,7 +142,7 @@ class TeamEditTest : public QObject {
 
     void editRosterCopiesBackOnlyOnOk() {
         Team team = Fixture();
-        TeamEdit dialog(team);
+        TeamEdit dialog(team, {prompter, quiet});
         List(dialog, "starterPunter")->setCurrentIndex(2);
 
         ModalAnswerer answerer;
@@ -173,7 +175,7 @@ class TeamEditTest : public QObject {
         team.logoPath.Set(dir_.filePath("team.bmp").toStdString());
         const QString chosen = dir_.filePath("other.bmp");
         QVERIFY(WriteQuadrantBitmap(chosen));
-        TeamEdit dialog(team);
+        TeamEdit dialog(team, {prompter, quiet});
         ModalAnswerer answerer;
         answerer.acceptFileDialog(chosen);
         ModalAnswerer::findButton(&dialog, "New Logo...")->click();
@@ -187,7 +189,7 @@ class TeamEditTest : public QObject {
 
     void mnemonicsPressTheirButtons() {
         Team team = Fixture();
-        TeamEdit dialog(team);
+        TeamEdit dialog(team, {prompter, quiet});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         ModalAnswerer answerer;

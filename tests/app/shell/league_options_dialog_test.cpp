@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/engine/sound_player.h"
+#include "engine_fakes.h"
 
 using namespace tally;
 using namespace tally::app;
@@ -35,7 +36,11 @@ QStringList Lines(const QComboBox* box) {
 
 class LeagueOptionsDialogTest : public QObject {
     Q_OBJECT
+    tally::testing::ScriptedPrompter prompter;
+    tally::testing::RecordingSound quiet;  // for dialogs whose clicks the test leaves alone
   private slots:
+    void init() { prompter.ClearRecord(); }
+
     void preselectsTheFirstLineBeginningWithTheValue_data() {
         QTest::addColumn<int>("timeOuts");
         QTest::addColumn<int>("minutes");
@@ -62,7 +67,7 @@ class LeagueOptionsDialogTest : public QObject {
         options.timeOutsPerHalf = timeOuts;
         options.minutesPerQuarter = minutes;
         options.kickOffFrom = kickOff;
-        LeagueOptionsDialog dialog(options, nullptr);
+        LeagueOptionsDialog dialog(options, {prompter, quiet});
         QTEST(List(dialog, "timeOuts")->currentText(), "shownTimeOuts");
         QTEST(List(dialog, "minutes")->currentText(), "shownMinutes");
         QTEST(List(dialog, "kickOff")->currentText(), "shownKickOff");
@@ -76,7 +81,7 @@ class LeagueOptionsDialogTest : public QObject {
         LeagueOptions options;  // outdoor: half length 50
         CountingSound sound;
         {
-            LeagueOptionsDialog dialog(options, &sound);
+            LeagueOptionsDialog dialog(options, {prompter, sound});
             QCOMPARE(Lines(List(dialog, "kickOff")).last(), QString("50"));
             List(dialog, "kickOff")->setCurrentText("40");
             List(dialog, "safetyKick")->setCurrentText("50");
@@ -91,7 +96,7 @@ class LeagueOptionsDialogTest : public QObject {
         QCOMPARE(options.safetyKickFrom, 50);
         QCOMPARE(sound.cues, QList<int>{sound_cue::kClick});
 
-        LeagueOptionsDialog again(options, &sound);
+        LeagueOptionsDialog again(options, {prompter, sound});
         QCOMPARE(Lines(List(again, "kickOff")), (QStringList{"0", "5", "10", "15", "20", "25"}));
         QVERIFY(again.findChild<QRadioButton*>("indoorField")->isChecked());
         // 40 and 50 are off the new lists: no line is chosen, and OK limits them.
@@ -118,7 +123,7 @@ class LeagueOptionsDialogTest : public QObject {
     void anEmptyChoiceReadsAsZeroAndIsRaised() {
         LeagueOptions options;
         options.timeOutsPerHalf = 0;  // no line begins with 0
-        LeagueOptionsDialog dialog(options, nullptr);
+        LeagueOptionsDialog dialog(options, {prompter, quiet});
         dialog.findChild<QPushButton*>("ok")->click();
         QCOMPARE(options.timeOutsPerHalf, 1);
     }
@@ -126,7 +131,7 @@ class LeagueOptionsDialogTest : public QObject {
     void cancelChangesNothing() {
         LeagueOptions options;
         CountingSound sound;
-        LeagueOptionsDialog dialog(options, &sound);
+        LeagueOptionsDialog dialog(options, {prompter, sound});
         List(dialog, "minutes")->setCurrentText("7");
         dialog.findChild<QRadioButton*>("indoorField")->setChecked(true);
         dialog.findChild<QPushButton*>("cancel")->click();

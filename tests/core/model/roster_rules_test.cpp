@@ -235,5 +235,47 @@ TEST_F(PlayerChangesTest, ANamelessPlayerNeverFillsEmptySlots) {
     }
 }
 
+TEST_F(PlayerChangesTest, ModifyOkRefusesAnEmptyNameBeforeStoringAnything) {
+    Team home = game.home;
+    Team visitor = game.visitor;
+    const Game before = game;
+    EXPECT_EQ(ModifyPlayerOk(game, home, visitor, Side::kHome, 0, {"", 44, 20}),
+              ModifyPlayerResult::kNoName);
+    EXPECT_TRUE(game == before);
+    EXPECT_EQ(home[0], game.home[0]);  // not even the number was kept
+}
+
+TEST_F(PlayerChangesTest, ModifyOkStoresTheShownPlayerThenCarriesBothTeamsIn) {
+    const struct {
+        const char* name;
+        std::optional<std::int32_t> position;
+        std::int32_t storedPosition;
+    } cases[] = {{"Ann Arm", 20, 20}, {"Ann Arm", std::nullopt, 0}};
+    for (const auto& c : cases) {
+        game = Game{};
+        SetUp();
+        Team home = game.home;
+        Team visitor = game.visitor;
+        home[2].name.Set("Cal Moved On");  // kept when the scorer moved on earlier
+        EXPECT_EQ(ModifyPlayerOk(game, home, visitor, Side::kHome, 0, {c.name, 1, c.position}),
+                  ModifyPlayerResult::kApplied);
+        EXPECT_EQ(game.home[0].name, "Ann Arm");
+        EXPECT_EQ(game.home[0].offensivePosition, c.storedPosition);
+        EXPECT_EQ(game.plays[1].players[0].name, "Ann Arm");
+        EXPECT_EQ(game.home[2].name, "Cal Moved On");
+        EXPECT_EQ(game.plays[0].players[2].name, "Cal Moved On");
+    }
+}
+
+TEST_F(PlayerChangesTest, ModifyOkWithoutAPlayerShownOnlyCarriesTheTeamsIn) {
+    Team home = game.home;
+    Team visitor;
+    home[1].number = 55;
+    EXPECT_EQ(ModifyPlayerOk(game, home, visitor, Side::kVisitor, std::nullopt, {"", 3, {}}),
+              ModifyPlayerResult::kApplied);
+    EXPECT_EQ(game.home[2].name, "Ben Baker");  // renumbered 55, sorted last
+    EXPECT_EQ(game.home[2].number, 55);
+}
+
 }  // namespace
 }  // namespace tally

@@ -53,8 +53,8 @@ TEST(SettingsFile, WritesEveryLineWithTopBeforeLeft) {
 TEST(SettingsFile, RoundTripsThroughTheFile) {
     testing::TempDir dir;
     const std::string path = (dir.path() / kSettingsFileName).string();
-    std::string error;
-    ASSERT_TRUE(WriteSettingsFile(path, Sample(), error)) << error;
+    const FileResult written = WriteSettingsFile(path, Sample());
+    ASSERT_TRUE(written) << written.reason;
     Settings read;
     ASSERT_TRUE(ReadSettingsFile(path, read));
     EXPECT_EQ(read, Sample());
@@ -70,9 +70,8 @@ TEST(SettingsFile, MissingFileKeepsEveryDefault) {
 TEST(SettingsFile, ReplacingKeepsNoTemporaryAndAFailedWriteKeepsTheOldFile) {
     testing::TempDir dir;
     const auto path = dir.path() / kSettingsFileName;
-    std::string error;
-    ASSERT_TRUE(WriteSettingsFile(path.string(), Settings{}, error));
-    ASSERT_TRUE(WriteSettingsFile(path.string(), Sample(), error));
+    ASSERT_TRUE(WriteSettingsFile(path.string(), Settings{}));
+    ASSERT_TRUE(WriteSettingsFile(path.string(), Sample()));
     EXPECT_EQ(ReadAll(path), FormatSettings(Sample()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
@@ -83,12 +82,12 @@ TEST(SettingsFile, ReplacingKeepsNoTemporaryAndAFailedWriteKeepsTheOldFile) {
     const auto blocked = dir.path() / "blocked.ini";
     std::filesystem::create_directory(blocked);
     std::filesystem::create_directory(blocked / "inside");
-    EXPECT_FALSE(WriteSettingsFile(blocked.string(), Sample(), error));
-    EXPECT_FALSE(error.empty());
+    const FileResult failed = WriteSettingsFile(blocked.string(), Sample());
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.reason.empty());
     EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
 
-    EXPECT_FALSE(
-        WriteSettingsFile((dir.path() / "no" / "such" / "dir.ini").string(), Sample(), error));
+    EXPECT_FALSE(WriteSettingsFile((dir.path() / "no" / "such" / "dir.ini").string(), Sample()));
 }
 
 struct DamagedCase {
