@@ -174,7 +174,7 @@ void GameEdit::EditTeam(Side side) {
     }
     Team copy;
     game_.CopyTeam(side, copy);
-    TeamEdit dialog(copy, this, &sound());
+    TeamEdit dialog(copy, services(), this);
     if (dialog.exec() == TeamEdit::kOk) {
         game_.TeamOf(side) = std::move(copy);
         ShowSummaries();

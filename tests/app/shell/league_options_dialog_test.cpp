@@ -109,14 +109,14 @@ class LeagueOptionsDialogTest : public QObject {
     void theTouchBackLineIsChosenFromItsList() {
         LeagueOptions options;
         {
-            LeagueOptionsDialog dialog(options, nullptr);
+            LeagueOptionsDialog dialog(options, {prompter, quiet});
             QCOMPARE(Lines(List(dialog, "touchBack")), (QStringList{"20", "25", "30", "35"}));
             QCOMPARE(List(dialog, "touchBack")->currentText(), QString("20"));
             List(dialog, "touchBack")->setCurrentText("30");
             dialog.findChild<QPushButton*>("ok")->click();
         }
         QCOMPARE(options.kickOffTouchBackTo, 30);
-        LeagueOptionsDialog again(options, nullptr);
+        LeagueOptionsDialog again(options, {prompter, quiet});
         QCOMPARE(List(again, "touchBack")->currentText(), QString("30"));
     }
 
