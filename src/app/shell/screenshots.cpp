@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,12 +14,19 @@
 #include <QThread>
 
 #include "app/print/report_printer.h"
+#include "app/scoring/chart_painter.h"
+#include "app/setup/calendar_dialog.h"
+#include "app/setup/game_edit.h"
+#include "app/setup/team_choosers.h"
 #include "app/setup/team_edit.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/app_texts.h"
 #include "app/shell/help_window.h"
 #include "app/shell/league_options_dialog.h"
 #include "app/shell/main_window.h"
+#include "app/shell/qt_prompter.h"
+#include "app/widgets/dialog_result.h"
+#include "core/chart/field_chart.h"
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
 
@@ -53,6 +61,13 @@ class Shooter {
         Shoot(box, name);
     }
 
+    // A picture drawn off screen, twice its size.
+    void Save(const QImage& image, const QString& name) {
+        if (!image.save(QDir(folder_).filePath(name + ".png"))) {
+            ++failures_;
+        }
+    }
+
     int failures() const { return failures_; }
 
   private:
@@ -84,6 +99,60 @@ void ShootPrintPreviews(Shooter& shooter, MainWindow& window, const QString& gam
     }
     shooter.Shoot(*plays, "print-preview-play-by-play-page-2");
     plays->hide();
+}
+
+// The game setup on the game's stored header, the calendar it opens, the
+// choosers, and the field chart of two quarters and of the indoor field.
+void ShootGameSetup(Shooter& shooter, MainWindow& window, const QString& gameFile) {
+    Game game = Game::New();
+    Load(game, gameFile.toStdString());
+    QtPrompter prompter(&window);
+    NoSound silence;
+    const DialogServices services{prompter, silence};
+
+    GameEdit setup(services, game, &window);
+    shooter.Shoot(setup, "game-setup");
+    setup.hide();
+
+    GameDate date = game.header.gameDate;
+    CalendarDialog calendar(date, 0, 3000, &window);
+    shooter.Shoot(calendar, "calendar");
+    calendar.hide();
+
+    const std::string home = game.header.homeName.str();
+    const std::string visitor = game.header.visitorName.str();
+    PickTeam pickTeam(services, "Who Kicks Off in First Half?", home, visitor, true, &window);
+    shooter.Shoot(pickTeam, "choose-a-team");
+    pickTeam.hide();
+    PickTeam2 pickTeam2(services, "Print the roster of which team?", home, visitor, result::kBoth,
+                        &window);
+    shooter.Shoot(pickTeam2, "choose-a-team-or-both");
+    pickTeam2.hide();
+    PickOne pickOne(services, "Print All Stats or the Stat Selected?", "All Stats",
+                    "The Stat Selected", result::kFirstChoice, &window);
+    shooter.Shoot(pickOne, "pick-one");
+    pickOne.hide();
+
+    const struct {
+        int quarter;
+        bool indoor;
+        const char* name;
+    } charts[] = {{0, false, "field-chart-quarter-1"},
+                  {1, false, "field-chart-quarter-2"},
+                  {1, true, "field-chart-indoor"}};
+    for (const auto& c : charts) {
+        GameState state;
+        state.quarter = c.quarter;
+        LeagueOptions options = window.leagueOptions();
+        options.indoorField = c.indoor;
+        const FieldChart chart = DrawFieldChart(game, state, options);
+        QImage image(chart.geometry->width * 2, chart.geometry->height * 2, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintFieldChart(painter, QRectF(image.rect()), chart);
+        painter.end();
+        shooter.Save(image, c.name);
+    }
 }
 
 }  // namespace
@@ -135,6 +204,7 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
 
     if (!gameFile.isEmpty()) {
         ShootPrintPreviews(shooter, window, gameFile);
+        ShootGameSetup(shooter, window, gameFile);
     }
 
     shooter.ShootMessage(&window, QMessageBox::NoIcon, "Import Successful!",

@@ -1,5 +1,6 @@
-// Pictures of the main window and of the shell's dialogs, for the
-// documentation and for checking the look by eye (the hidden --screenshot option).
+// Pictures of the main window, the shell's dialogs, the game setup with its
+// calendar and choosers, and the field chart, for the documentation and for
+// checking the look by eye (the hidden --screenshot option).
 #pragma once
 
 #include <QString>
@@ -12,7 +13,8 @@ class MainWindow;
 // `teamFile` (an empty team without one); returns the number of pictures that
 // could not be written.
 // `gameFile`, when given, is shown in print previews of its game summary and of
-// page 2 of its play by play.
+// page 2 of its play by play, in the game setup, and charted in its first two
+// quarters (and the second on the indoor field).
 int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile,
                     const QString& gameFile = {});
 
