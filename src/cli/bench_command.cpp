@@ -70,6 +70,9 @@ class TemporaryFolder {
     }
     const fs::path& path() const { return path_; }
     bool made() const { return made_; }
+    // Leaves the folder in place: a season that failed keeps its failing log
+    // and the team files it replays against.
+    void Keep() { made_ = false; }
 
   private:
     fs::path path_;
@@ -261,7 +264,7 @@ int RunBench(CommandContext& ctx, const BenchOptions& o) {
     const int games = o.games;
     const std::uint64_t seed = o.seed;
     const int runs = o.runs;
-    const TemporaryFolder folder;
+    TemporaryFolder folder;
     if (!folder.made()) {
         ctx.err << "bench: cannot make a temporary folder " << folder.path().string() << '\n';
         return kExitRefused;
@@ -273,6 +276,7 @@ int RunBench(CommandContext& ctx, const BenchOptions& o) {
     const auto started = std::chrono::steady_clock::now();
     const GeneratedSeason season = GenerateSeason(options, folder.path());
     if (!season.ok) {
+        folder.Keep();
         ctx.err << "bench: " << season.error << '\n';
         return kExitRefused;
     }

@@ -278,11 +278,10 @@ class Simulator {
         }
         homeBall_ = !kickerHome;
         SetOwn(endOwn);  // the spot is measured from the receiving side's goal line
-        down_ = 0;
-        toGo_ = 10;
         if (lost) {
             homeBall_ = kickerHome;
         }
+        FirstDown();
     }
 
     // The shared rules after a score (first step of the engine's adjustment).
@@ -307,42 +306,41 @@ class Simulator {
     }
     void ChangePossession() {
         homeBall_ = !homeBall_;
+        FirstDown();
+    }
+    // A new set of downs at the spot, as the engine sets it: 10 to go, or first
+    // and goal inside the ten.
+    void FirstDown() {
         down_ = 0;
-        toGo_ = 10;
+        toGo_ = FirstDownDistance(Own());
+    }
+    static int FirstDownDistance(int own) {
+        const int toGoal = kField - own;
+        return toGoal > 0 && toGoal < 10 ? toGoal : 10;
     }
 
     // The down-and-distance rule after a rush or pass without a turnover:
-    // true for a turnover on downs. Asks (and answers) the first-down question.
-    bool DownAndDistance(LineText& line, int net) {
+    // true for a turnover on downs, which a score on the play never is. Asks
+    // (and answers) the first-down question.
+    bool DownAndDistance(LineText& line, int net, bool scored) {
         if (net == toGo_) {
             line.Key("first-down", "yes");
         }
         if (net >= toGo_) {
             down_ = 0;
-            toGo_ = 10;
+            toGo_ = FirstDownDistance(Own() + net);
             return false;
         }
         if (down_ >= 3) {
-            return true;
+            return !scored;
         }
         ++down_;
         toGo_ -= net;
         return false;
     }
 
-    // Inside the ten the engine still says first and ten; the scorer sets the
-    // distance to the goal line before the snap.
-    void GoalToGo() {
-        const int toGoal = kField - Own();
-        if (toGo_ > toGoal) {
-            toGo_ = toGoal;
-            Emit("to-go " + std::to_string(toGo_));
-        }
-    }
-
     // --- plays ----------------------------------------------------------------
     void Snap() {
-        GoalToGo();
         if (down_ == 3 && !GoForIt()) {
             if (kField - Own() + 17 <= 55) {
                 FieldGoal();
@@ -445,7 +443,7 @@ class Simulator {
         }
         bool onDowns = false;
         if (!turnover && !intercepted) {
-            onDowns = DownAndDistance(line, net);
+            onDowns = DownAndDistance(line, net, scoreType != 0);
         }
         if (turnover || intercepted || onDowns) {
             line.Key("clock", ClockText());
@@ -463,11 +461,6 @@ class Simulator {
         } else if (scoreType == 8) {
             AddPoints(!offenseHome, 2);
             KickOffBy(offenseHome, options_.safetyKickFrom);
-            if (onDowns) {
-                // The turnover on downs handed the ball over after the safety;
-                // the scorer gives the free kick back to the side scored upon.
-                Emit(std::string("possession ") + SideName(offenseHome));
-            }
         } else if (wasTry) {
             if (scoreType == 6) {
                 AddPoints(offenseHome, 2);
@@ -641,20 +634,8 @@ class Simulator {
         line.Key("clock", ClockText());
         Record(line);
         const int defenseOwn = std::max(20, kField - kickOwn);
-        const int engineDown = down_;
-        const int engineToGo = toGo_;
         SetOwn(kField - defenseOwn);
-        homeBall_ = !homeBall_;
-        // A missed kick leaves the kicking side's down and distance; the scorer
-        // sets first and ten for the new offense.
-        for (int i = 0; i < engineDown; ++i) {
-            Emit("down down");
-        }
-        if (engineToGo != 10) {
-            Emit("to-go 10");
-        }
-        down_ = 0;
-        toGo_ = 10;
+        ChangePossession();
     }
 
     void Punt() {

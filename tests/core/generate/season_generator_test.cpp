@@ -188,8 +188,9 @@ TEST_F(GeneratedSeasonTest, TheClockIsRecordedAtEveryChangeOfPossessionAndRunsDo
     EXPECT_GT(stamped, 60 * 15);
 }
 
-// The engine leaves a missed field goal's down and distance and says first
-// and ten inside the ten; the generated scorer corrects both, as a scorer would.
+// The engine gives the defence first and 10 after a missed field goal and first
+// and goal inside the ten; the generator follows it, so no snap after a miss is
+// anything else and no distance reaches past the goal.
 TEST_F(GeneratedSeasonTest, SnapsAfterAMissedFieldGoalAndNearTheGoalHaveTheRightDistance) {
     int missed = 0;
     for (const Game& game : *games_) {
