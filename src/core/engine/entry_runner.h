@@ -1,5 +1,6 @@
-// Running the entry for one kind of play: the modal entry dialog of Parts 3.2
-// to 3.7 in the desktop program, a scripted play in the scorer's log and tests.
+// Running the entry for one kind of play: the modal entry dialog (rush, pass,
+// kick off, punt, field goal, penalty) in the desktop program, a scripted play
+// in the scorer's log and tests.
 #pragma once
 
 namespace tally {
@@ -25,7 +26,7 @@ class EntryRunner {
     // Runs the entry for `kind` on `book`'s play being built (already filled by
     // `NewPlayTemplate`). On OK the entry has filled the play and written the new
     // down, to go and spot into `book.state`, and cleared the game's
-    // `kickOffPending` where its Part says so; on Cancel it has changed nothing.
+    // `kickOffPending` where its kind of play does; on Cancel it has changed nothing.
     virtual EntryResult RunEntry(PlayKind kind, Scorebook& book) = 0;
 };
 

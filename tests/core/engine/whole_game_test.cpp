@@ -1,7 +1,7 @@
 // A whole game played through the engine: kick offs, drives, touchdowns and
 // tries, a field goal, a safety, punts, turnovers, time-outs, quarters, the
 // second half and overtime. The entries are fakes that fill the play being
-// built and GameState the way the entry dialogs of Parts 3.2 to 3.7 do on OK.
+// built and GameState the way the play entry dialogs do on OK.
 // After every step the situation is compared with a one-line description.
 #include <cstdio>
 #include <functional>

@@ -197,6 +197,17 @@ TEST_F(SampleGameTest, ShippedGameFileIsWhatTheLogRecords) {
         << "examples/sample-game.gam is not what examples/sample-game.log records";
 }
 
+// A team saved beside its games stores its bare file name; the shipped teams
+// must not carry the folders of the machine that made them.
+TEST(SampleTeams, StoreTheirBareFileName) {
+    for (const char* name : {"brenmoor-ravens.tem", "kestrel-bay-otters.tem"}) {
+        std::ifstream in(kExamples / name, std::ios::binary);
+        std::string stored(260, '\0');
+        in.read(stored.data(), static_cast<std::streamsize>(stored.size()));
+        EXPECT_EQ(stored.substr(0, stored.find('\0')), name);
+    }
+}
+
 // The example of docs/scorers-log.md replays, and ends as its text tells.
 TEST(DocumentedExample, Replays) {
     const std::filesystem::path docs = kExamples / ".." / "docs";
