@@ -1,4 +1,4 @@
-// tallyfold-cli generate --games N --teams T --seed S --out DIR [--logs]: a
+// tallyfold-cli generate --games N --teams T --seed S --out DIR [--logs] [--force]: a
 // season of team files and complete game files, each game replayed from a
 // generated scorer's log (kept beside it with --logs); the same seed always
 // gives the same files.
@@ -16,9 +16,44 @@ namespace {
 struct GenerateOptions {
     SeasonOptions season;
     std::string out;
+    bool force = false;
 };
 
+// The files of an earlier season that would mix with the new one: its game
+// files and the logs the generator writes. Team files are written over.
+bool IsSeasonFile(const std::string& name) {
+    const bool game = name.starts_with("game-") || name.starts_with("failed-game-");
+    return game && (name.ends_with(".gam") || name.ends_with(".log"));
+}
+
+// Refuses a folder that holds anything unless forced; forced, removes what
+// an earlier season left that the new one would not write over.
+bool ClearOutputFolder(CommandContext& ctx, const GenerateOptions& o) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(o.out, ec) || fs::is_empty(o.out, ec)) {
+        return true;
+    }
+    if (!o.force) {
+        ctx.err << "generate: " << o.out
+                << " is not empty; give --force to replace the season in it\n";
+        return false;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(o.out, ec)) {
+        if (entry.is_regular_file() && IsSeasonFile(entry.path().filename().string()) &&
+            !fs::remove(entry.path(), ec)) {
+            ctx.err << "generate: cannot remove " << entry.path().string() << ": " << ec.message()
+                    << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunGenerate(CommandContext& ctx, const GenerateOptions& o) {
+    if (!ClearOutputFolder(ctx, o)) {
+        return kExitRefused;
+    }
     std::error_code ec;
     std::filesystem::create_directories(o.out, ec);
     if (ec) {
@@ -45,6 +80,8 @@ Runner DefineGenerate(CLI::App& app) {
     AddWholeNumber(app, "--seed", season.seed, "the seed of the season")->type_name("S");
     app.add_option("--out", o->out, "the folder to write to")->required()->type_name("DIR");
     app.add_flag("--logs", season.keepLogs, "keep each game's scorer's log beside it");
+    app.add_flag("--force", o->force,
+                 "write into a folder that is not empty, removing its game files and logs");
     return [o](CommandContext& ctx) { return RunGenerate(ctx, *o); };
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,41 @@ TEST(Generate, KeptLogsScoreIntoTheSameGameFiles) {
         EXPECT_GT(generated.size(), 40000u) << game;
         EXPECT_TRUE(generated == ReadText(again)) << game;
     }
+}
+
+// Two seasons must not mix: a folder with anything in it is refused, and
+// --force removes only the game files and logs a season writes.
+TEST(Generate, WritesIntoAFolderInUseOnlyWhenForced) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string out = dir.File("season");
+    const std::vector<std::string> args = {"generate", "--games", "2",     "--teams", "2",
+                                           "--seed",   "3",       "--out", out};
+    ASSERT_EQ(
+        RunCli({"generate", "--games", "5", "--teams", "2", "--seed", "1", "--out", out, "--logs"})
+            .status,
+        0);
+    std::ofstream(out + "/notes.txt") << "the scorer's own";
+    std::ofstream(out + "/failed-game-0009.log") << "left by a failed run";
+
+    const CliRun refused = RunCli(args);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "generate: " + out + " is not empty; give --force to replace the season in it\n");
+    EXPECT_TRUE(fs::exists(out + "/game-0005.gam"));
+
+    std::vector<std::string> forced = args;
+    forced.push_back("--force");
+    const CliRun run = RunCli(forced);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"game-0001.gam", "game-0002.gam", "notes.txt",
+                                              "team-01.tem", "team-02.tem"}));
+    EXPECT_EQ(ReadText(out + "/notes.txt"), "the scorer's own");
 }
 
 TEST(Generate, RefusesBadArguments) {
