@@ -1,12 +1,16 @@
 // tallyfold-cli: the football core from the command line, for batch work and tests.
 // How to add a command or an option: see command.h.
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command.h"
+#include "terminal_text.h"
 
 namespace tally::cli {
 
@@ -70,6 +74,14 @@ int Usage(const CLI::App& top, const std::string& reason) {
 
 int main(int argc, char** argv) {
     using namespace tally::cli;
+    // Names come from files anyone may have written: on a terminal, and in
+    // every message, their control characters are shown rather than obeyed.
+    // Standard output into a file or a pipe keeps the bytes as stored.
+    const EscapedControls messages(std::cerr);
+    std::optional<EscapedControls> terminal;
+    if (::isatty(STDOUT_FILENO) == 1) {
+        terminal.emplace(std::cout);
+    }
     CLI::App app(
         "The football core from the command line: reports and exports of saved games, "
         "team import, replaying a scorer's log, dumping a file as JSON.",

@@ -14,6 +14,9 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::vector<std::string>& args);
+// The same with standard output and error on one terminal (a pseudo-terminal),
+// both in `out`, with the terminal's line ends turned back into "\n".
+CliRun RunCliOnTerminal(const std::vector<std::string>& args);
 std::string ReadText(const std::string& path);
 std::string SourcePath(const std::string& relative);  // relative to the repository
 std::string GoldenPath(const std::string& name);      // tests/cli/golden/NAME
