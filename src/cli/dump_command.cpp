@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "command.h"
 #include "core/model/game_file.h"
@@ -25,9 +26,36 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
-void Print(std::ostream& out, const nlohmann::ordered_json& json) {
+std::string Text(const nlohmann::ordered_json& json) {
     // Names in old files may not be UTF-8; show such bytes as replacement characters.
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void Print(std::ostream& out, const nlohmann::ordered_json& json) {
+    out << Text(json) << '\n';
+}
+
+// The whole game as Print would write it, but the plays written one at a time,
+// so that a game of a million plays needs no document of them all in memory.
+void PrintGame(std::ostream& out, const Game& game) {
+    const std::string around = Text(GameJsonWithoutPlays(game));
+    constexpr std::string_view kEmptyPlays = "\"plays\": []";  // keys are never escaped text
+    const std::size_t at = around.find(kEmptyPlays);
+    if (game.plays.empty() || at == std::string::npos) {
+        out << around << '\n';
+        return;
+    }
+    out << std::string_view(around).substr(0, at + kEmptyPlays.size() - 1) << '\n';
+    for (std::size_t i = 0; i < game.plays.size(); ++i) {
+        // Each play two levels deep: every line of it indented by four more spaces.
+        std::string play = "    " + Text(ToJson(game.plays[i]));
+        for (std::size_t nl = play.find('\n'); nl != std::string::npos;
+             nl = play.find('\n', nl + 5)) {
+            play.insert(nl + 1, "    ");
+        }
+        out << play << (i + 1 < game.plays.size() ? ",\n" : "\n");
+    }
+    out << "  ]" << std::string_view(around).substr(at + kEmptyPlays.size()) << '\n';
 }
 
 int RunDump(CommandContext& ctx, const std::string& path) {
@@ -38,7 +66,7 @@ int RunDump(CommandContext& ctx, const std::string& path) {
             ctx.err << "Can't load game " << path << ": " << r.reason << '\n';
             return kExitRefused;
         }
-        Print(ctx.out, ToJson(game));
+        PrintGame(ctx.out, game);
         return kExitOk;
     }
     if (ext == ".tem") {

@@ -18,6 +18,8 @@ Json ToJson(const Player& p) {
                 {"starterStatus", p.starterStatus}};
 }
 
+}  // namespace
+
 Json ToJson(const Play& p) {
     Json players = Json::array();
     for (const Player& player : p.players) {
@@ -51,8 +53,6 @@ Json ToJson(const Play& p) {
                 {"reservedWord", p.reservedWord}};
 }
 
-}  // namespace
-
 Json ToJson(const Team& t) {
     Json players = Json::array();
     for (const Player& player : t.players()) {
@@ -73,11 +73,16 @@ Json ToJson(const Team& t) {
 }
 
 Json ToJson(const Game& g) {
-    const GameHeader& h = g.header;
-    Json plays = Json::array();
+    Json json = GameJsonWithoutPlays(g);
+    Json& plays = json["plays"];
     for (const Play& play : g.plays) {
         plays.push_back(ToJson(play));
     }
+    return json;
+}
+
+Json GameJsonWithoutPlays(const Game& g) {
+    const GameHeader& h = g.header;
     return Json{
         {"site", h.site.str()},
         {"referee", h.referee.str()},
@@ -98,7 +103,7 @@ Json ToJson(const Game& g) {
         {"visitor", ToJson(g.visitor)},
         {"path", g.path},
         {"playCount", g.playCount()},
-        {"plays", plays},
+        {"plays", Json::array()},
         {"homeScore", g.homeScore},
         {"visitorScore", g.visitorScore},
         {"quarter", g.quarter},

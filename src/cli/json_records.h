@@ -10,5 +10,8 @@ namespace tally::cli {
 
 nlohmann::ordered_json ToJson(const Team& team);
 nlohmann::ordered_json ToJson(const Game& game);
+// The same with "plays" an empty array, for writing the plays one at a time.
+nlohmann::ordered_json GameJsonWithoutPlays(const Game& game);
+nlohmann::ordered_json ToJson(const Play& play);
 
 }  // namespace tally::cli
