@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,12 @@ RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* pare
     OnClick(update, sound(), this, [this] { ChooseLine(RowOf(roster_)); });
     OnClick(remove, sound(), this, [this] { DeletePlayer(); });
 
+    // Enter would press OK and lose the player being typed; it is taken here.
+    name_->installEventFilter(this);
+    if (auto* numberEdit = number_->findChild<QLineEdit*>("numberEdit")) {
+        numberEdit->installEventFilter(this);
+    }
+
     FillLists();
     if (team_.playerCount() > 0) {
         current_ = 0;
@@ -241,6 +248,23 @@ void RosterEdit::DeletePlayer() {
     team_.Remove(static_cast<std::size_t>(line));
     FillLists();
     ClearData();
+}
+
+bool RosterEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Click();
+            // A player shown is being updated; with none, a new one is being typed.
+            if (current_ >= 0) {
+                ChooseLine(RowOf(roster_));
+            } else {
+                AddPlayer();
+            }
+            return true;
+        }
+    }
+    return KitDialog::eventFilter(watched, event);
 }
 
 bool RosterEdit::Ok() {

@@ -21,6 +21,8 @@ class NumberEntry;
 // Changes `team`'s roster as it goes; exec() returns kOk (1) or kCancel (2) and
 // the caller decides whether the changes count. The buttons and the three
 // lists click before they act; OK stores the fields into the current player.
+// Enter in the name or number edit does not close the dialog: it adds the
+// typed player, or updates the one shown, as the two buttons would.
 class RosterEdit : public KitDialog {
     Q_OBJECT
 
@@ -32,6 +34,8 @@ class RosterEdit : public KitDialog {
 
   protected:
     bool Ok() override;
+    // Enter in the name or number edit adds or updates the typed player.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FillLists();

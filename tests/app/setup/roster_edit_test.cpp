@@ -379,6 +379,43 @@ class RosterEditTest : public QObject {
         QCOMPARE(team[0].name, "Abcdefghij Klmnopqrstuvw");
     }
 
+    // Enter in the name or number edit keeps the dialog open and keeps the
+    // typed player: added when none is shown, the shown one updated.
+    void enterInAnEditAddsOrUpdatesInsteadOfClosing_data() {
+        QTest::addColumn<bool>("playerShown");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("new player, name") << false << "name";
+        QTest::newRow("new player, number") << false << "numberEdit";
+        QTest::newRow("shown player, name") << true << "name";
+        QTest::newRow("shown player, number") << true << "numberEdit";
+    }
+    void enterInAnEditAddsOrUpdatesInsteadOfClosing() {
+        QFETCH(bool, playerShown);
+        QFETCH(QString, edit);
+        Team team = ThreePlayers();
+        RecordingSound sound;
+        RosterEdit dialog(team, {prompter, sound});
+        Controls c(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (!playerShown) {
+            c.clearData->click();
+        }
+        c.name->setText("Eve Enter");
+        c.numberEdit->setText("99");
+        auto* target = dialog.findChild<QLineEdit*>(edit);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(team.playerCount(), playerShown ? 3 : 4);
+        const Player& typed = team[static_cast<std::size_t>(team.playerCount() - 1)];
+        QCOMPARE(typed.name, "Eve Enter");
+        QCOMPARE(typed.number, 99);
+        QCOMPARE(sound.cues.back(), kClick);
+    }
+
     void mnemonicsActOnTheirControls() {
         Team team = ThreePlayers();
         RosterEdit dialog(team, {prompter, quiet});
