@@ -11,17 +11,11 @@ bool InOwnHalf(Side side, const YardLine& spot) {
     return spot.side == static_cast<std::uint8_t>(side);
 }
 
-Side OffenseOf(const Play& play) {
-    return SideOf(play.HomeHasBall());
-}
+}  // namespace
 
-// A stored yard held to the field, so that a damaged file's spot cannot
-// overflow the sums the figures make of it; a valid spot is unchanged.
 int FieldYard(const YardLine& spot, const LeagueOptions& options) {
     return std::clamp(spot.yard, 0, options.halfLength());
 }
-
-}  // namespace
 
 int OwnGoalCoordinate(Side side, const YardLine& spot, const LeagueOptions& options) {
     const int yard = FieldYard(spot, options);
@@ -63,35 +57,6 @@ YardLine Advance(bool offenseIsHome, const YardLine& spot, int yards,
         e = half;
     result.yard = static_cast<int>(e);
     return result;
-}
-
-int NetGain(const Play& play, const LeagueOptions& options) {
-    const Side offense = OffenseOf(play);
-    return OwnGoalCoordinate(offense, play.spotAfter, options) -
-           OwnGoalCoordinate(offense, play.spotBefore, options);
-}
-
-int KickDistance(const Play& play, const LeagueOptions& options) {
-    const Side offense = OffenseOf(play);
-    return OwnGoalCoordinate(offense, play.kickSpot, options) -
-           OwnGoalCoordinate(offense, play.spotBefore, options);
-}
-
-int ReturnYards(const Play& play, const LeagueOptions& options) {
-    const Side receiver = Other(OffenseOf(play));
-    return OwnGoalCoordinate(receiver, play.spotAfter, options) -
-           OwnGoalCoordinate(receiver, play.kickSpot, options);
-}
-
-int FieldGoalDistance(const Play& play, const LeagueOptions& options) {
-    const int half = options.halfLength();
-    const int depth = options.indoorField ? 8 : 10;
-    const int y = FieldYard(play.spotBefore, options);
-    if (y == half)
-        return half + depth + 7;
-    if (InOwnHalf(OffenseOf(play), play.spotBefore))
-        return 2 * half - y + depth + 7;
-    return y + depth + 7;
 }
 
 }  // namespace tally

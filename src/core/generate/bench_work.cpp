@@ -231,10 +231,10 @@ std::uint64_t ChecksumOf(const SeasonResults& r) {
 
 std::uint64_t ReadFileBytes(std::span<const std::string> paths) {
     std::uint64_t total = 0;
-    std::vector<std::uint8_t> bytes;
+    FileReadBuffer buffer;
     for (const std::string& path : paths) {
-        if (ReadWholeFile(path, bytes)) {
-            total += bytes.size();
+        if (buffer.Read(path)) {
+            total += buffer.bytes().size();
         }
     }
     return total;

@@ -51,8 +51,9 @@ SeasonResults ComputeSeasonStats(std::span<const std::string> paths, std::string
 std::uint64_t ChecksumOf(const SeasonResults& results);
 std::uint64_t ChecksumOf(const Stat& stat);
 
-// Reads every file's bytes the way loading a game does, and nothing more.
-// Returns the number of bytes read; a file that cannot be read adds nothing.
+// Reads every file's bytes as the multi-game statistics read them (open, read
+// into one kept buffer, close), and nothing more. Returns the number of bytes
+// read; a file that cannot be read adds nothing.
 std::uint64_t ReadFileBytes(std::span<const std::string> paths);
 
 }  // namespace tally

@@ -14,11 +14,14 @@ namespace tally {
 class ByteWriter {
   public:
     void U8(std::uint8_t v) { out_.push_back(v); }
+    // A whole field at a time, so that an encoder reserving its size once
+    // appends without a capacity check for every byte.
     void I32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8) {
-            out_.push_back(static_cast<std::uint8_t>(u >> shift));
-        }
+        const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                   static_cast<std::uint8_t>(u >> 16),
+                                   static_cast<std::uint8_t>(u >> 24)};
+        out_.insert(out_.end(), b, b + 4);
     }
     void Zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
     template <std::size_t N>

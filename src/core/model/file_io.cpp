@@ -1,6 +1,7 @@
 // Reading a whole file of ours, refusing anything larger than any of ours could be.
 #include "core/model/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,37 @@ FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
     }
     bytes.resize(got);  // the file may have shrunk since it was measured
     return FileResult::Ok();
+}
+
+FileResult FileReadBuffer::Read(const std::string& path) {
+    // Room for the largest game file of a long season at once; more when needed.
+    constexpr std::size_t kFirstSize = 256 * 1024;
+    size_ = 0;
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(errno));
+    }
+    // Unbuffered: fread then reads straight into the storage, with no copy and no fstat.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    if (storage_.empty()) {
+        storage_.resize(kFirstSize);
+    }
+    for (;;) {
+        size_ += std::fread(storage_.data() + size_, 1, storage_.size() - size_, file.get());
+        if (std::ferror(file.get())) {
+            const int err = errno;
+            size_ = 0;
+            return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(err));
+        }
+        if (size_ < storage_.size()) {
+            return FileResult::Ok();  // the end of the file
+        }
+        if (size_ > kMaxFileBytes) {
+            size_ = 0;
+            return FileResult::Fail(FileStatus::kDamaged, path + ": file is too large");
+        }
+        storage_.resize(std::min<std::size_t>(storage_.size() * 2, kMaxFileBytes + 1));
+    }
 }
 
 }  // namespace tally

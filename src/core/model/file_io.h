@@ -17,6 +17,22 @@ inline constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
 FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
+// Reads whole files one after another into storage it keeps, so that a run
+// over many files allocates and clears its buffer once, not once a file, and
+// each file costs an open, two reads (the last one finding the end) and a close.
+class FileReadBuffer {
+  public:
+    // The file's bytes replace the previous file's; on failure none are held.
+    FileResult Read(const std::string& path);
+    std::span<const std::uint8_t> bytes() const {
+        return std::span<const std::uint8_t>(storage_).first(size_);
+    }
+
+  private:
+    std::vector<std::uint8_t> storage_;
+    std::size_t size_ = 0;
+};
+
 // Where the random part of a temporary's name comes from; tests pass their own
 // to plant files at the names a save will try.
 using NonceSource = std::uint32_t (*)();

@@ -10,7 +10,6 @@ namespace tally {
 
 namespace {
 constexpr std::int32_t kDeletedPlay = play_type::kNoPlay;
-constexpr std::int32_t kFirstOvertime = 4;
 }  // namespace
 
 GameDate Today() {
@@ -69,16 +68,7 @@ void Game::RecomputeScores(const LeagueOptions& options) {
 
 int Game::PointsInQuarter(std::int32_t quarterIndex, Side team,
                           const LeagueOptions& options) const {
-    const bool overtime = quarterIndex >= kFirstOvertime;
-    int points = 0;
-    for (const Play& play : plays) {
-        const bool counts =
-            overtime ? play.quarter >= kFirstOvertime : play.quarter == quarterIndex;
-        if (counts) {
-            points += PointsFor(play, team, options);
-        }
-    }
-    return points;
+    return tally::PointsInQuarter(std::span<const Play>(plays), quarterIndex, team, options);
 }
 
 void Game::RenamePlayer(const Player& oldPlayer, const Player& newPlayer, Side team) {

@@ -26,8 +26,7 @@ FileResult DecodePlayBlock(ByteReader& in, std::vector<Play>& plays) {
 // The trailer is read field by field: a field the file lacks keeps its value.
 FileResult DecodeTrailer(ByteReader& in, Game& game) {
     const auto ended = [] {
-        return FileResult::Fail(FileStatus::kDamaged,
-                                "file ends inside the score and resume values");
+        return FileResult::Fail(FileStatus::kDamaged, std::string(kEndsInTrailer));
     };
     for (std::int32_t* v : {&game.homeScore, &game.visitorScore, &game.quarter}) {
         if (!in.Has(4)) {
@@ -76,7 +75,7 @@ std::vector<std::uint8_t> EncodeGame(const Game& game) {
 FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game) {
     ByteReader in(bytes);
     if (!in.Has(GameHeader::kRecordSize)) {
-        return FileResult::Fail(FileStatus::kDamaged, "file ends inside the game header");
+        return FileResult::Fail(FileStatus::kDamaged, std::string(kEndsInGameHeader));
     }
     game.header = DecodeGameHeader(in);
     game.isNew = 0;  // the header now comes from a file
@@ -120,7 +119,7 @@ FileResult ReadGameHeader(const std::string& path, GameHeader& header) {
     }
     std::array<std::uint8_t, GameHeader::kRecordSize> bytes{};
     if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        return FileResult::Fail(FileStatus::kDamaged, path + ": file ends inside the game header");
+        return FileResult::Fail(FileStatus::kDamaged, path + ": " + std::string(kEndsInGameHeader));
     }
     ByteReader in(bytes);
     header = DecodeGameHeader(in);

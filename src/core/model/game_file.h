@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/file_result.h"
@@ -12,6 +13,8 @@
 namespace tally {
 
 inline constexpr std::size_t kGameTrailerSize = 21;
+inline constexpr std::string_view kEndsInGameHeader = "file ends inside the game header";
+inline constexpr std::string_view kEndsInTrailer = "file ends inside the score and resume values";
 
 std::vector<std::uint8_t> EncodeGame(const Game& game);
 // Reads into `game` (normally a new one) block by block. On damage what was

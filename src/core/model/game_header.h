@@ -18,6 +18,9 @@ struct GameDate {
 
 struct GameHeader {
     static constexpr std::size_t kRecordSize = 284;
+    // After the site and the seven officials.
+    static constexpr std::size_t kHomeNameOffset = 8 * NameText::kSize;
+    static constexpr std::size_t kVisitorNameOffset = kHomeNameOffset + NameText::kSize;
 
     NameText site;
     NameText referee;

@@ -44,9 +44,9 @@ void EncodeTeamImage(ByteWriter& out, const Team& team) {
 FileResult DecodeTeamImage(ByteReader& in, Team& team) {
     if (!in.Has(kTeamImageFixedSize)) {
         in.Skip(in.remaining());
-        return FileResult::Fail(FileStatus::kDamaged, "file ends inside a team's names");
+        return FileResult::Fail(FileStatus::kDamaged, std::string(kEndsInTeamNames));
     }
-    in.Skip(PathText::kSize);  // where the file was when written; not used
+    in.Skip(kTeamImageNameOffset);  // where the file was when written; not used
     in.Text(team.name);
     in.Text(team.coach);
     in.Text(team.assistant);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/byte_codec.h"
@@ -14,6 +15,9 @@
 namespace tally {
 
 inline constexpr std::size_t kTeamImageFixedSize = 703;
+// The team's name follows the stored path of its file.
+inline constexpr std::size_t kTeamImageNameOffset = PathText::kSize;
+inline constexpr std::string_view kEndsInTeamNames = "file ends inside a team's names";
 
 void EncodeTeamImage(ByteWriter& out, const Team& team);
 // Reads one team image into `team`, keeping its in-memory path. On damage the

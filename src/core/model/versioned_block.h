@@ -49,25 +49,37 @@ inline FileResult ReadBlockHead(ByteReader& in, std::string_view what, BlockHead
     return FileResult::Ok();
 }
 
+// How many of the block's records the bytes left can hold, never more than its count.
+inline std::size_t RecordsThatFit(const ByteReader& in, const BlockHead& head,
+                                  std::size_t recordSize) {
+    const std::size_t wanted = static_cast<std::size_t>(head.count);
+    const std::size_t fit = in.remaining() / recordSize;
+    return wanted < fit ? wanted : fit;
+}
+
+// A count the file cannot hold: the rest of the bytes are passed over.
+inline FileResult ShortBlock(ByteReader& in, const BlockHead& head, std::size_t held,
+                             std::string_view what) {
+    in.Skip(in.remaining());
+    return FileResult::Fail(FileStatus::kDamaged,
+                            std::string(what) + " holds " + std::to_string(head.count) +
+                                " records but the file has room for " + std::to_string(held));
+}
+
 // Reads the records that the bytes left can hold, never more than the count;
 // a count the file cannot hold is reported as damage after the whole records.
 template <typename Record, typename Decode>
 FileResult ReadRecords(ByteReader& in, const BlockHead& head, std::size_t recordSize,
                        std::string_view what, Decode decode, std::vector<Record>& records) {
-    const std::size_t wanted = static_cast<std::size_t>(head.count);
-    const std::size_t fit = in.remaining() / recordSize;
-    const std::size_t n = wanted < fit ? wanted : fit;
+    const std::size_t n = RecordsThatFit(in, head, recordSize);
     records.clear();
     records.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         ByteReader record = in.Sub(recordSize);
         records.push_back(decode(record));
     }
-    if (n < wanted) {
-        in.Skip(in.remaining());
-        return FileResult::Fail(FileStatus::kDamaged,
-                                std::string(what) + " holds " + std::to_string(wanted) +
-                                    " records but the file has room for " + std::to_string(n));
+    if (n < static_cast<std::size_t>(head.count)) {
+        return ShortBlock(in, head, n, what);
     }
     return FileResult::Ok();
 }

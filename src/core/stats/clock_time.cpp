@@ -37,12 +37,6 @@ ClockTime Add(const ClockTime& a, const ClockTime& b) {
     return HeldClock(minutes, seconds);
 }
 
-ClockTime RegulationMark(const Play& play, const LeagueOptions& options) {
-    return HeldClock(
-        play.clockMinutes + QuarterStartMinutes(play.quarter + std::int64_t{1}, options),
-        play.clockSeconds);
-}
-
 ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options) {
     return HeldClock(QuarterStartMinutes(quarter + std::int64_t{1}, options), 0);
 }
@@ -53,10 +47,6 @@ std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& opti
 
 std::string ClockText(const ClockTime& time) {
     return Format(time.seconds < 10 ? "%d:0%d" : "%d:%d", time.minutes, time.seconds);
-}
-
-bool HasRecordedClock(const Play& play) {
-    return play.clockSeconds > 0 || play.clockMinutes > 0;
 }
 
 }  // namespace tally

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model/play.h"
+#include "core/model/play_facts.h"
 #include "core/settings/league_options.h"
 
 namespace tally {
@@ -27,15 +27,17 @@ ClockTime Subtract(const ClockTime& a, const ClockTime& b);
 // a + b, carrying 60 seconds into a minute once when the seconds reach 60.
 ClockTime Add(const ClockTime& a, const ClockTime& b);
 
-// Time left in regulation at a play's recorded clock (time left in its quarter).
-ClockTime RegulationMark(const Play& play, const LeagueOptions& options);
-// Minutes left in regulation when `quarter` (counted from 0) starts; 64 bits
-// wide so that no stored quarter overflows it.
-std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& options);
-
 // Minutes left in regulation when `quarter` (counted from 0) starts, in 64
 // bits so that no stored quarter or league option overflows it.
 std::int64_t QuarterStartMinutes(std::int64_t quarter, const LeagueOptions& options);
+
+// Time left in regulation at a play's recorded clock (time left in its quarter).
+template <PlaySituation P>
+ClockTime RegulationMark(const P& play, const LeagueOptions& options) {
+    return HeldClock(
+        play.clockMinutes + QuarterStartMinutes(play.quarter + std::int64_t{1}, options),
+        play.clockSeconds);
+}
 
 // Time left in regulation when the quarter ends.
 ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options);
@@ -43,6 +45,9 @@ ClockTime QuarterEndMark(std::int32_t quarter, const LeagueOptions& options);
 // "m:ss" ("%d:0%d" below ten seconds, else "%d:%d").
 std::string ClockText(const ClockTime& time);
 
-bool HasRecordedClock(const Play& play);
+template <PlaySituation P>
+bool HasRecordedClock(const P& play) {
+    return play.clockSeconds > 0 || play.clockMinutes > 0;
+}
 
 }  // namespace tally

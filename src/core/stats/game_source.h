@@ -2,6 +2,7 @@
 // game files read one at a time so that only one game is ever in memory.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "core/model/file_result.h"
 #include "core/model/game.h"
+#include "core/model/play_facts.h"
 #include "core/model/side.h"
 
 namespace tally {
@@ -23,6 +25,8 @@ struct SkippedGame {
 
 struct GameReadReport {
     std::vector<SkippedGame> skipped;
+    // Games read whole in which the analysed team plays.
+    std::size_t analysed = 0;
     bool allRead() const { return skipped.empty(); }
 };
 
@@ -32,9 +36,32 @@ struct GameReadReport {
 GameReadReport ForEachGameFile(std::span<const std::string> paths,
                                const std::function<void(const Game&)>& visit);
 
+// How the statistics read saved games: the fields they use, straight from
+// each play record's bytes, or every record decoded whole as opening a game
+// decodes it. Both give the same games and the same verdicts on damage.
+enum class GameReading { kStatFields, kWholeGames };
+
+// One game of the analysed team as the statistics see it.
+struct AnalysedGame {
+    Side side = Side::kHome;  // the analysed team's
+    std::span<const PlayFacts> plays;
+};
+
+// Reads each file once, in order, into one buffer kept across files; a game
+// in which the team plays is handed to `visit`, the others are only checked.
+// Files that cannot be opened or are damaged are skipped as ForEachGameFile skips them.
+GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::string_view teamName,
+                                   GameReading reading,
+                                   const std::function<void(const AnalysedGame&)>& visit);
+
 // The side whose team record bears `teamName`: the visitor is tested first, so
 // a game between two teams of one name is analysed for the visitor. Empty when
 // neither team has the name (the game is skipped).
+std::optional<Side> AnalysedSide(std::string_view visitorName, std::string_view homeName,
+                                 std::string_view teamName);
 std::optional<Side> AnalysedSide(const Game& game, std::string_view teamName);
+
+// The plays of an in-memory game as the statistics read them; they point into `game`.
+std::vector<PlayFacts> FactsOfPlays(const Game& game);
 
 }  // namespace tally

@@ -14,8 +14,6 @@ namespace tally {
 
 namespace {
 
-constexpr std::int32_t kFirstOvertime = 4;
-
 std::array<std::string, ScoreByQuarter::kCells> Cells(const Game& game, Side side, int top,
                                                       const LeagueOptions& options) {
     std::array<std::string, ScoreByQuarter::kCells> cells;
@@ -111,7 +109,7 @@ std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptio
             line.plays = drivePlays;
             line.yards = driveYards;
             const auto clocked = std::find_if(plays.begin() + static_cast<std::ptrdiff_t>(i),
-                                              plays.end(), HasRecordedClock);
+                                              plays.end(), HasRecordedClock<Play>);
             if (clocked != plays.end()) {
                 line.clockMinutes = clocked->clockMinutes;
                 line.clockSeconds = clocked->clockSeconds;

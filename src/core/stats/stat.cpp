@@ -53,21 +53,25 @@ void Stat::Compute(const Game& gameBeingRecorded, const LeagueOptions& options) 
     Finish(0);
 }
 
-GameReadReport Stat::Compute(const LeagueOptions& options) {
+void Stat::AddGame(const Game& game, const LeagueOptions& options) {
+    if (const std::optional<Side> side = AnalysedSide(game, teamName.view())) {
+        const std::vector<PlayFacts> plays = FactsOfPlays(game);
+        AddAnalysedGame({*side, plays}, options);
+    }
+}
+
+GameReadReport Stat::Compute(const LeagueOptions& options, GameReading reading) {
     ClearTables();
     GameReadReport report =
-        ForEachGameFile(gameFiles, [&](const Game& game) { AddGame(game, options); });
+        ForEachAnalysedGame(gameFiles, teamName.view(), reading,
+                            [&](const AnalysedGame& game) { AddAnalysedGame(game, options); });
     Finish(gameCount());
     return report;
 }
 
-void Stat::AddGame(const Game& game, const LeagueOptions& options) {
-    const std::optional<Side> side = AnalysedSide(game, teamName.view());
-    if (!side) {
-        return;
-    }
-    const std::uint8_t ours = static_cast<std::uint8_t>(*side);
-    for (const Play& play : game.plays) {
+void Stat::AddAnalysedGame(const AnalysedGame& game, const LeagueOptions& options) {
+    const std::uint8_t ours = static_cast<std::uint8_t>(game.side);
+    for (const PlayFacts& play : game.plays) {
         if (play.homeHasBall == ours) {
             AddOwnPlay(play, options);
         } else {
@@ -76,7 +80,7 @@ void Stat::AddGame(const Game& game, const LeagueOptions& options) {
     }
 }
 
-void Stat::AddOwnPlay(const Play& play, const LeagueOptions& options) {
+void Stat::AddOwnPlay(const PlayFacts& play, const LeagueOptions& options) {
     const auto& slot = play.players;
     const bool touchdown = play.scoreType == score_type::kTouchdown;
     switch (play.playType) {
@@ -186,7 +190,7 @@ void Stat::AddOwnPlay(const Play& play, const LeagueOptions& options) {
     }
 }
 
-void Stat::CreditRecovery(const Play& play) {
+void Stat::CreditRecovery(const PlayFacts& play) {
     if (play.fumbleType == fumble_type::kLost) {
         if (DefenderRow* recoverer = defenders_.Ensure(play.players[kRecoverySlot])) {
             recoverer->fumbleRecoveries += 1;
@@ -194,7 +198,7 @@ void Stat::CreditRecovery(const Play& play) {
     }
 }
 
-void Stat::AddOpponentPlay(const Play& play, const LeagueOptions& options) {
+void Stat::AddOpponentPlay(const PlayFacts& play, const LeagueOptions& options) {
     const auto& slot = play.players;
     if (!IsKick(play.playType)) {
         if (DefenderRow* tackler = defenders_.Ensure(slot[kTacklerSlot])) {

@@ -48,7 +48,8 @@ class Stat {
     void Compute(const Game& gameBeingRecorded, const LeagueOptions& options);
     // Over gameFiles, one game in memory at a time. Files that could not be
     // read whole add nothing and are listed in the report.
-    GameReadReport Compute(const LeagueOptions& options);
+    GameReadReport Compute(const LeagueOptions& options,
+                           GameReading reading = GameReading::kStatFields);
 
     // Before the game being recorded is analysed again: empties the tables and
     // forgets the game files; the team name stays.
@@ -76,9 +77,10 @@ class Stat {
     void Finish(std::int32_t perGameDivisor);
 
   private:
-    void AddOwnPlay(const Play& play, const LeagueOptions& options);
-    void AddOpponentPlay(const Play& play, const LeagueOptions& options);
-    void CreditRecovery(const Play& play);
+    void AddAnalysedGame(const AnalysedGame& game, const LeagueOptions& options);
+    void AddOwnPlay(const PlayFacts& play, const LeagueOptions& options);
+    void AddOpponentPlay(const PlayFacts& play, const LeagueOptions& options);
+    void CreditRecovery(const PlayFacts& play);
 
     StatTable<PasserRow> passers_;
     StatTable<RusherRow> rushers_;

@@ -5,16 +5,16 @@
 #include "core/engine/field_arithmetic.h"
 #include "core/model/codes.h"
 #include "core/model/format.h"
+#include "core/model/scoring_rule.h"
 #include "core/stats/clock_time.h"
+#include "core/stats/game_source.h"
 #include "core/stats/kick_plays.h"
 
 namespace tally {
 
 namespace {
 
-constexpr std::int32_t kFirstOvertime = 4;
-
-void CountFumble(TeamFigures& f, const Play& play) {
+void CountFumble(TeamFigures& f, const PlayFacts& play) {
     if (play.fumbleType == fumble_type::kRetained) {
         f.fumbles += 1;
     } else if (play.fumbleType == fumble_type::kLost) {
@@ -26,7 +26,7 @@ void CountFumble(TeamFigures& f, const Play& play) {
     }
 }
 
-void CountOwnPlay(TeamFigures& f, const Play& play, const LeagueOptions& options) {
+void CountOwnPlay(TeamFigures& f, const PlayFacts& play, const LeagueOptions& options) {
     const std::int32_t type = play.playType;
     if (play.firstDownType != first_down_type::kNone) {
         f.firstDowns += 1;
@@ -104,7 +104,7 @@ void CountOwnPlay(TeamFigures& f, const Play& play, const LeagueOptions& options
     }
 }
 
-void CountOpponentPlay(TeamFigures& f, const Play& play, const LeagueOptions& options) {
+void CountOpponentPlay(TeamFigures& f, const PlayFacts& play, const LeagueOptions& options) {
     const std::int32_t type = play.playType;
     if (play.kickResult == kick_result::kRunback) {
         if (type == play_type::kPunt) {
@@ -135,13 +135,13 @@ void CountOpponentPlay(TeamFigures& f, const Play& play, const LeagueOptions& op
 // Time of possession over plays start..boundary: the team's time runs from the
 // clock of the play before it gained the ball to the clock of the play before
 // it lost it, and to the end of a quarter it held the ball into.
-ClockTime Possession(const Game& game, std::uint8_t team, std::size_t start, std::size_t boundary,
-                     const Period& period, const LeagueOptions& options) {
+ClockTime Possession(std::span<const PlayFacts> plays, std::uint8_t team, std::size_t start,
+                     std::size_t boundary, const Period& period, const LeagueOptions& options) {
     ClockTime mark = HeldClock(QuarterStartMinutes(period.first, options), 0);
     ClockTime possession;
     for (std::size_t i = std::max<std::size_t>(start, 1); i <= boundary; ++i) {
-        const Play& prev = game.plays[i - 1];
-        const Play& cur = game.plays[i];
+        const PlayFacts& prev = plays[i - 1];
+        const PlayFacts& cur = plays[i];
         if (cur.homeHasBall != prev.homeHasBall) {
             const ClockTime prevMark = RegulationMark(prev, options);
             if (prev.homeHasBall == team) {
@@ -158,13 +158,14 @@ ClockTime Possession(const Game& game, std::uint8_t team, std::size_t start, std
     return possession;
 }
 
-int PeriodPoints(const Game& game, Side side, const Period& period, const LeagueOptions& options) {
+int PeriodPoints(std::span<const PlayFacts> plays, Side side, const Period& period,
+                 const LeagueOptions& options) {
     int points = 0;
     for (std::int32_t q = period.first; q <= std::min(period.last, kFirstOvertime - 1); ++q) {
-        points += game.PointsInQuarter(q, side, options);
+        points += PointsInQuarter(plays, q, side, options);
     }
     if (period.last >= kFirstOvertime) {
-        points += game.PointsInQuarter(kFirstOvertime, side, options);  // all overtime, once
+        points += PointsInQuarter(plays, kFirstOvertime, side, options);  // all overtime, once
     }
     return points;
 }
@@ -177,27 +178,31 @@ void ClearTeamFigures(TeamFigures& figures) {
 
 TeamFigures ComputeTeamFigures(const Game& game, bool home, const Period& period,
                                const LeagueOptions& options) {
+    return ComputeTeamFigures(FactsOfPlays(game), home, period, options);
+}
+
+TeamFigures ComputeTeamFigures(std::span<const PlayFacts> plays, bool home, const Period& period,
+                               const LeagueOptions& options) {
     TeamFigures f;
-    const auto& plays = game.plays;
-    const auto inPeriod = [&](const Play& p) { return period.Holds(p.quarter); };
+    const auto inPeriod = [&](const PlayFacts& p) { return period.Holds(p.quarter); };
     const auto first = std::find_if(plays.begin(), plays.end(), inPeriod);
     if (first == plays.end()) {
         return f;
     }
     const std::size_t start = static_cast<std::size_t>(first - plays.begin());
     const auto beyond = std::find_if(plays.begin(), plays.end(),
-                                     [&](const Play& p) { return p.quarter > period.last; });
+                                     [&](const PlayFacts& p) { return p.quarter > period.last; });
     const std::size_t boundary =
         beyond != plays.end() ? static_cast<std::size_t>(beyond - plays.begin()) : plays.size() - 1;
 
     const Side side = SideOf(home);
     const std::uint8_t team = static_cast<std::uint8_t>(side);
-    const ClockTime held = Possession(game, team, start, boundary, period, options);
+    const ClockTime held = Possession(plays, team, start, boundary, period, options);
     f.possessionMinutes = held.minutes;
     f.possessionSeconds = held.seconds;
-    f.points = PeriodPoints(game, side, period, options);
+    f.points = PeriodPoints(plays, side, period, options);
 
-    for (const Play& play : plays) {
+    for (const PlayFacts& play : plays) {
         if (!inPeriod(play)) {
             continue;
         }

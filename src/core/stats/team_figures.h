@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/model/fixed_text.h"
 #include "core/model/game.h"
+#include "core/model/play_facts.h"
 #include "core/settings/league_options.h"
 #include "core/stats/period.h"
 
@@ -69,6 +71,9 @@ void ClearTeamFigures(TeamFigures& figures);
 // One team's figures over the period. A period without a play gives cleared
 // figures; otherwise every play of the period counts, the game's last included.
 TeamFigures ComputeTeamFigures(const Game& game, bool home, const Period& period,
+                               const LeagueOptions& options);
+// The same over the plays of a game as the statistics read them.
+TeamFigures ComputeTeamFigures(std::span<const PlayFacts> plays, bool home, const Period& period,
                                const LeagueOptions& options);
 
 // Adds one game's counts into a running total; the averages and the

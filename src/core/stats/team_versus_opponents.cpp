@@ -4,15 +4,11 @@ namespace tally {
 
 namespace {
 
-void AddGame(TeamStat& out, const Game& game, std::string_view teamName, const Period& period,
+void AddGame(TeamStat& out, const AnalysedGame& game, const Period& period,
              const LeagueOptions& options) {
-    const std::optional<Side> side = AnalysedSide(game, teamName);
-    if (!side) {
-        return;
-    }
-    out.home = ComputeTeamFigures(game, true, period, options);
-    out.visitor = ComputeTeamFigures(game, false, period, options);
-    const bool home = IsHome(*side);
+    out.home = ComputeTeamFigures(game.plays, true, period, options);
+    out.visitor = ComputeTeamFigures(game.plays, false, period, options);
+    const bool home = IsHome(game.side);
     AddTeamFigures(out.team, home ? out.home : out.visitor);
     AddTeamFigures(out.opponents, home ? out.visitor : out.home);
 }
@@ -32,16 +28,19 @@ void Finish(TeamStat& out) {
 void ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Game& gameBeingRecorded,
                                 const Period& period, const LeagueOptions& options) {
     Start(out);
-    AddGame(out, gameBeingRecorded, stat.teamName.view(), period, options);
+    if (const std::optional<Side> side = AnalysedSide(gameBeingRecorded, stat.teamName.view())) {
+        const std::vector<PlayFacts> plays = FactsOfPlays(gameBeingRecorded);
+        AddGame(out, {*side, plays}, period, options);
+    }
     Finish(out);
 }
 
 GameReadReport ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Period& period,
-                                          const LeagueOptions& options) {
+                                          const LeagueOptions& options, GameReading reading) {
     Start(out);
-    GameReadReport report = ForEachGameFile(stat.gameFiles, [&](const Game& game) {
-        AddGame(out, game, stat.teamName.view(), period, options);
-    });
+    GameReadReport report =
+        ForEachAnalysedGame(stat.gameFiles, stat.teamName.view(), reading,
+                            [&](const AnalysedGame& game) { AddGame(out, game, period, options); });
     Finish(out);
     return report;
 }

@@ -24,6 +24,7 @@ void ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Game& gam
 // Over stat.gameFiles, one game in memory at a time; files that could not be
 // read whole add nothing and are listed in the report.
 GameReadReport ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Period& period,
-                                          const LeagueOptions& options);
+                                          const LeagueOptions& options,
+                                          GameReading reading = GameReading::kStatFields);
 
 }  // namespace tally

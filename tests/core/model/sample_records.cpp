@@ -90,4 +90,52 @@ Game SampleGame(int plays) {
     return g;
 }
 
+// Version 11 blocks: no marker, 37-byte players, 331-byte plays.
+void WriteOldPlayer(ByteWriter& out, const char* name, int number, int position, int status) {
+    out.Text(NameText(name));
+    out.I32(number);
+    out.I32(position);
+    out.I32(status);
+}
+
+void WriteOldTeam(ByteWriter& out, const char* name) {
+    out.Text(PathText("C:\\OLD\\TEAM.TEM"));
+    out.Text(NameText(name));
+    out.Text(NameText("Coach"));
+    out.Text(NameText("Assistant"));
+    out.Text(PathText("default.bmp"));
+    out.I32(0);
+    out.I32(0);
+    for (int i = 0; i < 4; ++i) {
+        out.Text(NameText("Starter"));
+    }
+    out.I32(3);
+    WriteOldPlayer(out, "Back", 22, 6, 1);
+    WriteOldPlayer(out, "Backer", 55, 6, 2);
+    WriteOldPlayer(out, "Bench", -1, 6, 0);
+}
+
+void WriteOldPlay(ByteWriter& out, const Play& play) {
+    ByteWriter current;
+    EncodePlay(current, play);
+    out.Bytes(std::span(current.bytes()).first(93));
+    WriteOldPlayer(out, "Passer", 12, 1, 1);
+    for (int slot = 1; slot < static_cast<int>(kPlayerSlots); ++slot) {
+        WriteOldPlayer(out, "Defender", 50 + slot, 13, 2);
+    }
+    out.Zeros(16);
+}
+
+void WriteTrailer(ByteWriter& out) {
+    out.I32(14);
+    out.I32(7);
+    out.I32(2);
+    out.U8(1);
+    out.U8(0);
+    out.U8(0);
+    out.U8(1);
+    out.I32(35);
+    out.U8(0);
+}
+
 }  // namespace tally::testing
