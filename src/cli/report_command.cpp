@@ -1,9 +1,9 @@
 // tallyfold-cli report: the report windows' texts of saved games on standard
 // output, or their export files written as the report windows write them.
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "command.h"
@@ -18,7 +18,6 @@
 #include "core/reports/summary_lines.h"
 #include "core/reports/team_figures_writer.h"
 #include "core/stats/drive_summary.h"
-#include "core/stats/game_selection.h"
 #include "core/stats/scoring_summary.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"
@@ -152,17 +151,25 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
     }
 }
 
-// The team names the game selection would offer for these files; a file it
-// would not take is named.
-std::vector<std::string> OfferedTeams(CommandContext& ctx, const ReportOptions& o,
-                                      bool nameRefused) {
-    GameSelection selection;
+// The team names the headers of these files give, each once, in the order
+// they first appear; every file is read, however many are named.
+std::vector<std::string> ListedTeams(CommandContext& ctx, const ReportOptions& o) {
+    std::vector<std::string> teams;
+    std::unordered_set<std::string> seen;
     for (const std::string& path : o.games) {
-        if (selection.SelectGame(path) == GameSelection::AddResult::kNotAGameFile && nameRefused) {
+        GameHeader header;
+        if (!ReadGameHeader(path, header)) {
             ctx.err << "report: skipped " << path << ": not a readable game file\n";
+            continue;
+        }
+        for (const NameText* name : {&header.homeName, &header.visitorName}) {
+            // A game without a name adds none, since no team could be analysed under it.
+            if (!name->empty() && seen.insert(name->str()).second) {
+                teams.push_back(name->str());
+            }
         }
     }
-    return {selection.teamNames().begin(), selection.teamNames().end()};
+    return teams;
 }
 
 // Names the files the statistics skipped; false when none could be read.
@@ -179,14 +186,13 @@ bool ReportSkipped(CommandContext& ctx, const ReportOptions& o, const GameReadRe
 
 int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     if (o.kind == ReportKind::kListTeams) {
-        const std::vector<std::string> teams = OfferedTeams(ctx, o, true);
+        const std::vector<std::string> teams = ListedTeams(ctx, o);
         Print(ctx, teams);
         return teams.empty() && !o.games.empty() ? kExitRefused : kExitOk;
     }
     Stat stat;
     stat.teamName.Set(o.team);
     stat.gameFiles = o.games;
-    const std::vector<std::string> teams = OfferedTeams(ctx, o, false);
 
     TeamStat versus;
     const GameReadReport report = o.kind == ReportKind::kIndividual
@@ -195,7 +201,7 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     if (!ReportSkipped(ctx, o, report)) {
         return kExitRefused;
     }
-    if (std::find(teams.begin(), teams.end(), o.team) == teams.end()) {
+    if (report.analysed == 0) {
         ctx.err << "report: no game names the team '" << o.team << "'\n";
         return kExitRefused;
     }

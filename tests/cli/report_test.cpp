@@ -201,6 +201,31 @@ TEST_F(ReportTest, ListTeamsOffersEveryTeamOnceAndNamesFilesItCannotTake) {
     EXPECT_NE(run.err.find(damaged_), std::string::npos);
 }
 
+// The game selection takes 1000 games; the command line takes any number and
+// finds a team that only the last of them names.
+TEST_F(ReportTest, TeamsOfFilesPastTheThousandthAreFound) {
+    std::vector<std::string> args = {"report", "--list-teams"};
+    for (int i = 0; i < 1000; ++i) {
+        const std::string link = dir_.File("again-" + std::to_string(i) + ".gam");
+        fs::create_hard_link(game_, link);
+        args.push_back(link);
+    }
+    Game other = testing::ReportGame("Late Comers", "Far Travellers");
+    const std::string last = dir_.File("last.gam");
+    ASSERT_TRUE(Save(other, last).ok());
+    args.push_back(last);
+
+    const auto listed = RunCli(args);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, kBadgers + "\nHarlow & Hythe Hawks\nLate Comers\nFar Travellers\n");
+
+    args[1] = "individual";
+    args.insert(args.begin() + 2, {"--team", "Far Travellers", "--category", "passer"});
+    const auto report = RunCli(args);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("* Passer Stats *"), std::string::npos) << report.out;
+}
+
 TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
     const auto alone = RunCli({"report", "individual", "--team", kBadgers, game_});
     const auto run = RunCli({"report", "individual", "--team", kBadgers, damaged_, game_});

@@ -25,7 +25,7 @@ bool Holds(const std::vector<std::string>& list, std::string_view text) {
 
 GameSelection::AddResult GameSelection::SelectGame(const std::string& path) {
     const std::string full = FullPath(path);
-    if (Holds(paths_, full)) {
+    if (pathSet_.contains(full)) {
         return AddResult::kAlreadyChosen;
     }
     if (paths_.size() >= kMaxGames) {
@@ -36,6 +36,7 @@ GameSelection::AddResult GameSelection::SelectGame(const std::string& path) {
         return AddResult::kNotAGameFile;
     }
     paths_.push_back(full);
+    pathSet_.insert(full);
     chosen_.push_back({header.homeName.str(), header.visitorName.str()});
     AddTeamName(chosen_.back().homeName);
     AddTeamName(chosen_.back().visitorName);
@@ -56,6 +57,7 @@ bool GameSelection::RemoveGame(std::size_t index) {
         return false;
     }
     const ChosenGame removed = chosen_[index];
+    pathSet_.erase(paths_[index]);
     paths_.erase(paths_.begin() + static_cast<std::ptrdiff_t>(index));
     chosen_.erase(chosen_.begin() + static_cast<std::ptrdiff_t>(index));
     for (const std::string& name : {removed.homeName, removed.visitorName}) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/model/file_result.h"
@@ -65,6 +66,8 @@ class GameSelection {
     void AddTeamName(const std::string& name);
 
     std::vector<std::string> paths_;
+    // The same paths, for the check that a file is chosen once.
+    std::unordered_set<std::string> pathSet_;
     // The team names of each chosen game, read once when it was chosen.
     std::vector<ChosenGame> chosen_;
     std::vector<std::string> teamNames_;
