@@ -1,0 +1,72 @@
+// tallyfold-cli plays GAME.gam... [--csv] [--indoor]: every recorded play of
+// the games as one row of decoded fields, as aligned text or as comma-separated
+// values with a header row, for a spreadsheet, R or pandas.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "core/reports/csv_writer.h"
+#include "core/reports/plays_table.h"
+#include "core/reports/report_table.h"
+#include "core/settings/league_options.h"
+#include "core/stats/game_source.h"
+
+namespace tally::cli {
+namespace {
+
+struct PlaysOptions {
+    std::vector<std::string> games;
+    bool csv = false;
+    bool indoor = false;
+};
+
+int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
+    LeagueOptions league;
+    league.indoorField = o.indoor;
+    ReportTable table{"plays", PlayColumns(), {}};
+    std::string csv;
+    if (o.csv) {
+        AppendCsvHeader(csv, table.columns);
+    }
+    // A CSV row is written once made, so that a long season is never held whole.
+    const GameReadReport report = ForEachGameFile(o.games, [&](const Game& game) {
+        for (const std::vector<ReportValue>& row : PlayRows(game, league)) {
+            if (o.csv) {
+                AppendCsvRecord(csv, row);
+            } else {
+                table.rows.push_back(row);
+            }
+        }
+        ctx.out << csv;
+        csv.clear();
+    });
+    for (const SkippedGame& skipped : report.skipped) {
+        ctx.err << "plays: skipped " << skipped.path << ": " << skipped.result.reason << '\n';
+    }
+    if (!o.csv) {
+        for (const std::string& line : TableLines(table)) {
+            ctx.out << line << '\n';
+        }
+    }
+    ctx.out << csv;
+    return report.skipped.size() == o.games.size() ? kExitRefused : kExitOk;
+}
+
+Runner DefinePlays(CLI::App& app) {
+    auto o = std::make_shared<PlaysOptions>();
+    app.add_option("GAME.gam", o->games, "the game files, in order")->required();
+    app.add_flag("--csv", o->csv, "comma-separated values with a header row");
+    app.add_flag("--indoor", o->indoor, "measure spots on an indoor field");
+    return [o](CommandContext& ctx) { return RunPlays(ctx, *o); };
+}
+
+const CommandRegistration registration({
+    "plays",
+    "print every play of the games as one row of decoded fields",
+    DefinePlays,
+});
+
+}  // namespace
+}  // namespace tally::cli
