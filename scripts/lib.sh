@@ -11,6 +11,10 @@ PACKAGES=(
   poppler-utils xvfb xauth
 )
 
+# Only the benchmarks need these (the pandas peer in bench/peer); neither the
+# build nor the tests do.
+BENCH_PACKAGES=(python3-pandas)
+
 log() { printf '\n==> %s\n' "$*"; }
 
 as_root() {
@@ -18,8 +22,17 @@ as_root() {
 }
 
 ensure_packages() {
+  install_missing "${PACKAGES[@]}"
+}
+
+ensure_bench_packages() {
+  install_missing "${BENCH_PACKAGES[@]}"
+}
+
+# install_missing PACKAGE...: installs those of them that are not installed.
+install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
