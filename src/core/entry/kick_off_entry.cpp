@@ -49,6 +49,10 @@ KickOffForm OpenKickOffEntry(const Scorebook& book) {
 }
 
 std::string TouchbackYardLine(const LeagueOptions& options) {
+    return options.indoorField ? "15" : "20";
+}
+
+std::string KickOffTouchbackYardLine(const LeagueOptions& options) {
     return options.indoorField ? "15" : std::to_string(options.kickOffTouchBackTo);
 }
 
@@ -59,7 +63,7 @@ std::string KickedOutOfBoundsYardLine(const LeagueOptions& options) {
 void ClickKickOffTouchBack(KickOffForm& form, const LeagueOptions& options) {
     form.result = KickOffResult::kTouchBack;
     form.kickedTo.yardLine = "0";
-    form.finalSpot.yardLine = TouchbackYardLine(options);
+    form.finalSpot.yardLine = KickOffTouchbackYardLine(options);
 }
 
 void ClickKickOffOutOfBounds(KickOffForm& form, const LeagueOptions& options) {

@@ -62,9 +62,11 @@ KickOffEntryLists KickOffLists(const Scorebook& book);
 // preselected, "&Returned" ticked and both spot groups on the receiving half.
 KickOffForm OpenKickOffEntry(const Scorebook& book);
 
-// The Final Spot yard line a touchback gives: the league's touch-back line
-// (the 20 unless changed), or "15" indoors.
+// The Final Spot yard line a punt's touchback gives: "20", or "15" indoors.
 std::string TouchbackYardLine(const LeagueOptions& options);
+// The Final Spot yard line a kick off's touchback gives: the league's
+// touch-back line (the 20 unless changed), or "15" indoors.
+std::string KickOffTouchbackYardLine(const LeagueOptions& options);
 // The Final Spot yard line a kick off out of bounds gives: "35", or "15" indoors.
 std::string KickedOutOfBoundsYardLine(const LeagueOptions& options);
 

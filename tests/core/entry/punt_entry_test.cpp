@@ -51,6 +51,7 @@ TEST_F(PuntEntryTest, TouchBackFillsTheYardLines) {
     for (bool indoor : {false, true}) {
         LeagueOptions options;
         options.indoorField = indoor;
+        options.kickOffTouchBackTo = 30;  // a kick off's line: punts keep the 20
         PuntForm form = OpenPuntEntry(book);
         ClickPuntTouchBack(form, options);
         EXPECT_EQ(form.result, PuntResult::kTouchBack);
