@@ -139,6 +139,24 @@ TEST(Bench, PrintsEveryFigureAndTheSameChecksumsEachRun) {
     EXPECT_NE(ChecksumLines(first.out), ChecksumLines(other.out));
 }
 
+// The bench's signature, as a chess engine pins its node count: the generated
+// season's plays, the statistics over it and the scoring form's refresh. Any
+// change to the generator, the rules or the statistics moves one of them.
+TEST(Bench, SignatureMatchesTheReferenceValues) {
+    const CliRun run = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> reference = {
+        "checksum 3f830c98efb12256",  // the plays of the generated season
+        "checksum 341558ababfb2e64",  // multi-game statistics
+        "checksum 34f1c5e009db34bf",  // the refresh after one play
+    };
+    EXPECT_EQ(ChecksumLines(run.out), reference)
+        << "The generated seasons or their statistics have changed. If the change is meant "
+           "(a rule, the generator or a statistic changed on purpose), say in the commit "
+           "message what moved and why, and copy the new values above:\n"
+        << run.out;
+}
+
 TEST(Bench, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"bench", "--games"},

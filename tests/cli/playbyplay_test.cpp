@@ -9,12 +9,14 @@
 #include "core/model/codes.h"
 #include "core/model/game.h"
 #include "core/model/game_file.h"
+#include "golden_file.h"
 #include "run_cli.h"
 #include "temp_dir.h"
 
 namespace tally {
 namespace {
 
+using testing::ExpectGolden;
 using testing::GoldenPath;
 using testing::ReadText;
 using testing::RunCli;
@@ -128,7 +130,7 @@ TEST_F(PlayByPlayTest, PrintsTheTitleAndOneLinePerPlay) {
     const auto run = RunCli({"playbyplay", path_, "--title"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadText(GoldenPath("playbyplay.txt")));
+    ExpectGolden(GoldenPath("playbyplay.txt"), run.out);
 
     // Without the title the lines are the same, one per play.
     const auto plain = RunCli({"playbyplay", path_});

@@ -11,6 +11,7 @@
 
 #include "../core/reports/report_game.h"
 #include "core/model/game_file.h"
+#include "golden_file.h"
 #include "run_cli.h"
 #include "temp_dir.h"
 
@@ -18,6 +19,7 @@ namespace tally {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ExpectGolden;
 using testing::GoldenPath;
 using testing::ReadText;
 using testing::RunCli;
@@ -26,18 +28,11 @@ using testing::SourcePath;
 const std::string kBadgers(testing::kReportHome);
 
 // The export goldens of the report writers' own tests.
-std::string WriterGolden(const std::string& name) {
-    return ReadText(SourcePath("tests/core/reports/golden/" + name));
+std::string WriterGoldenPath(const std::string& name) {
+    return SourcePath("tests/core/reports/golden/" + name);
 }
-
-void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::string path = GoldenPath(name);
-    if (std::getenv("TALLYFOLD_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    ASSERT_TRUE(fs::exists(path)) << path;
-    EXPECT_EQ(actual, ReadText(path)) << "golden file " << name;
+std::string WriterGolden(const std::string& name) {
+    return ReadText(WriterGoldenPath(name));
 }
 
 std::size_t Lines(const std::string& text) {
@@ -80,7 +75,7 @@ TEST_F(ReportTest, WindowTextsOfOneGame) {
         const auto run = RunCli(args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        ExpectGolden(c.golden, run.out);
+        ExpectGolden(GoldenPath(c.golden), run.out);
     }
     // The play by play is the play list under its title, as playbyplay prints it.
     const auto lines = RunCli({"report", "playbyplay", game_});
@@ -92,10 +87,10 @@ TEST_F(ReportTest, WindowTextsOfOneGame) {
 TEST_F(ReportTest, TeamAndIndividualStatisticsOverTwoGames) {
     const auto team = RunCli({"report", "team", "--team", kBadgers, game_, second_});
     EXPECT_EQ(team.status, 0) << team.err;
-    ExpectGolden("report-team.txt", team.out);
+    ExpectGolden(GoldenPath("report-team.txt"), team.out);
     const auto individual = RunCli({"report", "individual", "--team", kBadgers, game_, second_});
     EXPECT_EQ(individual.status, 0) << individual.err;
-    ExpectGolden("report-individual.txt", individual.out);
+    ExpectGolden(GoldenPath("report-individual.txt"), individual.out);
 
     // The order of the files is the order in which players first appear.
     const auto reversed = RunCli(
@@ -123,13 +118,13 @@ TEST_F(ReportTest, ExportsAreTheWritersFilesWithTheDialogsNameRules) {
     auto run = RunCli({"report", "summary", game_, "--export", typed, "--html"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Wrote " + typed + ".htm as HTML\n");
-    EXPECT_EQ(ReadText(typed + ".htm"), WriterGolden("game-summary.htm"));
+    ExpectGolden(WriterGoldenPath("game-summary.htm"), ReadText(typed + ".htm"));
 
     // "summary.html" with the text filter is HTML all the same.
     run = RunCli(
         {"report", "team", "--team", kBadgers, game_, second_, "--export", dir_.File("team.html")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadText(dir_.File("team.html")), WriterGolden("team-statistics.htm"));
+    ExpectGolden(WriterGoldenPath("team-statistics.htm"), ReadText(dir_.File("team.html")));
 
     const struct {
         std::vector<std::string> args;
@@ -148,7 +143,7 @@ TEST_F(ReportTest, ExportsAreTheWritersFilesWithTheDialogsNameRules) {
         args.insert(args.end(), {game_, "--export", path});
         run = RunCli(args);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(ReadText(path), WriterGolden(c.golden));
+        ExpectGolden(WriterGoldenPath(c.golden), ReadText(path));
     }
 }
 

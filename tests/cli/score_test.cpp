@@ -6,12 +6,14 @@
 #include <fstream>
 #include <string>
 
+#include "golden_file.h"
 #include "run_cli.h"
 #include "temp_dir.h"
 
 namespace tally {
 namespace {
 
+using testing::ExpectGolden;
 using testing::GoldenPath;
 using testing::ReadText;
 using testing::RunCli;
@@ -42,7 +44,7 @@ TEST(ScoreCommand, ExplainPrintsEveryLineWithItsPlayAndTheSituation) {
     const testing::CliRun run =
         RunCli({"score", "--explain", SourcePath("examples/sample-game.log")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, ReadText(GoldenPath("score-explain.txt")));
+    ExpectGolden(GoldenPath("score-explain.txt"), run.out);
 }
 
 TEST(ScoreCommand, RefusesABadLogAtItsLineAndWritesNoGameFile) {

@@ -8,6 +8,7 @@
 
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
+#include "golden_file.h"
 #include "run_cli.h"
 #include "temp_dir.h"
 
@@ -15,6 +16,7 @@ namespace tally {
 namespace {
 
 using testing::CliRun;
+using testing::ExpectGolden;
 using testing::GoldenPath;
 using testing::ReadText;
 using testing::RunCli;
@@ -40,7 +42,7 @@ TEST(ImportTeam, SampleTextBecomesATeamFile) {
 
     const CliRun dump = RunCli({"dump", made});
     EXPECT_EQ(dump.status, 0) << dump.err;
-    EXPECT_EQ(WithoutPath(dump.out, made), ReadText(GoldenPath("brenmoor-ravens-import.json")));
+    ExpectGolden(GoldenPath("brenmoor-ravens-import.json"), WithoutPath(dump.out, made));
 }
 
 TEST(ImportTeam, BadLineIsRefusedAndNothingIsWritten) {
@@ -116,7 +118,7 @@ TEST(Dump, GameFileShowsEveryField) {
 
     const CliRun run = RunCli({"dump", path});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(WithoutPath(run.out, path), ReadText(GoldenPath("dump-game.json")));
+    ExpectGolden(GoldenPath("dump-game.json"), WithoutPath(run.out, path));
 }
 
 TEST(Dump, RefusesDamagedFilesAndBadUse) {

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/model/game_file.h"
+#include "golden_file.h"
 
 namespace tally {
 namespace {
@@ -22,16 +20,8 @@ TEST(ChartSvg, SecondQuarterOfTheSampleGameMatchesTheGoldenFile) {
     state.quarter = 1;
     const std::string svg = WriteChartSvg(DrawFieldChart(game, state, LeagueOptions{}));
 
-    const std::filesystem::path golden =
-        kSource / "tests" / "core" / "chart" / "golden" / "sample-game-q2.svg";
-    if (std::getenv("TALLYFOLD_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(golden, std::ios::binary) << svg;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden;
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(svg, expected.str());
+    testing::ExpectGolden(kSource / "tests" / "core" / "chart" / "golden" / "sample-game-q2.svg",
+                          svg);
 }
 
 }  // namespace

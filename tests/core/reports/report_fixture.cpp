@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,15 +43,9 @@ std::string ReadFileText(const std::string& path) {
     return text.str();
 }
 
-void ExpectGolden(const std::string& name, const std::string& actual) {
-    const std::filesystem::path path = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "tests" /
-                                       "core" / "reports" / "golden" / name;
-    if (std::getenv("TALLYFOLD_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    EXPECT_EQ(actual, ReadFileText(path.string())) << "golden file " << name;
+std::filesystem::path ReportGolden(const std::string& name) {
+    return std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "tests" / "core" / "reports" / "golden" /
+           name;
 }
 
 }  // namespace tally::testing

@@ -2,6 +2,7 @@
 // the report tests, and the golden files those tests compare with.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,8 @@ struct ReportFixture {
 
 const ReportFixture& Fixture();
 
-// Compares with tests/core/reports/golden/NAME; rewrites the file instead
-// when TALLYFOLD_UPDATE_GOLDEN is set.
-void ExpectGolden(const std::string& name, const std::string& actual);
+// tests/core/reports/golden/NAME, for ExpectGolden.
+std::filesystem::path ReportGolden(const std::string& name);
 std::string ReadFileText(const std::string& path);
 
 }  // namespace tally::testing

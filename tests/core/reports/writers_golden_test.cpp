@@ -14,6 +14,7 @@
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
 #include "core/stats/team_figures.h"
+#include "golden_file.h"
 #include "report_fixture.h"
 #include "report_game.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using testing::ExpectGolden;
 using testing::Fixture;
+using testing::ReportGolden;
 using Writer = std::function<void(std::string&, const ExportMode&)>;
 
 struct GoldenCase {
@@ -79,10 +81,10 @@ TEST(ExportWriters, MatchTheGoldenFilesAsTextAndAsHtml) {
         SCOPED_TRACE(c.name);
         std::string text;
         c.write(text, ExportMode{false, false, {}});
-        ExpectGolden(std::string(c.name) + ".txt", text);
+        ExpectGolden(ReportGolden(std::string(c.name) + ".txt"), text);
         std::string html;
         c.write(html, ExportMode{true, false, {}});
-        ExpectGolden(std::string(c.name) + ".htm", html);
+        ExpectGolden(ReportGolden(std::string(c.name) + ".htm"), html);
     }
 }
 
@@ -93,7 +95,7 @@ TEST(ReportWindowTexts, IndividualStatisticsListsOfEveryCategoryMatchTheGoldenFi
             all += line + '\n';
         }
     }
-    ExpectGolden("individual-lines.txt", all);
+    ExpectGolden(ReportGolden("individual-lines.txt"), all);
 }
 
 }  // namespace
