@@ -52,8 +52,8 @@ constexpr SlotOrder kSlotOrder[] = {
     {kRecoverySlot, "Select Recoverer from Drop Down List", "Select Recoverer from Drop Down List"},
 };
 
-// Stores the list 191 code into the field of its play type and clears the
-// other four; play types without a code list leave all five alone.
+// Stores the code chosen in the Rush Type / Pass Type / Kick Result / penalty list into the field
+// of its play type and clears the other four; play types without a code list leave all five alone.
 void StoreCode(Play& play, std::optional<std::int32_t> code, const std::string& penaltyYards) {
     const std::int32_t type = play.playType;
     std::int32_t* field = nullptr;
