@@ -22,7 +22,7 @@ namespace tally {
 struct EditPlayForm {
     bool homeBall = true;
     std::optional<std::int32_t> playType;
-    std::optional<std::int32_t> code;  // list 191: the code list of the play type
+    std::optional<std::int32_t> code;  // the code list of the play type (Rush Type ...)
     std::optional<std::int32_t> scoreType;
     std::optional<std::int32_t> turnoverType;
     std::optional<std::int32_t> firstDownType;
