@@ -8,13 +8,19 @@
 namespace tally::app {
 
 AppSession::AppSession(const ShellPaths& paths, QWidget& window,
-                       std::unique_ptr<AudioOutput> output)
-    : paths_(paths), window_(&window), sound_(std::move(output)), prompter_(&window, [this] {
-          if (!game_) {
-              return std::pair<std::string, std::string>{};
-          }
-          return std::pair{game_->game.header.homeName.str(), game_->game.header.visitorName.str()};
-      }) {}
+                       std::unique_ptr<AudioOutput> output, Prompter* prompter)
+    : paths_(paths),
+      window_(&window),
+      sound_(std::move(output)),
+      qtPrompter_(&window,
+                  [this] {
+                      if (!game_) {
+                          return std::pair<std::string, std::string>{};
+                      }
+                      return std::pair{game_->game.header.homeName.str(),
+                                       game_->game.header.visitorName.str()};
+                  }),
+      prompter_(prompter != nullptr ? prompter : &qtPrompter_) {}
 
 AppSession::~AppSession() = default;
 

@@ -48,8 +48,10 @@ class AppSession : public QObject {
   public:
     // Reads nothing yet: the main window's start-up fills the settings.
     // `window` is the parent of every dialog and message box; `output` plays
-    // the sound (the machine's audio device when null).
-    AppSession(const ShellPaths& paths, QWidget& window, std::unique_ptr<AudioOutput> output);
+    // the sound (the machine's audio device when null); `prompter` answers the
+    // message boxes in place of Qt's (a test's script; null for Qt's).
+    AppSession(const ShellPaths& paths, QWidget& window, std::unique_ptr<AudioOutput> output,
+               Prompter* prompter = nullptr);
     ~AppSession() override;
 
     const ShellPaths& paths() const { return paths_; }
@@ -61,9 +63,9 @@ class AppSession : public QObject {
 
     CuePlayer& sound() { return sound_; }
     const CuePlayer& sound() const { return sound_; }
-    QtPrompter& prompter() { return prompter_; }
+    Prompter& prompter() { return *prompter_; }
     // What every dialog is handed.
-    DialogServices services() { return {prompter_, sound_}; }
+    DialogServices services() { return {*prompter_, sound_}; }
 
     Wallpaper& wallpaper() { return wallpaper_; }
     const Wallpaper& wallpaper() const { return wallpaper_; }
@@ -114,7 +116,8 @@ class AppSession : public QObject {
     QPointer<QWidget> window_;
     Settings settings_;
     CuePlayer sound_;
-    QtPrompter prompter_;
+    QtPrompter qtPrompter_;
+    Prompter* prompter_;
     Wallpaper wallpaper_;
     std::unique_ptr<QPrinter> printer_;
     std::optional<ScoredGame> game_;

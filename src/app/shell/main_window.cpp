@@ -25,8 +25,9 @@ bool ValidOrientation(int orientation) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output)
-    : session_(paths, *this, std::move(output)) {
+MainWindow::MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output,
+                       Prompter* prompter)
+    : session_(paths, *this, std::move(output), prompter) {
     setWindowTitle(kMainWindowCaption);
     Settings& settings = session_.settings();
     CuePlayer& sound = session_.sound();

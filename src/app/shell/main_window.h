@@ -20,8 +20,10 @@ class MainWindow : public QMainWindow {
   public:
     // Starts up: defaults, the sound file, the settings file, the window's place,
     // the start-up cue, the menu, the wallpaper. `output` plays the sound; the
-    // default is the machine's audio device.
-    explicit MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output = nullptr);
+    // default is the machine's audio device. `prompter`, when given, answers
+    // the message boxes (a test's script).
+    explicit MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output = nullptr,
+                        Prompter* prompter = nullptr);
     ~MainWindow() override;
 
     AppSession& session() { return session_; }

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/shell/app_texts.h"
 #include "app/shell/command_table.h"
+#include "scripted_prompter.h"
 #include "shell_fixture.h"
 #include "support/modal_answerer.h"
 
@@ -18,8 +18,13 @@ using namespace tally::app;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
 using tally::testing::RecordingOutput;
+using tally::testing::ScriptedPrompter;
 
 namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The captions of a popup's items from top to bottom, "-" for a separator.
 QStringList Layout(const QMenu* popup) {
@@ -219,16 +224,13 @@ class MainWindowTest : public QObject {
 
     void aMissingWallpaperIsReportedTwiceAndTheWindowStaysBlank() {
         ProgramFolder folder({"football.wav"});
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok)
-            .pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
+        ScriptedPrompter prompter;
         QVector<qsizetype> played;
-        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen().size(), 2);
-        for (const auto& seen : answerer.seen()) {
-            QCOMPARE(seen.text, QString("Cannot open bitmap file, logo.bmp"));
-            QCOMPARE(seen.title, QString("Brenmoor Football Tallyfold"));
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        QCOMPARE(prompter.asked().size(), 2u);
+        for (const auto& seen : prompter.asked()) {
+            QCOMPARE(Q(seen.text), QString("Cannot open bitmap file, logo.bmp"));
+            QCOMPARE(Q(seen.title), QString("Brenmoor Football Tallyfold"));
         }
         QVERIFY(window.wallpaper().picture().isNull());
     }
@@ -240,12 +242,11 @@ class MainWindowTest : public QObject {
                      "Indoor Field    : 1\nTime Outs/Half  : 4\nMins Per Quarter: 12\n"
                      "Kick Off From   : 20\nSafety Kick From: 15\nWallpaper Orient: 2\n"
                      "Wallpaper BMP   : /gone/away.bmp\n");
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
+        ScriptedPrompter prompter;
         QVector<qsizetype> played;
-        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen()[0].text, QString("Cannot open bitmap file, /gone/away.bmp"));
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        QCOMPARE(prompter.messages(),
+                 std::vector<std::string>{"Cannot open bitmap file, /gone/away.bmp"});
         QVERIFY(!window.wallpaper().picture().isNull());
         QCOMPARE(window.settings().wallpaperPath, std::string("logo.bmp"));
         QCOMPARE(window.geometry(), QRect(10, 20, 600, 380));
@@ -295,14 +296,14 @@ class MainWindowTest : public QObject {
         ProgramFolder folder;
         ShellPaths paths = folder.paths();
         paths.settingsFile = folder.path("gone/football.ini");
+        ScriptedPrompter prompter;
         QVector<qsizetype> played;
-        MainWindow window(paths, std::make_unique<RecordingOutput>(&played));
+        MainWindow window(paths, std::make_unique<RecordingOutput>(&played), &prompter);
         window.show();
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
         QVERIFY(window.close());
-        QVERIFY(answerer.allAnswered());
-        QVERIFY(answerer.seen()[0].text.startsWith("The settings could not be saved."));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QVERIFY(Q(prompter.asked()[0].text).startsWith("The settings could not be saved."));
+        QVERIFY(prompter.asked()[0].icon == MessageIcon::kWarning);
     }
 
     void soundTogglesWithItsCheckMark() {
@@ -348,15 +349,17 @@ class MainWindowTest : public QObject {
     void changeWallpaperKeepsAChoiceThatCannotBeShown() {
         ProgramFolder folder;
         folder.write("broken.bmp", "not a bitmap");
+        ScriptedPrompter prompter;
         QVector<qsizetype> played;
-        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
         const QImage before = window.wallpaper().picture();
         ModalAnswerer answerer;
-        answerer.acceptFileDialog(folder.path("broken.bmp"))
-            .pressMessageBoxButton(kApplicationName, QMessageBox::Ok);
+        answerer.acceptFileDialog(folder.path("broken.bmp"));
         window.RunCommand(Command::kChangeWallpaper);
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[1].text, "Cannot open bitmap file, " + folder.path("broken.bmp"));
+        QCOMPARE(prompter.asked().size(), 1u);
+        QCOMPARE(Q(prompter.asked()[0].text),
+                 "Cannot open bitmap file, " + folder.path("broken.bmp"));
         QCOMPARE(window.settings().wallpaperPath, folder.path("broken.bmp").toStdString());
         QCOMPARE(window.wallpaper().picture(), before);
     }
