@@ -79,15 +79,10 @@ JobOrError RosterJob(const PrintRequest& r, const Game& game) {
         }
     }
     if (r.report == "roster") {
-        return {{{RosterPrintoutOf(RosterTitle(game.header), teams, game.home, game.visitor,
-                                   RosterMode::kRoster)}},
-                {}};
+        return {{{GameRosterPrintout(game, teams)}}, {}};
     }
-    const std::string title = StartersTitle(game.header);
-    return {
-        {{RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kOffensiveStarters),
-          RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kDefensiveStarters)}},
-        {}};
+    const auto [offence, defence] = GameStartersPrintouts(game, teams);
+    return {{{offence, defence}}, {}};
 }
 
 JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {

@@ -69,6 +69,17 @@ std::string StartersTitle(const GameHeader& header) {
     return GameTitle("Starters", header);
 }
 
+RosterTeams RosterTeamsOfChoice(std::int32_t choice) {
+    switch (choice) {
+        case 1002:
+            return RosterTeams::kHome;
+        case 1003:
+            return RosterTeams::kVisitor;
+        default:
+            return RosterTeams::kBoth;
+    }
+}
+
 RosterPrintout RosterPrintoutOf(std::string title, RosterTeams teams, const Team& home,
                                 const Team& visitor, RosterMode mode) {
     RosterPrintout printout{std::move(title), mode, ColumnOf(home), std::nullopt};
@@ -78,6 +89,18 @@ RosterPrintout RosterPrintoutOf(std::string title, RosterTeams teams, const Team
         printout.right = ColumnOf(visitor);
     }
     return printout;
+}
+
+RosterPrintout GameRosterPrintout(const Game& game, RosterTeams teams) {
+    return RosterPrintoutOf(RosterTitle(game.header), teams, game.home, game.visitor,
+                            RosterMode::kRoster);
+}
+
+std::array<RosterPrintout, 2> GameStartersPrintouts(const Game& game, RosterTeams teams) {
+    const std::string title = StartersTitle(game.header);
+    return {
+        RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kOffensiveStarters),
+        RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kDefensiveStarters)};
 }
 
 }  // namespace tally

@@ -95,11 +95,18 @@ IndividualStatsPrintout IndividualStatsPrintoutOf(const Stat& stat, std::int32_t
 
 // The team choice of the roster and starters printouts.
 enum class RosterTeams { kHome, kVisitor, kBoth };
+// The answer of the home / visitor / both chooser: 1002 home, 1003 visitor,
+// anything else both.
+RosterTeams RosterTeamsOfChoice(std::int32_t choice);
 // "Roster for <home> vs <visitor>, m/d/y" and "Starters for …".
 std::string RosterTitle(const GameHeader& header);
 std::string StartersTitle(const GameHeader& header);
 // One team alone on the left, or the home team left and the visitor right.
 RosterPrintout RosterPrintoutOf(std::string title, RosterTeams teams, const Team& home,
                                 const Team& visitor, RosterMode mode);
+// The game's roster printout, and its two starters printouts (offence, then
+// defence) under one title.
+RosterPrintout GameRosterPrintout(const Game& game, RosterTeams teams);
+std::array<RosterPrintout, 2> GameStartersPrintouts(const Game& game, RosterTeams teams);
 
 }  // namespace tally
