@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -57,7 +56,8 @@ QString ReportPrinter::NextPdfPath(QWidget* parent) {
     return path;
 }
 
-PrintOutcome PrintReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job) {
+PrintOutcome PrintReport(QWidget* parent, Prompter& prompter, ReportPrinter& printer,
+                         const PrintJob& job) {
     QPrinter& qprinter = printer.printer();
     const bool toPdf = printer.PrintsToPdf();
     if (toPdf) {
@@ -68,43 +68,45 @@ PrintOutcome PrintReport(QWidget* parent, ReportPrinter& printer, const PrintJob
         qprinter.setOutputFormat(QPrinter::PdfFormat);
         qprinter.setOutputFileName(path);
     } else if (!qprinter.isValid()) {
-        QMessageBox::warning(parent, kFailedTitle,
-                             "No printer is set up. Choose one with File > Printer Setup.");
+        prompter.ShowMessage("No printer is set up. Choose one with File > Printer Setup.",
+                             kFailedTitle, MessageIcon::kWarning);
         return PrintOutcome::kFailed;
     }
     QString error;
     if (!PrintJobNow(qprinter, job, Today(), error)) {
-        QMessageBox::warning(parent, kFailedTitle, error);
+        prompter.ShowMessage(error.toStdString(), kFailedTitle, MessageIcon::kWarning);
         return PrintOutcome::kFailed;
     }
     if (toPdf) {
-        QMessageBox::information(
-            parent, "Printed to PDF",
-            QString("The report was printed to %1").arg(qprinter.outputFileName()));
+        prompter.ShowMessage(
+            QString("The report was printed to %1").arg(qprinter.outputFileName()).toStdString(),
+            "Printed to PDF", MessageIcon::kInformation);
     }
     return PrintOutcome::kPrinted;
 }
 
-std::unique_ptr<QPrintPreviewDialog> BuildPreview(QWidget* parent, QPrinter& printer,
-                                                  PrintJob job) {
+std::unique_ptr<QPrintPreviewDialog> BuildPreview(QWidget* parent, Prompter& prompter,
+                                                  QPrinter& printer, PrintJob job) {
     auto preview = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     preview->setWindowTitle("Print Preview");
-    QPrintPreviewDialog* shown = preview.get();
-    QObject::connect(
-        shown, &QPrintPreviewDialog::paintRequested, shown,
-        [shown, job = std::move(job)](QPrinter* target) {
-            QPainter painter(target);
-            QString error;
-            if (!painter.isActive() || !PaintJob(painter, *target, job, Today(), error)) {
-                QMessageBox::warning(shown, kFailedTitle,
-                                     error.isEmpty() ? "The preview could not be drawn." : error);
-            }
-        });
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                     [&prompter, job = std::move(job)](QPrinter* target) {
+                         QPainter painter(target);
+                         QString error;
+                         if (!painter.isActive()) {
+                             error = "The preview could not be drawn.";
+                         }
+                         if (!error.isEmpty() || !PaintJob(painter, *target, job, Today(), error)) {
+                             prompter.ShowMessage(error.toStdString(), kFailedTitle,
+                                                  MessageIcon::kWarning);
+                         }
+                     });
     return preview;
 }
 
-void PreviewReport(QWidget* parent, ReportPrinter& printer, const PrintJob& job) {
-    BuildPreview(parent, printer.printer(), job)->exec();
+void PreviewReport(QWidget* parent, Prompter& prompter, ReportPrinter& printer,
+                   const PrintJob& job) {
+    BuildPreview(parent, prompter, printer.printer(), job)->exec();
 }
 
 }  // namespace tally::app

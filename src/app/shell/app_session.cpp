@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPrinter>
 
+#include "app/print/report_printer.h"
 #include "app/widgets/dialog_result.h"
 
 namespace tally::app {
@@ -29,6 +30,13 @@ QPrinter& AppSession::printer() {
         printer_ = std::make_unique<QPrinter>();
     }
     return *printer_;
+}
+
+ReportPrinter& AppSession::reportPrinter() {
+    if (reportPrinter_ == nullptr) {
+        reportPrinter_ = std::make_unique<ReportPrinter>(printer());
+    }
+    return *reportPrinter_;
 }
 
 ScoredGame& AppSession::OpenGame(Game game) {

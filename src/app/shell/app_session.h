@@ -31,6 +31,8 @@ class QPrinter;
 
 namespace tally::app {
 
+class ReportPrinter;
+
 // The game being scored and its Scorebook; the game's file is `game.path`.
 struct ScoredGame {
     ScoredGame(Game scored, const LeagueOptions& options)
@@ -73,6 +75,8 @@ class AppSession : public QObject {
     // The shared printer, made on first use (making one costs start-up time).
     QPrinter& printer();
     bool hasPrinter() const { return printer_ != nullptr; }
+    // The printing over the shared printer: where its PDF files go this session.
+    ReportPrinter& reportPrinter();
 
     // The game being scored.
     bool gameInProgress() const { return game_.has_value(); }
@@ -120,6 +124,7 @@ class AppSession : public QObject {
     Prompter* prompter_;
     Wallpaper wallpaper_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<ReportPrinter> reportPrinter_;
     std::optional<ScoredGame> game_;
     QList<ReportWindow> reports_;
     std::function<void(Command)> runner_;

@@ -36,6 +36,13 @@ enum class Command : int {
     kPrintDriveSummary = 146,
     kCloseStatisticsWindows = 1998,
     kRefreshStatisticsWindows = 1999,
+    // File > Print Preview mirrors File > Print, 2000 above each item.
+    kPreviewGameSummary = 2107,
+    kPreviewScoringSummary = 2108,
+    kPreviewRoster = 2118,
+    kPreviewStarters = 2119,
+    kPreviewPlayByPlay = 2145,
+    kPreviewDriveSummary = 2146,
     kExit = 24310,
 };
 

@@ -80,14 +80,14 @@ void ShootPrintPreviews(Shooter& shooter, MainWindow& window, const QString& gam
     Load(game, gameFile.toStdString());
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const auto summary =
-        BuildPreview(&window, printer, {{GameSummaryPrintout(game, window.leagueOptions())}});
+    const auto summary = BuildPreview(&window, window.session().prompter(), printer,
+                                      {{GameSummaryPrintout(game, window.leagueOptions())}});
     summary->resize(900, 1000);
     shooter.Shoot(*summary, "print-preview-game-summary");
     summary->hide();
 
-    const auto plays =
-        BuildPreview(&window, printer, {{PlayByPlayPrintoutOf(game, window.leagueOptions())}});
+    const auto plays = BuildPreview(&window, window.session().prompter(), printer,
+                                    {{PlayByPlayPrintoutOf(game, window.leagueOptions())}});
     plays->resize(900, 1000);
     plays->show();
     Settle();

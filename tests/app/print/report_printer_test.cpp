@@ -1,5 +1,5 @@
 // Printing from a window: the PDF file asked for once, later prints beside it,
-// every failure in a message box, and the preview over the same pages.
+// every failure shown to the scorer, and the preview over the same pages.
 #include "app/print/report_printer.h"
 
 #include <QDir>
@@ -9,11 +9,14 @@
 #include <QTest>
 
 #include "core/model/game_file.h"
+#include "scripted_prompter.h"
 #include "support/modal_answerer.h"
 
 using namespace tally;
 using namespace tally::app;
 using tally::testing::ModalAnswerer;
+using tally::testing::ScriptedPrompter;
+using Asked = ScriptedPrompter::Asked;
 
 namespace {
 
@@ -43,18 +46,19 @@ class ReportPrinterTest : public QObject {
         QVERIFY(taken.open(QIODevice::WriteOnly));
         taken.close();
 
+        ScriptedPrompter prompter;
         ModalAnswerer answerer;
-        answerer.acceptFileDialog(chosen)
-            .pressMessageBoxButton("Printed to PDF", QMessageBox::Ok)
-            .pressMessageBoxButton("Printed to PDF", QMessageBox::Ok);
-        QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
-        QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
+        answerer.acceptFileDialog(chosen);
+        QCOMPARE(PrintReport(nullptr, prompter, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
+        QCOMPARE(PrintReport(nullptr, prompter, reports, PlayByPlayJob()), PrintOutcome::kPrinted);
         QVERIFY(answerer.allAnswered());
-        QVERIFY(answerer.unexpected().isEmpty());
-        QCOMPARE(answerer.seen()[1].title, QString("Printed to PDF"));
-        QCOMPARE(answerer.seen()[1].text, "The report was printed to " + chosen);
-        QCOMPARE(answerer.seen()[2].text,
-                 "The report was printed to " + dir.filePath("game-3.pdf"));
+        const auto said = [](const QString& path) {
+            return Asked{ScriptedPrompter::Kind::kMessage,
+                         ("The report was printed to " + path).toStdString(), "Printed to PDF",
+                         std::nullopt, MessageIcon::kInformation};
+        };
+        QCOMPARE(prompter.asked(),
+                 (std::vector<Asked>{said(chosen), said(dir.filePath("game-3.pdf"))}));
         QVERIFY(IsPdf(chosen));
         QVERIFY(IsPdf(dir.filePath("game-3.pdf")));
         QCOMPARE(QFileInfo(dir.filePath("game-2.pdf")).size(), 0);
@@ -64,11 +68,13 @@ class ReportPrinterTest : public QObject {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         ReportPrinter reports(printer);
+        ScriptedPrompter prompter;
         ModalAnswerer answerer;
         answerer.rejectDialog("QFileDialog");
-        QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kCancelled);
+        QCOMPARE(PrintReport(nullptr, prompter, reports, PlayByPlayJob()),
+                 PrintOutcome::kCancelled);
         QVERIFY(answerer.allAnswered());
-        QVERIFY(answerer.unexpected().isEmpty());
+        QVERIFY(prompter.asked().empty());
     }
 
     void aPdfThatCannotBeWrittenIsReported() {
@@ -76,19 +82,20 @@ class ReportPrinterTest : public QObject {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName("/nonexistent-folder/report.pdf");  // chosen in Printer Setup
         ReportPrinter reports(printer);
-        ModalAnswerer answerer;
-        answerer.pressMessageBoxButton("Print Failed", QMessageBox::Ok);
-        QCOMPARE(PrintReport(nullptr, reports, PlayByPlayJob()), PrintOutcome::kFailed);
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[0].title, QString("Print Failed"));
-        QCOMPARE(answerer.seen()[0].text,
-                 QString("Printing could not start on the file /nonexistent-folder/report.pdf."));
+        ScriptedPrompter prompter;
+        QCOMPARE(PrintReport(nullptr, prompter, reports, PlayByPlayJob()), PrintOutcome::kFailed);
+        QCOMPARE(prompter.asked(),
+                 (std::vector<Asked>{
+                     {ScriptedPrompter::Kind::kMessage,
+                      "Printing could not start on the file /nonexistent-folder/report.pdf.",
+                      "Print Failed", std::nullopt, MessageIcon::kWarning}}));
     }
 
     void previewShowsTheSamePages() {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         ReportPrinter reports(printer);
+        ScriptedPrompter prompter;
         int pages = 0;
         ModalAnswerer answerer;
         answerer.then("Print Preview", "count the pages and close", [&](QWidget* preview) {
@@ -96,10 +103,10 @@ class ReportPrinterTest : public QObject {
             pages = view ? view->pageCount() : -1;
             preview->close();
         });
-        PreviewReport(nullptr, reports, PlayByPlayJob());
+        PreviewReport(nullptr, prompter, reports, PlayByPlayJob());
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(answerer.seen()[0].title, QString("Print Preview"));
         QCOMPARE(pages, 2);
+        QVERIFY(prompter.asked().empty());
     }
 };
 

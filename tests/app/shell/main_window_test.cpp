@@ -58,7 +58,8 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("File") << "File"
-                              << QStringList{"&Team", "&Game", "-", "&Print", "Printer &Setup...",
+                              << QStringList{"&Team",  "&Game",          "-",
+                                             "&Print", "Print Pre&view", "Printer &Setup...",
                                              "E&xit"};
         QTest::newRow("Team") << "File_Team"
                               << QStringList{"&New...", "&Edit...", "-", "&Import..."};
@@ -71,6 +72,13 @@ class MainWindowTest : public QObject {
                                                               "-",
                                                               "R&oster...",
                                                               "Starters..."};
+        QTest::newRow("Print Preview") << "File_Print Preview" << QStringList{"&Game Summary...",
+                                                                              "&Scoring Summary...",
+                                                                              "&Drive Summary...",
+                                                                              "&Play By Play",
+                                                                              "-",
+                                                                              "R&oster...",
+                                                                              "Starters..."};
         QTest::newRow("Players") << "Players" << QStringList{"&Add Player...", "&Modify Player..."};
         QTest::newRow("Statistics")
             << "Statistics"
@@ -147,15 +155,22 @@ class MainWindowTest : public QObject {
             QTest::addRow("%d always", CommandNumber(c)) << CommandNumber(c) << true << true;
         }
         QTest::addRow("Exit idle only") << CommandNumber(Command::kExit) << true << false;
+        // The printouts of the game being scored.
+        const Command scoring[] = {Command::kPrintGameSummary,    Command::kPrintScoringSummary,
+                                   Command::kPrintDriveSummary,   Command::kPrintPlayByPlay,
+                                   Command::kPreviewGameSummary,  Command::kPreviewScoringSummary,
+                                   Command::kPreviewDriveSummary, Command::kPreviewPlayByPlay};
+        for (Command c : scoring) {
+            QTest::addRow("%d in progress", CommandNumber(c)) << CommandNumber(c) << false << true;
+        }
         // Commands whose windows are not built yet stay disabled in both states.
-        const Command later[] = {Command::kNewGame,           Command::kEditGame,
-                                 Command::kSaveGame,          Command::kSaveGameAs,
-                                 Command::kPrintGameSummary,  Command::kPrintScoringSummary,
-                                 Command::kPrintDriveSummary, Command::kPrintPlayByPlay,
-                                 Command::kPrintRoster,       Command::kPrintStarters,
-                                 Command::kAddPlayer,         Command::kModifyPlayer,
-                                 Command::kGameSummary,       Command::kScoringSummary,
-                                 Command::kDriveSummary,      Command::kIndividualStatistics,
+        const Command later[] = {Command::kNewGame,       Command::kEditGame,
+                                 Command::kSaveGame,      Command::kSaveGameAs,
+                                 Command::kPrintRoster,   Command::kPrintStarters,
+                                 Command::kPreviewRoster, Command::kPreviewStarters,
+                                 Command::kAddPlayer,     Command::kModifyPlayer,
+                                 Command::kGameSummary,   Command::kScoringSummary,
+                                 Command::kDriveSummary,  Command::kIndividualStatistics,
                                  Command::kTeamStatistics};
         for (Command c : later) {
             QTest::addRow("%d not built", CommandNumber(c)) << CommandNumber(c) << false << false;

@@ -1,0 +1,120 @@
+// The File > Print and File > Print Preview commands on the game being scored:
+// each prints its report into the PDF file asked for, or previews it.
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+
+#include "app/shell/main_window.h"
+#include "core/model/game_file.h"
+#include "shell/shell_fixture.h"
+#include "support/modal_answerer.h"
+
+using namespace tally;
+using namespace tally::app;
+using tally::testing::ModalAnswerer;
+using tally::testing::ProgramFolder;
+using tally::testing::RecordingOutput;
+
+namespace {
+
+Game SampleGame() {
+    Game game = Game::New();
+    Load(game, QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam").toStdString());
+    return game;
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", pdf, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void printsTheGameBeingScored_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<bool>("cue");
+        QTest::newRow("game summary") << int(Command::kPrintGameSummary) << "Game Summary"
+                                      << "Points Scored 18 19" << false;
+        QTest::newRow("scoring summary") << int(Command::kPrintScoringSummary) << "Scoring Summary"
+                                         << "Brenmoor Ravens: 5 Plays, 69 Yards" << false;
+        QTest::newRow("drive summary") << int(Command::kPrintDriveSummary) << "Drive Summary"
+                                       << "Brenmoor Ravens: 6 Plays, 43 Yards" << false;
+        QTest::newRow("play by play")
+            << int(Command::kPrintPlayByPlay)
+            << "Play By Play, Brenmoor Ravens vs Kestrel Bay Otters, 10/3/2026"
+            << "1st Q, V, Oskar Fitch kicks off to the 3" << true;
+    }
+    void printsTheGameBeingScored() {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        QFETCH(QString, firstLine);
+        QFETCH(bool, cue);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        // PDF output whether or not this machine has a printer.
+        window.session().printer().setOutputFormat(QPrinter::PdfFormat);
+        window.session().OpenGame(SampleGame());
+        const qsizetype cuesBefore = played.size();
+
+        const QString pdf = folder.path("report.pdf");
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(pdf).pressMessageBoxButton("Printed to PDF", QMessageBox::Ok);
+        window.RunCommand(Command(command));
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().last().text, "The report was printed to " + pdf);
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.startsWith("Page 1 " + title), qPrintable(text.left(120)));
+        QVERIFY2(text.contains(firstLine), qPrintable(text.left(400)));
+        QCOMPARE(played.size() - cuesBefore, cue ? 1 : 0);
+    }
+
+    void previewsShowTheSamePages_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("game summary") << int(Command::kPreviewGameSummary) << 1;
+        QTest::newRow("scoring summary") << int(Command::kPreviewScoringSummary) << 1;
+        QTest::newRow("drive summary") << int(Command::kPreviewDriveSummary) << 1;
+        QTest::newRow("play by play") << int(Command::kPreviewPlayByPlay) << 2;
+    }
+    void previewsShowTheSamePages() {
+        QFETCH(int, command);
+        QFETCH(int, pages);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.session().OpenGame(SampleGame());
+        int shown = 0;
+        ModalAnswerer answerer;
+        answerer.then("Print Preview", "count the pages and close", [&](QWidget* preview) {
+            QPrintPreviewWidget* view = preview->findChild<QPrintPreviewWidget*>();
+            shown = view ? view->pageCount() : -1;
+            preview->close();
+        });
+        window.RunCommand(Command(command));
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(shown, pages);
+    }
+
+    void withoutAGameNothingIsPrinted() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        ModalAnswerer answerer;
+        window.session().RunCommand(Command::kPrintGameSummary);
+        QTest::qWait(50);
+        QVERIFY(answerer.unexpected().isEmpty());
+        QVERIFY(answerer.seen().isEmpty());
+    }
+};
+
+QTEST_MAIN(PrintCommandsTest)
+#include "print_commands_test.moc"
