@@ -2,10 +2,15 @@
 // print item builds its printouts and hands them to the printing (see
 // app/print/session_printing.h); its preview item shows the same pages.
 #include <QPrintDialog>
+#include <optional>
 
 #include "app/print/session_printing.h"
+#include "app/setup/team_choosers.h"
 #include "app/shell/app_session.h"
 #include "app/shell/command_table.h"
+#include "app/shell/file_prompts.h"
+#include "app/widgets/dialog_result.h"
+#include "core/model/game_file.h"
 #include "core/print/printouts.h"
 
 namespace tally::app {
@@ -49,6 +54,47 @@ void PlayByPlay(AppSession& session) {
     PrintScoredGame(session, mode, PlayByPlayPrintoutOf);
 }
 
+// Print roster (118) and print starters (119): the game being scored, saved to
+// its own file first, or a game file chosen now; then which team or both.
+template <PrintMode mode, bool starters>
+void RosterOrStarters(AppSession& session) {
+    std::optional<Game> read;
+    const Game* game = nullptr;
+    if (ScoredGame* scored = session.game()) {
+        if (!Save(scored->game, scored->game.path)) {
+            // The rosters are in memory; the scorer learns the file is behind.
+            session.prompter().ShowMessage("Can't save game!", "Disk Full?", MessageIcon::kWarning);
+        }
+        game = &scored->game;
+    } else {
+        const QString path = AskOpenFile(&session.window(), "Game Files (*.gam)", "gam");
+        if (path.isEmpty()) {
+            return;
+        }
+        read = Game::New();
+        if (!Load(*read, path.toStdString())) {
+            // A damaged file's rosters may be cut short: nothing is printed from it.
+            session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
+            return;
+        }
+        game = &*read;
+    }
+    PickTeam2 chooser(session.services(), starters ? "Which Team?" : "Which Roster?",
+                      game->header.homeName.str(), game->header.visitorName.str(), result::kBoth,
+                      &session.window());
+    const int choice = chooser.exec();
+    if (choice == result::kCancel) {
+        return;
+    }
+    const RosterTeams teams = RosterTeamsOfChoice(choice);
+    if constexpr (starters) {
+        const auto [offence, defence] = GameStartersPrintouts(*game, teams);
+        RunPrintJob(session, {{offence, defence}}, mode);
+    } else {
+        RunPrintJob(session, {{GameRosterPrintout(*game, teams)}}, mode);
+    }
+}
+
 constexpr PrintMode kPrint = PrintMode::kPrint;
 constexpr PrintMode kPreview = PrintMode::kPreview;
 
@@ -62,6 +108,10 @@ const CommandHandlerRow kRows[] = {
     {Command::kPreviewScoringSummary, ScoringSummary<kPreview>},
     {Command::kPreviewDriveSummary, DriveSummary<kPreview>},
     {Command::kPreviewPlayByPlay, PlayByPlay<kPreview>},
+    {Command::kPrintRoster, RosterOrStarters<kPrint, false>},
+    {Command::kPrintStarters, RosterOrStarters<kPrint, true>},
+    {Command::kPreviewRoster, RosterOrStarters<kPreview, false>},
+    {Command::kPreviewStarters, RosterOrStarters<kPreview, true>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The File > Print and File > Print Preview commands on the game being scored:
 // each prints its report into the PDF file asked for, or previews it.
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -102,6 +103,71 @@ class PrintCommandsTest : public QObject {
         window.RunCommand(Command(command));
         QVERIFY(answerer.allAnswered());
         QCOMPARE(shown, pages);
+    }
+
+    void rostersAndStartersOfAGameFile_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("roster") << int(Command::kPrintRoster) << "Which Roster?" << 1
+                                << "Roster for Brenmoor Ravens vs Kestrel Bay Otters, 10/3/2026";
+        QTest::newRow("starters") << int(Command::kPrintStarters) << "Which Team?" << 2
+                                  << "Defensive Starters :";
+    }
+    void rostersAndStartersOfAGameFile() {
+        QFETCH(int, command);
+        QFETCH(QString, question);
+        QFETCH(int, pages);
+        QFETCH(QString, shows);
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.session().printer().setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = folder.path("teams.pdf");
+        QString asked;
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam"))
+            .then("Choose A Team", "read the question and take Both",
+                  [&](QWidget* chooser) {
+                      for (const QLabel* label : chooser->findChildren<QLabel*>()) {
+                          asked += label->text();
+                      }
+                      ModalAnswerer::findButton(chooser, "OK")->click();
+                  })
+            .acceptFileDialog(pdf)
+            .pressMessageBoxButton("Printed to PDF", QMessageBox::Ok);
+        window.RunCommand(Command(command));
+        QVERIFY(answerer.allAnswered());
+        QVERIFY2(asked.contains(question), qPrintable(asked));
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count("Page 1 "), pages);
+        QVERIFY2(text.contains(shows), qPrintable(text.left(300)));
+        QVERIFY(text.contains("Brenmoor Ravens Kestrel Bay Otters"));
+    }
+
+    void cancellingTheGameFilePrintsNothing() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        ModalAnswerer answerer;
+        answerer.rejectDialog("QFileDialog");
+        window.RunCommand(Command::kPrintRoster);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+
+    void aDamagedGameFileIsReportedAndNotPrinted() {
+        ProgramFolder folder;
+        folder.write("short.gam", QByteArray(100, '\0'));
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(folder.path("short.gam"))
+            .pressMessageBoxButton("File corrupt ?", QMessageBox::Ok);
+        window.RunCommand(Command::kPrintStarters);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.seen().last().text, QString("Can't load game !"));
     }
 
     void withoutAGameNothingIsPrinted() {

@@ -146,11 +146,14 @@ class MainWindowTest : public QObject {
         QTest::addColumn<bool>("idle");
         QTest::addColumn<bool>("inProgress");
         // Always-enabled items and those only for an idle program.
-        const Command always[] = {
-            Command::kNewTeam,         Command::kEditTeam,     Command::kImportTeam,
-            Command::kPrinterSetup,    Command::kUseSound,     Command::kLeagueOptions,
-            Command::kChangeWallpaper, Command::kFitWallpaper, Command::kTileWallpaper,
-            Command::kCentreWallpaper, Command::kHelpContents, Command::kAbout};
+        const Command always[] = {Command::kNewTeam,         Command::kEditTeam,
+                                  Command::kImportTeam,      Command::kPrintRoster,
+                                  Command::kPrintStarters,   Command::kPreviewRoster,
+                                  Command::kPreviewStarters, Command::kPrinterSetup,
+                                  Command::kUseSound,        Command::kLeagueOptions,
+                                  Command::kChangeWallpaper, Command::kFitWallpaper,
+                                  Command::kTileWallpaper,   Command::kCentreWallpaper,
+                                  Command::kHelpContents,    Command::kAbout};
         for (Command c : always) {
             QTest::addRow("%d always", CommandNumber(c)) << CommandNumber(c) << true << true;
         }
@@ -166,8 +169,6 @@ class MainWindowTest : public QObject {
         // Commands whose windows are not built yet stay disabled in both states.
         const Command later[] = {Command::kNewGame,       Command::kEditGame,
                                  Command::kSaveGame,      Command::kSaveGameAs,
-                                 Command::kPrintRoster,   Command::kPrintStarters,
-                                 Command::kPreviewRoster, Command::kPreviewStarters,
                                  Command::kAddPlayer,     Command::kModifyPlayer,
                                  Command::kGameSummary,   Command::kScoringSummary,
                                  Command::kDriveSummary,  Command::kIndividualStatistics,
