@@ -179,6 +179,12 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
     return outcome;
 }
 
+std::string ExportContent(const ReportExport& report, ExportFormat format,
+                          const ExportSettings& settings) {
+    const bool html = format == ExportFormat::kHtml || format == ExportFormat::kWebPage;
+    return Content(ExportRequest{}, report, ExportMode{html, false, settings}, format);
+}
+
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
                         const ReportWriter& writer, Prompter& prompter) {
     return RunExport(request, settings, ReportExport{writer, {}}, prompter);

@@ -81,6 +81,10 @@ struct ExportOutcome {
 // asked. A web page is written as valid UTF-8.
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
                         const ReportExport& report, Prompter& prompter);
+// The whole content of a new file of the format, as RunExport writes it, for
+// a caller that shows it rather than saving it.
+std::string ExportContent(const ReportExport& report, ExportFormat format,
+                          const ExportSettings& settings);
 // The same for a report that has only its writer: text and HTML; the data
 // formats write an empty document.
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
