@@ -1,8 +1,6 @@
 #include "report_arguments.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -26,6 +24,8 @@ constexpr NamedKind kKinds[] = {
     {"playbyplay", ReportKind::kPlayByPlay, "the play by play of one game"},
     {"individual", ReportKind::kIndividual, "individual statistics of a team over games"},
     {"team", ReportKind::kTeam, "team statistics against its opponents over games"},
+    {"standings", ReportKind::kStandings, "the standings of the teams in the games"},
+    {"leaders", ReportKind::kLeaders, "the leaders of a category, players of every team"},
 };
 
 struct NamedCategory {
@@ -68,33 +68,18 @@ const auto& Find(const Table& table, std::string_view name) {
                          [&](const auto& entry) { return entry.name == name; });
 }
 
-// "pass-attempts", "Pass Attempts" and "pass_attempts" name the same key.
-std::string Folded(std::string_view text) {
-    std::string folded;
-    for (const char c : text) {
-        folded += (c == '-' || c == '_') ? ' ' : static_cast<char>(std::tolower(c));
+// The category's keys, for the message that refuses another.
+std::string KeyList(std::int32_t category) {
+    std::string list;
+    for (const std::string_view key : SortKeyNames(category)) {
+        list += (list.empty() ? "" : ", ") + std::string(key);
     }
-    return folded;
+    return list;
 }
 
-// The key's index in the category's "Sort By" list, given as the index or as
-// the list's text.
-std::optional<std::int32_t> SortKey(std::int32_t category, std::string_view key) {
-    const std::span<const std::string_view> names = SortKeyNames(category);
-    std::int32_t index = 0;
-    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
-    if (ec == std::errc() && end == key.data() + key.size()) {
-        if (index >= 0 && static_cast<std::size_t>(index) < names.size()) {
-            return index;
-        }
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (Folded(names[i]) == Folded(key)) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return std::nullopt;
+bool TakesManyGames(ReportKind kind) {
+    return kind == ReportKind::kIndividual || kind == ReportKind::kTeam ||
+           kind == ReportKind::kStandings || kind == ReportKind::kLeaders;
 }
 
 // The options as given, before they are checked together.
@@ -103,14 +88,16 @@ struct Given {
     std::optional<ReportKind> kind;
     bool listTeams = false;
     std::optional<std::string> team, category, sort, period;
-    bool html = false, text = false, append = false, overwrite = false;
+    std::optional<std::size_t> top;
+    bool html = false, text = false, page = false, csv = false, json = false;
+    bool append = false, overwrite = false;
 };
 
 void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     ReportOptions& o = g.options;
-    const bool oneGame = kind != ReportKind::kIndividual && kind != ReportKind::kTeam;
+    const bool oneGame = !TakesManyGames(kind);
     app.add_option("GAME.gam", o.games, oneGame ? "the game file" : "the game files");
-    if (!oneGame) {
+    if (kind == ReportKind::kIndividual || kind == ReportKind::kTeam) {
         app.add_option("--team", g.team, "the team, as the games name it")->type_name("NAME");
         app.add_flag("--list-teams", g.listTeams, "list the teams the games name instead");
     }
@@ -119,16 +106,26 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
             ->check(CLI::IsMember(NamesOf(kPeriods)))
             ->type_name("P");
     }
-    if (kind == ReportKind::kIndividual) {
-        app.add_option("--category", g.category, "the one category shown or exported")
-            ->check(CLI::IsMember(NamesOf(kCategories)))
-            ->type_name("C");
+    if (kind == ReportKind::kIndividual || kind == ReportKind::kLeaders) {
+        CLI::Option* category =
+            app.add_option("--category", g.category, "the one category shown or exported")
+                ->check(CLI::IsMember(NamesOf(kCategories)))
+                ->type_name("C");
+        if (kind == ReportKind::kLeaders) {
+            category->required();
+        }
         app.add_option("--sort", g.sort, "sort by this Sort By entry, or its index")
             ->type_name("KEY");
     }
+    if (kind == ReportKind::kLeaders) {
+        AddWholeNumber(app, "--top", g.top, "show the first N players only");
+    }
+    app.add_flag("--csv", g.csv, "CSV for a spreadsheet: printed, or the export's format");
+    app.add_flag("--json", g.json, "JSON: printed, or the export's format");
     CLI::Option* path = app.add_option("--export", g.options.exportPath, "write the export file")
                             ->type_name("FILE");
     app.add_flag("--html", g.html, "export as HTML")->needs(path);
+    app.add_flag("--page", g.page, "export as a web page that names its game")->needs(path);
     app.add_flag("--text", g.text, "export as text (the default)")->needs(path);
     app.add_flag("--append", g.append, "append to an export file that exists")->needs(path);
     app.add_flag("--overwrite", g.overwrite, "replace an export file that exists")->needs(path);
@@ -140,8 +137,7 @@ ReportOptions Checked(Given& g) {
     if (!g.kind && !g.listTeams) {
         throw UsageError("name a report: summary, scoring, drives, playbyplay, individual or team");
     }
-    const bool manyGames =
-        g.listTeams || g.kind == ReportKind::kIndividual || g.kind == ReportKind::kTeam;
+    const bool manyGames = g.listTeams || (g.kind && TakesManyGames(*g.kind));
     if (o.games.empty() || (!manyGames && o.games.size() > 1)) {
         throw UsageError(manyGames ? "name one game file or more" : "name one game file");
     }
@@ -153,7 +149,8 @@ ReportOptions Checked(Given& g) {
         }
         return o;
     }
-    if (manyGames && !g.team) {
+    const bool forTeam = o.kind == ReportKind::kIndividual || o.kind == ReportKind::kTeam;
+    if (forTeam && !g.team) {
         throw UsageError("name the team with --team");
     }
     o.team = g.team.value_or("");
@@ -169,16 +166,27 @@ ReportOptions Checked(Given& g) {
         if (o.category == kAllCategories) {
             throw UsageError("--sort needs one --category");
         }
-        o.sortKey = SortKey(o.category, *g.sort);
+        o.sortKey = FindSortKey(o.category, *g.sort);
         if (!o.sortKey) {
-            throw UsageError("unknown sort key '" + *g.sort + "' for --category " + *g.category);
+            throw UsageError("unknown sort key '" + *g.sort + "' for --category " + *g.category +
+                             " (" + KeyList(o.category) + ")");
         }
     }
-    if ((g.html && g.text) || (g.append && g.overwrite)) {
-        throw UsageError(g.html && g.text ? "give --html or --text, not both"
-                                          : "give --append or --overwrite, not both");
+    o.top = g.top;
+    const int formats = g.html + g.text + g.page + g.csv + g.json;
+    if (formats > 1 || (g.append && g.overwrite)) {
+        throw UsageError(formats > 1 ? "give one of --text, --html, --page, --csv and --json"
+                                     : "give --append or --overwrite, not both");
     }
-    o.filter = g.html ? ExportFilter::kHtml : ExportFilter::kText;
+    if (g.append && (g.csv || g.json)) {
+        throw UsageError("a CSV or JSON file is never appended to; give --overwrite");
+    }
+    o.printed = g.csv ? Printed::kCsv : (g.json ? Printed::kJson : Printed::kText);
+    o.filter = g.html   ? ExportFilter::kHtml
+               : g.page ? ExportFilter::kWebPage
+               : g.csv  ? ExportFilter::kCsv
+               : g.json ? ExportFilter::kJson
+                        : ExportFilter::kText;
     o.existing = g.append      ? ExistingFile::kAppend
                  : g.overwrite ? ExistingFile::kOverwrite
                                : ExistingFile::kRefuse;

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,7 +16,20 @@
 
 namespace tally::cli {
 
-enum class ReportKind { kSummary, kScoring, kDrives, kPlayByPlay, kIndividual, kTeam, kListTeams };
+enum class ReportKind {
+    kSummary,
+    kScoring,
+    kDrives,
+    kPlayByPlay,
+    kIndividual,
+    kTeam,
+    kStandings,
+    kLeaders,
+    kListTeams
+};
+
+// Where a report goes without --export: its window text, or its data.
+enum class Printed { kText, kCsv, kJson };
 
 // What to do with an export file that exists already; the questions of the
 // export command are answered from it.
@@ -31,6 +45,8 @@ struct ReportOptions {
     std::string periodLabel = "Game";  // the window's radio button text
     std::int32_t category = kAllCategories;
     std::optional<std::int32_t> sortKey;
+    std::optional<std::size_t> top;  // leaders only
+    Printed printed = Printed::kText;
     std::optional<std::string> exportPath;
     ExportFilter filter = ExportFilter::kText;
     ExistingFile existing = ExistingFile::kRefuse;

@@ -1,7 +1,9 @@
 // tallyfold-cli report: the report windows' texts of saved games on standard
 // output, or their export files written as the report windows write them.
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -14,13 +16,16 @@
 #include "core/reports/individual_stats_lines.h"
 #include "core/reports/individual_stats_writer.h"
 #include "core/reports/play_by_play_writer.h"
+#include "core/reports/report_data.h"
 #include "core/reports/scoring_summary_writer.h"
 #include "core/reports/summary_lines.h"
+#include "core/reports/table_writer.h"
 #include "core/reports/team_figures_writer.h"
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"
+#include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
 #include "report_arguments.h"
 #include "report_layout.h"
@@ -28,16 +33,16 @@
 namespace tally::cli {
 namespace {
 
-// Answers the export command's two questions about an existing file from
-// --append and --overwrite: the first asks to append, the second to overwrite.
+// Answers the export command's questions about an existing file from
+// --append and --overwrite.
 class FlagPrompter final : public Prompter {
   public:
     explicit FlagPrompter(ExistingFile existing) : existing_(existing) {}
 
     void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-    bool AskYesNo(std::string_view, std::string_view, MessageIcon) override {
-        return ++asked_ == 1 ? existing_ == ExistingFile::kAppend
-                             : existing_ == ExistingFile::kOverwrite;
+    bool AskYesNo(std::string_view text, std::string_view, MessageIcon) override {
+        const bool appendQuestion = text.find("ppend") != std::string_view::npos;
+        return existing_ == (appendQuestion ? ExistingFile::kAppend : ExistingFile::kOverwrite);
     }
     Answer AskYesNoCancel(std::string_view, std::string_view, MessageIcon) override {
         return Answer::kCancel;
@@ -46,15 +51,29 @@ class FlagPrompter final : public Prompter {
 
   private:
     ExistingFile existing_;
-    int asked_ = 0;
 };
 
+const char* FormatName(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::kHtml:
+            return " as HTML";
+        case ExportFormat::kWebPage:
+            return " as a web page";
+        case ExportFormat::kCsv:
+            return " as CSV";
+        case ExportFormat::kJson:
+            return " as JSON";
+        default:
+            return " as text";
+    }
+}
+
 int Export(CommandContext& ctx, const ReportOptions& o, ExportQuestions questions,
-           const ReportWriter& writer) {
+           const ReportExport& report) {
     FlagPrompter prompter(o.existing);
     const ExportOutcome out =
-        RunExport({*o.exportPath, o.filter, questions}, ExportSettings{}, writer, prompter);
-    const char* as = out.html ? " as HTML" : " as text";
+        RunExport({*o.exportPath, o.filter, questions}, ExportSettings{}, report, prompter);
+    const char* as = FormatName(out.format);
     switch (out.status) {
         case ExportStatus::kWritten:
             ctx.out << "Wrote " << out.path << as << '\n';
@@ -63,8 +82,11 @@ int Export(CommandContext& ctx, const ReportOptions& o, ExportQuestions question
             ctx.out << "Appended to " << out.path << as << '\n';
             return kExitOk;
         case ExportStatus::kDeclined:
-            ctx.err << "report: " << out.path
-                    << " already exists; give --append or --overwrite to write it\n";
+            ctx.err << "report: " << out.path << " already exists; give "
+                    << (out.format == ExportFormat::kCsv || out.format == ExportFormat::kJson
+                            ? "--overwrite"
+                            : "--append or --overwrite")
+                    << " to write it\n";
             return kExitRefused;
         case ExportStatus::kFailed:
             break;
@@ -79,8 +101,30 @@ void Print(CommandContext& ctx, const std::vector<std::string>& lines) {
     }
 }
 
+// The report where it was asked for: its export file, its data on standard
+// output, or its window text (`printText`).
+int Show(CommandContext& ctx, const ReportOptions& o, ExportQuestions questions,
+         const ReportExport& report, const std::function<void()>& printText) {
+    if (o.exportPath) {
+        return Export(ctx, o, questions, report);
+    }
+    if (o.printed == Printed::kText) {
+        printText();
+    } else {
+        const ExportFormat format =
+            o.printed == Printed::kCsv ? ExportFormat::kCsv : ExportFormat::kJson;
+        ctx.out << ExportContent(report, format, ExportSettings{});
+    }
+    return kExitOk;
+}
+
 std::string Caption(const std::string& caption, const ReportOptions& o) {
     return o.period == Period::WholeGame() ? caption : caption + " (" + o.periodLabel + ")";
+}
+
+// The period as the data name it: nothing for the whole game.
+std::string_view PeriodLabel(const ReportOptions& o) {
+    return o.period == Period::WholeGame() ? std::string_view() : o.periodLabel;
 }
 
 int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
@@ -90,76 +134,77 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
         return kExitRefused;
     }
     const GameHeader& h = game.header;
+    const ExportQuestions questions = ExportQuestions::kReport;
     switch (o.kind) {
         case ReportKind::kSummary: {
             const TeamFigures home = ComputeTeamFigures(game, true, o.period, league);
             const TeamFigures visitor = ComputeTeamFigures(game, false, o.period, league);
-            if (o.exportPath) {
-                return Export(ctx, o, ExportQuestions::kReport,
-                              [&](std::string& out, const ExportMode& mode) {
-                                  WriteGameSummary(out, mode, h.homeName.view(), home,
-                                                   h.visitorName.view(), visitor);
-                              });
-            }
-            const FiguresPanel panel =
-                GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor);
-            ctx.out << Caption(panel.caption, o) << '\n';
-            Print(ctx, PanelLines(panel));
-            return kExitOk;
+            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
+                                          WriteGameSummary(out, mode, h.homeName.view(), home,
+                                                           h.visitorName.view(), visitor);
+                                      },
+                                      GameSummaryData(game, PeriodLabel(o), home, visitor, league)};
+            return Show(ctx, o, questions, report, [&] {
+                const FiguresPanel panel =
+                    GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor);
+                ctx.out << Caption(panel.caption, o) << '\n';
+                Print(ctx, PanelLines(panel));
+            });
         }
         case ReportKind::kScoring: {
-            if (o.exportPath) {
-                const std::vector<ScoringLine> lines = ComputeScoringLines(game, league);
-                return Export(ctx, o, ExportQuestions::kReport,
-                              [&](std::string& out, const ExportMode& mode) {
-                                  WriteScoringSummary(out, mode, lines);
-                              });
-            }
-            ctx.out << "Scoring Summary\n";
-            Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
-            ctx.out << '\n';
-            Print(ctx, ScoringSummaryLines(game, league));
-            return kExitOk;
+            const std::vector<ScoringLine> lines = ComputeScoringLines(game, league);
+            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
+                                          WriteScoringSummary(out, mode, lines);
+                                      },
+                                      ScoringSummaryData(game, lines, league)};
+            return Show(ctx, o, questions, report, [&] {
+                ctx.out << "Scoring Summary\n";
+                Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
+                ctx.out << '\n';
+                Print(ctx, ScoringSummaryLines(game, league));
+            });
         }
         case ReportKind::kDrives: {
-            if (o.exportPath) {
-                const std::vector<DriveLine> lines = ComputeDriveLines(game, league);
-                return Export(ctx, o, ExportQuestions::kReport,
-                              [&](std::string& out, const ExportMode& mode) {
-                                  WriteDriveSummary(out, mode, lines);
-                              });
-            }
-            ctx.out << "Drive Summary\n";
-            Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
-            ctx.out << '\n';
-            Print(ctx, DriveSummaryLines(game, league));
-            return kExitOk;
+            const std::vector<DriveLine> lines = ComputeDriveLines(game, league);
+            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
+                                          WriteDriveSummary(out, mode, lines);
+                                      },
+                                      DriveSummaryData(game, lines, league)};
+            return Show(ctx, o, questions, report, [&] {
+                ctx.out << "Drive Summary\n";
+                Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
+                ctx.out << '\n';
+                Print(ctx, DriveSummaryLines(game, league));
+            });
         }
         default: {
             const std::string title = PlayByPlayTitle(h);
             const std::vector<std::string> lines = PlayByPlayLines(game, league);
-            if (o.exportPath) {
-                return Export(ctx, o, ExportQuestions::kReport,
-                              [&](std::string& out, const ExportMode& mode) {
-                                  WritePlayByPlay(out, mode, title, lines);
-                              });
-            }
-            ctx.out << title << '\n';
-            Print(ctx, lines);
-            return kExitOk;
+            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
+                                          WritePlayByPlay(out, mode, title, lines);
+                                      },
+                                      PlayByPlayData(game, lines, league)};
+            return Show(ctx, o, questions, report, [&] {
+                ctx.out << title << '\n';
+                Print(ctx, lines);
+            });
         }
     }
 }
 
 // The team names the headers of these files give, each once, in the order
-// they first appear; every file is read, however many are named.
-std::vector<std::string> ListedTeams(CommandContext& ctx, const ReportOptions& o) {
+// they first appear; every file is read, however many are named. A file that
+// cannot be read is named when `tellUnreadable`.
+std::vector<std::string> ListedTeams(CommandContext& ctx, const ReportOptions& o,
+                                     bool tellUnreadable) {
     std::vector<std::string> teams;
     std::unordered_set<std::string> seen;
     for (const std::string& path : o.games) {
         GameHeader header;
         if (!ReadGameHeader(path, header)) {
-            ctx.err << "report: skipped " << path << ": not a readable game file\n";
+            if (tellUnreadable) {
+                ctx.err << "report: skipped " << path << ": not a readable game file\n";
+            }
             continue;
         }
         for (const NameText* name : {&header.homeName, &header.visitorName}) {
@@ -184,60 +229,131 @@ bool ReportSkipped(CommandContext& ctx, const ReportOptions& o, const GameReadRe
     return true;
 }
 
+std::string Listed(std::span<const std::string> names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
+// Why no team was found for the name given, in one line.
+void TellUnmatched(CommandContext& ctx, const ReportOptions& o, const TeamNameMatch& match,
+                   std::span<const std::string> teams) {
+    if (match.status == TeamNameMatch::Status::kAmbiguous) {
+        ctx.err << "report: '" << o.team << "' could be " << Listed(match.candidates)
+                << "; give the name as the games spell it\n";
+        return;
+    }
+    ctx.err << "report: no game names the team '" << o.team << "'";
+    if (!teams.empty()) {
+        ctx.err << "; the games name " << Listed(teams);
+    }
+    ctx.err << '\n';
+}
+
 int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     if (o.kind == ReportKind::kListTeams) {
-        const std::vector<std::string> teams = ListedTeams(ctx, o);
+        const std::vector<std::string> teams = ListedTeams(ctx, o, true);
         Print(ctx, teams);
         return teams.empty() && !o.games.empty() ? kExitRefused : kExitOk;
     }
     Stat stat;
     stat.teamName.Set(o.team);
     stat.gameFiles = o.games;
-
     TeamStat versus;
-    const GameReadReport report = o.kind == ReportKind::kIndividual
-                                      ? stat.Compute(league)
-                                      : ComputeTeamVersusOpponents(versus, stat, o.period, league);
+    const auto compute = [&] {
+        return o.kind == ReportKind::kIndividual
+                   ? stat.Compute(league)
+                   : ComputeTeamVersusOpponents(versus, stat, o.period, league);
+    };
+    GameReadReport report = compute();
     if (!ReportSkipped(ctx, o, report)) {
         return kExitRefused;
     }
     if (report.analysed == 0) {
-        ctx.err << "report: no game names the team '" << o.team << "'\n";
-        return kExitRefused;
+        // Not the name as the games spell it: their headers say which team it
+        // means, if one, and the games are read again for that team.
+        const std::vector<std::string> teams = ListedTeams(ctx, o, false);
+        const TeamNameMatch match = MatchTeamName(teams, o.team);
+        if (match.status == TeamNameMatch::Status::kFound && match.team != o.team) {
+            stat.teamName.Set(match.team);
+            report = compute();
+        }
+        if (report.analysed == 0) {
+            TellUnmatched(ctx, o, match, teams);
+            return kExitRefused;
+        }
     }
+    const std::string team = stat.teamName.str();
+    // Only the data name the games; the window texts need no second reading.
+    const auto games = [&] {
+        return o.exportPath || o.printed != Printed::kText ? GameLabelsOf(o.games, team, league)
+                                                           : std::vector<GameLabel>();
+    };
 
     if (o.kind == ReportKind::kTeam) {
-        if (o.exportPath) {
-            return Export(ctx, o, ExportQuestions::kReport,
-                          [&](std::string& out, const ExportMode& mode) {
-                              WriteTeamStatistics(out, mode, o.team, versus.team, versus.opponents);
-                          });
-        }
-        const FiguresPanel panel = TeamStatsPanel(o.team, versus.team, versus.opponents);
-        ctx.out << Caption(panel.caption, o) << '\n';
-        Print(ctx, PanelLines(panel));
-        return kExitOk;
+        const ReportExport data{
+            [&](std::string& out, const ExportMode& mode) {
+                WriteTeamStatistics(out, mode, team, versus.team, versus.opponents);
+            },
+            TeamStatisticsData(team, PeriodLabel(o), versus.team, versus.opponents, games(),
+                               false)};
+        return Show(ctx, o, ExportQuestions::kReport, data, [&] {
+            const FiguresPanel panel = TeamStatsPanel(team, versus.team, versus.opponents);
+            ctx.out << Caption(panel.caption, o) << '\n';
+            Print(ctx, PanelLines(panel));
+        });
     }
 
     if (o.sortKey) {
         stat.Sort(o.category, *o.sortKey);
     }
-    if (o.exportPath) {
-        return Export(ctx, o, ExportQuestions::kIndividualStatistics,
-                      [&](std::string& out, const ExportMode& mode) {
-                          WriteIndividualStatistics(out, mode, stat);
-                      });
-    }
-    for (std::int32_t category = 0; category < stat_category::kCount; ++category) {
-        if (o.category != kAllCategories && o.category != category) {
-            continue;
+    const std::optional<std::int32_t> category =
+        o.category == kAllCategories ? std::nullopt : std::optional(o.category);
+    const ReportExport data{[&](std::string& out, const ExportMode& mode) {
+                                WriteIndividualStatistics(out, mode, stat);
+                            },
+                            IndividualStatisticsData(stat, category, games(), false)};
+    return Show(ctx, o, ExportQuestions::kIndividualStatistics, data, [&] {
+        for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
+            if (category && *category != c) {
+                continue;
+            }
+            if (!category && c > 0) {
+                ctx.out << '\n';
+            }
+            Print(ctx, IndividualStatsLines(stat, c));
         }
-        if (o.category == kAllCategories && category > 0) {
-            ctx.out << '\n';
+    });
+}
+
+// Standings and leaders: the data are the report; the text is their table.
+int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
+    ReportData data;
+    if (o.kind == ReportKind::kStandings) {
+        const Standings standings = ComputeStandings(o.games, league);
+        if (!ReportSkipped(ctx, o, standings.report)) {
+            return kExitRefused;
         }
-        Print(ctx, IndividualStatsLines(stat, category));
+        data = StandingsData(standings);
+    } else {
+        const SeasonStats season = ComputeSeasonStats(o.games, league);
+        if (!ReportSkipped(ctx, o, season.report)) {
+            return kExitRefused;
+        }
+        const std::optional<std::int32_t> category =
+            o.category == kAllCategories ? std::nullopt : std::optional(o.category);
+        // Without a key the leaders go by the first figure of the list.
+        data = LeadersData(season, category, o.sortKey.value_or(1), o.top);
     }
-    return kExitOk;
+    const ReportExport report{
+        [&](std::string& out, const ExportMode& mode) { WriteDataTables(out, mode, data); }, data};
+    return Show(ctx, o, ExportQuestions::kReport, report, [&] {
+        std::string text;
+        WriteDataTables(text, ExportMode{}, data);
+        ctx.out << text;
+    });
 }
 
 int RunReport(CommandContext& ctx, const ReportOptions& options) {
@@ -248,6 +364,9 @@ int RunReport(CommandContext& ctx, const ReportOptions& options) {
         case ReportKind::kTeam:
         case ReportKind::kListTeams:
             return ManyGames(ctx, options, league);
+        case ReportKind::kStandings:
+        case ReportKind::kLeaders:
+            return League(ctx, options, league);
         default:
             return OneGame(ctx, options, league);
     }

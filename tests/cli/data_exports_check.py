@@ -146,6 +146,7 @@ def check_figures(kind, games, *options):
     text, tables, data_json = report(kind, games, *options)
     header, rows = rows_of(tables[None])
     left, right = figures(text)
+    check(len(left) == len(header) - 1, f"{kind}: {len(left)} window figures")
     check(rows[0][1:] == left and rows[1][1:] == right, f"{kind} figures differ from the window")
     same_json(data_json["rows"], header, rows)
     return rows, data_json
@@ -168,11 +169,11 @@ def check_one_game(game, teams):
         else:
             rebuilt = [f"{t}: {plays} Plays, {yards} Yards, Duration: {d}, Result: {r}"
                        for t, plays, yards, d, r in rows]
-        check(rebuilt == window, f"{kind} lines differ from the window")
+        check(rows and rebuilt == window, f"{kind} lines differ from the window")
 
     text, tables, data_json = report("playbyplay", [game])
     header, rows = rows_of(tables[None])
-    check([r[1] for r in rows] == text.splitlines()[1:], "play by play lines differ")
+    check(rows and [r[1] for r in rows] == text.splitlines()[1:], "play by play lines differ")
     check([r[0] for r in rows] == [str(i + 1) for i in range(len(rows))], "plays numbered from 1")
     same_json(data_json["rows"], header, rows)
 
@@ -199,7 +200,7 @@ def check_many_games(games):
     for category in ("passer", "rusher", "receiver", "punter", "fieldgoal", "returns", "defender"):
         text, tables, data_json = report("individual", games, "--team", HOME, "--category", category)
         header, rows = rows_of(tables[None])
-        check(rows == individual_rows(text), f"{category} rows differ from the window")
+        check(rows and rows == individual_rows(text), f"{category} rows differ from the window")
         same_json(data_json["rows"], header, rows)
     names = [r[1] for r in rows_of(report("individual", games, "--team", HOME, "--category", "passer")[1][None])[1]]
     check(RENAMED["Lucan Brannock"] in names, f"the quarterback's name survives: {names}")
@@ -219,7 +220,7 @@ def check_league(games):
     text, tables, data_json = report("standings", games)
     header, rows = rows_of(tables[None])
     same_json(data_json["rows"], header, rows)
-    check(table_text_rows(text) == rows, "standings text differs from the CSV")
+    check(rows and table_text_rows(text) == rows, "standings text differs from the CSV")
     check({r[0] for r in rows} == {HOME, VISITOR}, f"standings teams {[r[0] for r in rows]}")
 
     text, tables, data_json = report("leaders", games, "--category", "rusher", "--sort", "yards-net",

@@ -244,6 +244,37 @@ TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
     EXPECT_NE(none.err.find(missing), std::string::npos);
 }
 
+TEST_F(ReportTest, DataFilesAndWebPagesBesideTheProgramsOwnExports) {
+    const std::string path = dir_.File("team");
+    const std::vector<std::string> team = {"report",           "team", "--team",
+                                           "brenmoor BADGERS", game_,  second_};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = team;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunCli(args);
+    };
+    auto run = with({"--export", path, "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Wrote " + path + ".csv as CSV\n");
+    EXPECT_EQ(ReadText(path + ".csv"), with({"--csv"}).out);
+    // A data file is replaced, never appended to.
+    EXPECT_EQ(with({"--export", path + ".csv", "--csv"}).status, 1);
+    run = with({"--export", path + ".csv", "--csv", "--overwrite"});
+    EXPECT_EQ(run.status, 0) << run.err;
+
+    run = with({"--export", path, "--page"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string page = ReadText(path + ".htm");
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(page.find("<h1>Team Statistics, Brenmoor Badgers</h1>\n<p>2 games</p>"),
+              std::string::npos)
+        << page;
+    // Below its heading, the table of the program's own page.
+    const std::string own = WriterGolden("team-statistics.htm");
+    const std::string table = own.substr(own.find("\n<TABLE"));
+    EXPECT_EQ(page.substr(page.size() - table.size()), table);
+}
+
 // The sample game a new user opens: every report's export holds one row per
 // line the window shows.
 TEST_F(ReportTest, SampleGameExportsAgreeWithTheWindowLines) {
@@ -298,7 +329,7 @@ TEST_F(ReportTest, RefusalsGiveOneLineAndAFailingStatus) {
          1,
          "could not be written"},
         {{"report"}, 2, "report"},
-        {{"report", "standings", game_}, 2, "standings"},
+        {{"report", "season", game_}, 2, "season"},
         {{"report", "summary"}, 2, "game file"},
         {{"report", "summary", game_, second_}, 2, "one game file"},
         {{"report", "summary", "--period", "q5", game_}, 2, "q5"},
@@ -318,6 +349,14 @@ TEST_F(ReportTest, RefusalsGiveOneLineAndAFailingStatus) {
         {{"report", "summary", game_, "--export", "x.txt", "--append", "--overwrite"}, 2, "both"},
         {{"report", "summary", game_, "--export"}, 2, "--export"},
         {{"report", "summary", game_, "--verbose"}, 2, "--verbose"},
+        {{"report", "team", "--team", "badgers", game_, second_}, 1, "Brenmoor Badgers"},
+        {{"report", "leaders", "--category", "rusher", "--sort", "Longest Pass", game_},
+         2,
+         "Uniform Number, Rush Attempts, Yards Gained"},
+        {{"report", "leaders", game_}, 2, "--category"},
+        {{"report", "summary", game_, "--csv", "--json"}, 2, "one of"},
+        {{"report", "summary", game_, "--export", "x.csv", "--csv", "--append"}, 2, "never"},
+        {{"report", "summary", game_, "--page"}, 2, "--export"},
     };
     for (const auto& c : cases) {
         std::string joined;

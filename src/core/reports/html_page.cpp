@@ -16,14 +16,6 @@ std::string DateAndSite(const GameLabel& game) {
     return game.site.empty() ? IsoDate(game.date) : IsoDate(game.date) + ", " + game.site;
 }
 
-std::string Subject(std::string_view title, const ReportData& data) {
-    std::string subject(title);
-    for (const auto& [name, text] : data.about) {
-        subject += ", " + text;
-    }
-    return subject;
-}
-
 // A page for a web site: declared UTF-8, with the game it shows as its heading.
 void AppendWebPageHead(std::string& out, std::string_view title, const ReportData& data) {
     out +=
@@ -33,11 +25,11 @@ void AppendWebPageHead(std::string& out, std::string_view title, const ReportDat
     if (data.oneGame && data.games.size() == 1) {
         const GameLabel& game = data.games.front();
         out += "<h1>" + EscapeHtml(ScoreLine(game)) + "</h1>\n";
-        out += "<p>" + EscapeHtml(Subject(title, data)) + ", " + EscapeHtml(DateAndSite(game)) +
+        out += "<p>" + EscapeHtml(ReportSubject(data)) + ", " + EscapeHtml(DateAndSite(game)) +
                "</p>\n";
         return;
     }
-    out += "<h1>" + EscapeHtml(Subject(title, data)) + "</h1>\n";
+    out += "<h1>" + EscapeHtml(ReportSubject(data)) + "</h1>\n";
     out += data.games.size() == 1 ? std::string("<p>1 game</p>\n<ul>\n")
                                   : Format("<p>%zu games</p>\n<ul>\n", data.games.size());
     for (const GameLabel& game : data.games) {

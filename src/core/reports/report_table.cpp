@@ -74,4 +74,12 @@ std::vector<std::string> TableLines(const ReportTable& table) {
     return lines;
 }
 
+std::string ReportSubject(const ReportData& data) {
+    std::string subject = data.title;
+    for (const auto& [name, text] : data.about) {
+        subject += ", " + text;
+    }
+    return subject;
+}
+
 }  // namespace tally

@@ -50,4 +50,7 @@ struct ReportData {
     std::vector<ReportTable> tables;
 };
 
+// The title and what the report was asked for: "League Leaders, Rusher, Yards Net".
+std::string ReportSubject(const ReportData& data);
+
 }  // namespace tally

@@ -8,7 +8,7 @@ namespace tally {
 namespace {
 
 void WriteText(std::string& out, const ReportData& data) {
-    out += data.title + '\n';
+    out += ReportSubject(data) + '\n';
     for (const ReportTable& table : data.tables) {
         out += '\n';
         if (data.tables.size() > 1) {
