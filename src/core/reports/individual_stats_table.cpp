@@ -11,15 +11,6 @@ namespace {
 
 using Cells = std::vector<ReportValue>;
 
-ReportValue Whole(std::int32_t n) {
-    return static_cast<std::int64_t>(n);
-}
-
-// A float figure with the decimals its window column shows.
-ReportValue Places(float value, int places) {
-    return Decimal{static_cast<double>(value), places};
-}
-
 // 00 is stored as -1; as a value it is the text the jersey shows.
 ReportValue UniformNumber(std::int32_t number) {
     if (number == Player::kDoubleZero) {
@@ -142,31 +133,13 @@ std::vector<std::string> CategoryColumns(std::int32_t category) {
 
 ReportTable CategoryTable(const Stat& stat, std::int32_t category) {
     ReportTable table{std::string(StatCategoryName(category)), CategoryColumns(category), {}};
-    switch (category) {
-        case stat_category::kPasser:
-            AddRows(table, stat.passers());
-            break;
-        case stat_category::kRusher:
-            AddRows(table, stat.rushers());
-            break;
-        case stat_category::kReceiver:
-            AddRows(table, stat.receivers());
-            break;
-        case stat_category::kPunter:
-            AddRows(table, stat.punters());
-            break;
-        case stat_category::kFieldGoal:
-            AddRows(table, stat.kickers());
-            break;
-        case stat_category::kReturns:
-            AddRows(table, stat.returners());
-            break;
-        case stat_category::kDefender:
-            AddRows(table, stat.defenders());
-            break;
-        default:
-            break;
-    }
+    VisitCategory(
+        stat, category,
+        [&](const auto& rows) {
+            AddRows(table, rows);
+            return true;
+        },
+        false);
     return table;
 }
 
@@ -179,24 +152,9 @@ std::vector<ReportTable> IndividualStatisticsTables(const Stat& stat) {
 }
 
 std::vector<RankedRow> RankedRows(const Stat& stat, std::int32_t category, std::int32_t key) {
-    switch (category) {
-        case stat_category::kPasser:
-            return Ranked(stat.passers(), key);
-        case stat_category::kRusher:
-            return Ranked(stat.rushers(), key);
-        case stat_category::kReceiver:
-            return Ranked(stat.receivers(), key);
-        case stat_category::kPunter:
-            return Ranked(stat.punters(), key);
-        case stat_category::kFieldGoal:
-            return Ranked(stat.kickers(), key);
-        case stat_category::kReturns:
-            return Ranked(stat.returners(), key);
-        case stat_category::kDefender:
-            return Ranked(stat.defenders(), key);
-        default:
-            return {};
-    }
+    return VisitCategory(
+        stat, category, [&](const auto& rows) { return Ranked(rows, key); },
+        std::vector<RankedRow>());
 }
 
 }  // namespace tally

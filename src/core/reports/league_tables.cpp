@@ -7,14 +7,6 @@
 
 namespace tally {
 
-namespace {
-
-ReportValue Whole(std::int32_t n) {
-    return static_cast<std::int64_t>(n);
-}
-
-}  // namespace
-
 ReportTable StandingsTable(const Standings& standings) {
     ReportTable table{
         "Standings",

@@ -24,6 +24,14 @@ struct Decimal {
 // Empty is a cell with no value: the "TEAM TOTALS" number, the plays of a try.
 using ReportValue = std::variant<std::monostate, std::int64_t, Decimal, std::string>;
 
+inline ReportValue Whole(std::int32_t number) {
+    return std::int64_t{number};
+}
+// A 32-bit figure with the decimals its window column shows.
+inline ReportValue Places(float value, int places) {
+    return Decimal{static_cast<double>(value), places};
+}
+
 struct ReportTable {
     std::string name;                  // the category or the report it holds
     std::vector<std::string> columns;  // unique within the table

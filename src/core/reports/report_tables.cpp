@@ -8,14 +8,6 @@ namespace tally {
 
 namespace {
 
-ReportValue Whole(std::int32_t n) {
-    return static_cast<std::int64_t>(n);
-}
-
-ReportValue Places(float value, int places) {
-    return Decimal{static_cast<double>(value), places};
-}
-
 // After the first column, which the window labels "Total Points" or "Points Scored".
 constexpr std::array<std::string_view, 42> kFigureColumns = {
     "First Downs",

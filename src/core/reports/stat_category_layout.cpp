@@ -179,24 +179,8 @@ const StatCategoryLayout* CategoryLayout(std::int32_t category) {
 }
 
 std::vector<StatRowText> CategoryRowTexts(const Stat& stat, std::int32_t category) {
-    switch (category) {
-        case stat_category::kPasser:
-            return Texts(stat.passers());
-        case stat_category::kRusher:
-            return Texts(stat.rushers());
-        case stat_category::kReceiver:
-            return Texts(stat.receivers());
-        case stat_category::kPunter:
-            return Texts(stat.punters());
-        case stat_category::kFieldGoal:
-            return Texts(stat.kickers());
-        case stat_category::kReturns:
-            return Texts(stat.returners());
-        case stat_category::kDefender:
-            return Texts(stat.defenders());
-        default:
-            return {};
-    }
+    return VisitCategory(
+        stat, category, [](const auto& rows) { return Texts(rows); }, std::vector<StatRowText>());
 }
 
 }  // namespace tally

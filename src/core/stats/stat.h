@@ -91,6 +91,30 @@ class Stat {
     StatTable<DefenderRow> defenders_;
 };
 
+// `visit(table)` with the category's table, or `otherwise` for an unknown
+// category: one switch for whatever works on every category alike.
+template <class Result, class Visit>
+Result VisitCategory(const Stat& stat, std::int32_t category, Visit&& visit, Result otherwise) {
+    switch (category) {
+        case stat_category::kPasser:
+            return visit(stat.passers());
+        case stat_category::kRusher:
+            return visit(stat.rushers());
+        case stat_category::kReceiver:
+            return visit(stat.receivers());
+        case stat_category::kPunter:
+            return visit(stat.punters());
+        case stat_category::kFieldGoal:
+            return visit(stat.kickers());
+        case stat_category::kReturns:
+            return visit(stat.returners());
+        case stat_category::kDefender:
+            return visit(stat.defenders());
+        default:
+            return otherwise;
+    }
+}
+
 // The "Sort By" list of a category, in key order; empty for an unknown category.
 std::span<const std::string_view> SortKeyNames(std::int32_t category);
 // A key given by its index or by its list text, in any case and with "-" or
