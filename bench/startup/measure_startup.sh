@@ -1,0 +1,58 @@
+#!/bin/bash
+# Cold start to a mapped main window, under Xvfb: the desktop program against
+# a minimal Qt Widgets program on the same machine, in one run. Each start is
+# timed from launching the program until xwininfo sees its window viewable
+# (polled, so a figure carries a few milliseconds of polling).
+#
+#   bench/startup/measure_startup.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR (default build/release) must hold src/app/tallyfold and
+# bench/minimal_window.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:-$root/build/release}" && pwd)"
+runs="${2:-11}"
+display=":$(( 90 + RANDOM % 9 ))"
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work="$(mktemp -d)"
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  xwininfo -display "$display" -root >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+# start_ms PROGRAM TITLE: milliseconds from launch to the window being viewable.
+start_ms() {
+  local program="$1" title="$2" start end pid
+  start=$(date +%s%N)
+  (cd "$work" && HOME="$work" DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$program") \
+    >/dev/null 2>&1 &
+  pid=$!
+  until xwininfo -display "$display" -name "$title" 2>/dev/null | grep -q IsViewable; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$program ended before its window was shown" >&2
+      return 1
+    fi
+  done
+  end=$(date +%s%N)
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+  echo $(( (end - start) / 1000000 ))
+}
+
+median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+
+ours=() minimal=()
+for _ in $(seq "$runs"); do  # in turn, so both see the same machine
+  ours+=("$(start_ms "$build/src/app/tallyfold" "Football Tallyfold")")
+  minimal+=("$(start_ms "$build/bench/minimal_window" "Minimal Qt Widgets window")")
+done
+o=$(printf '%s\n' "${ours[@]}" | median)
+m=$(printf '%s\n' "${minimal[@]}" | median)
+echo "start-up to a mapped main window under Xvfb, median of $runs runs"
+echo "  tallyfold            $o ms   (runs: ${ours[*]})"
+echo "  minimal Qt Widgets   $m ms   (runs: ${minimal[*]})"
+awk -v a="$o" -v b="$m" 'BEGIN {printf "  ratio %.2f\n", a / b}'
