@@ -7,8 +7,8 @@
 #include "command.h"
 #include "core/chart/chart_svg.h"
 #include "core/model/file_io.h"
-#include "core/model/game_file.h"
 #include "core/settings/league_options.h"
+#include "game_input.h"
 
 namespace tally::cli {
 namespace {
@@ -23,19 +23,18 @@ struct ChartOptions {
 };
 
 int RunChart(CommandContext& ctx, const ChartOptions& o) {
-    Game game = Game::New();
-    if (FileResult r = Load(game, o.path); !r) {
-        ctx.err << "Can't load game " << o.path << ": " << r.reason << '\n';
+    const std::optional<Game> game = LoadGameOrSaySo(ctx, o.path);
+    if (!game) {
         return kExitRefused;
     }
     LeagueOptions league;
     league.indoorField = o.indoor;
     GameState state;
     state.quarter = o.quarter - 1;
-    if (!game.plays.empty()) {
-        state.homeHasBall = game.plays.back().HomeHasBall();
+    if (!game->plays.empty()) {
+        state.homeHasBall = game->plays.back().HomeHasBall();
     }
-    const std::string svg = WriteChartSvg(DrawFieldChart(game, state, league));
+    const std::string svg = WriteChartSvg(DrawFieldChart(*game, state, league));
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
     if (FileResult r = ReplaceFile(o.out, bytes); !r) {
         ctx.err << "Can't write " << o.out << ": " << r.reason << '\n';

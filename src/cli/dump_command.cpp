@@ -9,6 +9,7 @@
 #include "command.h"
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
+#include "game_input.h"
 #include "json_records.h"
 
 namespace tally::cli {
@@ -61,12 +62,11 @@ void PrintGame(std::ostream& out, const Game& game) {
 int RunDump(CommandContext& ctx, const std::string& path) {
     const std::string ext = LowerExtension(path);
     if (ext == ".gam") {
-        Game game = Game::New();
-        if (FileResult r = Load(game, path); !r) {
-            ctx.err << "Can't load game " << path << ": " << r.reason << '\n';
+        const std::optional<Game> game = LoadGameOrSaySo(ctx, path);
+        if (!game) {
             return kExitRefused;
         }
-        PrintGame(ctx.out, game);
+        PrintGame(ctx.out, *game);
         return kExitOk;
     }
     if (ext == ".tem") {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "command.h"
-#include "core/model/game_file.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/settings/league_options.h"
+#include "game_input.h"
 
 namespace tally::cli {
 namespace {
@@ -19,17 +19,16 @@ struct PlayByPlayOptions {
 };
 
 int RunPlayByPlay(CommandContext& ctx, const PlayByPlayOptions& o) {
-    Game game = Game::New();
-    if (FileResult r = Load(game, o.path); !r) {
-        ctx.err << "Can't load game " << o.path << ": " << r.reason << '\n';
+    const std::optional<Game> game = LoadGameOrSaySo(ctx, o.path);
+    if (!game) {
         return kExitRefused;
     }
     LeagueOptions league;
     league.indoorField = o.indoor;
     if (o.title) {
-        ctx.out << PlayByPlayTitle(game.header) << '\n';
+        ctx.out << PlayByPlayTitle(game->header) << '\n';
     }
-    for (const std::string& line : PlayByPlayLines(game, league)) {
+    for (const std::string& line : PlayByPlayLines(*game, league)) {
         ctx.out << line << '\n';
     }
     return kExitOk;

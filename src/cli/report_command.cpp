@@ -27,6 +27,7 @@
 #include "core/stats/team_figures.h"
 #include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
+#include "game_input.h"
 #include "report_arguments.h"
 #include "report_layout.h"
 
@@ -128,11 +129,11 @@ std::string_view PeriodLabel(const ReportOptions& o) {
 }
 
 int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
-    Game game = Game::New();
-    if (FileResult r = Load(game, o.games[0]); !r) {
-        ctx.err << "Can't load game " << o.games[0] << ": " << r.reason << '\n';
+    const std::optional<Game> loaded = LoadGameOrSaySo(ctx, o.games[0]);
+    if (!loaded) {
         return kExitRefused;
     }
+    const Game& game = *loaded;
     const GameHeader& h = game.header;
     const ExportQuestions questions = ExportQuestions::kReport;
     switch (o.kind) {
