@@ -46,7 +46,7 @@ inline constexpr double kLabelHeight = 13;
 using ChartShape = std::variant<ChartDot, ChartLine, ChartLabel>;
 
 struct FieldChart {
-    const FieldGeometry* geometry;
+    const FieldGeometry* geometry;          // of the field charted; static, never null
     int rows;                               // rows the quarter needs
     double rowSpacing;                      // between row centre lines
     std::vector<ChartShape> shapes;         // in painting order

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "app/setup/game_edit.h"
 #include "app/widgets/dialog_result.h"
@@ -150,6 +151,28 @@ class GameEditTest : public QObject {
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(game.isNew, std::uint8_t{1});
         QCOMPARE(game.header.homeName.str(), std::string());  // nothing stored yet
+    }
+
+    void aDamagedTeamFileIsNotTaken() {
+        TempDir folder;
+        const std::string path = folder.File("short.tem");
+        std::ofstream(path, std::ios::binary) << "not a team";
+        ScriptedPrompter prompter;
+        RecordingSound sound;
+        Game game = StoredGame();
+        GameEdit dialog({prompter, sound}, game, nullptr, kToday);
+        {
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(QString::fromStdString(path));
+            Press(dialog, "selectVisitor");
+            QVERIFY(answerer.allAnswered());
+        }
+        QCOMPARE(prompter.asked().size(), std::size_t{1});
+        QVERIFY(
+            prompter.asked()[0].text.starts_with("The team file could not be read completely."));
+        QCOMPARE(game.visitor.name.str(), std::string("Bears"));
+        QCOMPARE(Summary(dialog, "visitorSummary"),
+                 QString("Name: Bears\nCoach: Kidd\nAssistant: Ames\n"));
     }
 
     void startGameStoresTheTypedValuesWithItsOwnCue() {
