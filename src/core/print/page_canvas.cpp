@@ -36,4 +36,23 @@ void PageCanvas::WriteCentredAt(double cellLeft, double cellWidth, double y,
     WriteAt(cellLeft + cellWidth / 2 - TextWidth(text) / 2, y, text);
 }
 
+std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure& measure,
+                                      PageFonts fonts, std::string_view title,
+                                      std::span<const std::string> lines, int stopLines,
+                                      const std::function<void(PageCanvas&)>& top) {
+    std::vector<PrintedPage> pages;
+    std::size_t next = 0;
+    do {
+        PageCanvas page(frame, measure, fonts, static_cast<int>(pages.size()) + 1, title);
+        top(page);
+        const std::size_t first = next;
+        while (next < lines.size() && (next == first || !page.Reached(stopLines))) {
+            page.Write(page.margin(), lines[next++]);
+            page.Down();
+        }
+        pages.push_back(page.Take());
+    } while (next < lines.size());
+    return pages;
+}
+
 }  // namespace tally

@@ -2,7 +2,11 @@
 // texts at a left edge, centred in a cell or right-aligned.
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/print/printed_page.h"
 #include "core/print/text_measure.h"
@@ -52,5 +56,13 @@ class PageCanvas {
     double y_ = 0;
     PrintedPage page_;
 };
+
+// A list of lines at the margin, one a line, page after page: each page has
+// the header, then what `top` writes, then the lines until `stopLines` lines
+// above the bottom (at least one line a page, so every page moves on).
+std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure& measure,
+                                      PageFonts fonts, std::string_view title,
+                                      std::span<const std::string> lines, int stopLines,
+                                      const std::function<void(PageCanvas&)>& top);
 
 }  // namespace tally

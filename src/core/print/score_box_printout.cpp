@@ -32,19 +32,8 @@ std::vector<PrintedPage> LayOut(const ScoreBoxPrintout& printout, const PageFram
                                 const TextMeasure& measure) {
     // Here the header's Arial is the body font too, margin included.
     constexpr PageFonts kFonts{PrintFont::kHeader, PrintFont::kHeader};
-    std::vector<PrintedPage> pages;
-    std::size_t next = 0;
-    do {
-        PageCanvas page(frame, measure, kFonts, static_cast<int>(pages.size()) + 1, printout.title);
-        WriteScoreBox(page, printout.box);
-        const std::size_t first = next;
-        while (next < printout.lines.size() && (next == first || !page.Reached(5))) {
-            page.Write(page.margin(), printout.lines[next++]);
-            page.Down();
-        }
-        pages.push_back(page.Take());
-    } while (next < printout.lines.size());
-    return pages;
+    return PagesOfLines(frame, measure, kFonts, printout.title, printout.lines, 5,
+                        [&](PageCanvas& page) { WriteScoreBox(page, printout.box); });
 }
 
 }  // namespace tally
