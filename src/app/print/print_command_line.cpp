@@ -14,7 +14,8 @@ namespace tally::app {
 
 namespace {
 
-// The category's name folded to a word: "Field Goal" is "fieldgoal".
+// The category of a folded name ("Field Goal" is "fieldgoal"): none for
+// "all", -1 for a name that is no category.
 std::optional<std::int32_t> CategoryCode(const QString& name) {
     if (name == "all") {
         return std::nullopt;
