@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
     settings.window = {10, 20, 1000, 700};
     settings.wallpaperPath = "C:\\pictures\\field.bmp";
     std::ofstream(root / "settings" / "indoor.ini") << tally::FormatSettings(settings);
+    // What a hand-edited file may hold: numbers at the ends of their range.
+    std::ofstream(root / "settings" / "extremes.ini")
+        << "Top, Left       : -2147483648,2147483647\nBottom, Right   : 2147483647,-1\n"
+           "Sound is        : 1\nIndoor Field    : 0\nTime Outs/Half  : -2147483648\n"
+           "Mins Per Quarter: 2147483647\nKick Off From   : 2147483647\n"
+           "Safety Kick From: -2147483648\nWallpaper Orient: 2147483647\n"
+           "Wallpaper BMP   : x\nTouch Back To   : 2147483647\n";
 
     // 8-bit mono and 16-bit stereo PCM, a few frames each.
     for (const auto& [channels, bits] : {std::pair{1, 8}, std::pair{2, 16}}) {
