@@ -184,6 +184,11 @@ TeamImportResult ImportTeamText(std::string_view text) {
         ++accepted;
     }
 
+    // A team file the readers would refuse as too large must not be written.
+    if (team.players().size() > kMaxImportedPlayers) {
+        return Failure("The import file holds more players than a team file can keep",
+                       "Import Failed");
+    }
     team.SortByNumber();
     result.ok = true;
     return result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/file_io.h"
 #include "core/model/team.h"
 
 namespace tally {
@@ -17,6 +18,10 @@ struct TeamImportResult {
 };
 
 // Line breaks may be "\n" or "\r\n".
+// The most players whose team file (703 + 12 + 41 bytes each) stays within
+// the bound every reader holds files to.
+inline constexpr std::size_t kMaxImportedPlayers = (kMaxFileBytes - 703 - 12) / 41;
+
 TeamImportResult ImportTeamText(std::string_view text);
 TeamImportResult ImportTeamFile(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/model/file_io.h"
+#include "core/model/team_file.h"
 #include "temp_dir.h"
 
 namespace tally {
@@ -137,6 +138,24 @@ TEST(TeamImport, TextPastTheReadersBoundIsRefusedAsTooLarge) {
     const TeamImportResult r = ImportTeamFile(path);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "The import file " + path + " is too large");
+}
+
+// A roster whose team file would be over the readers' bound could be saved
+// but never opened again: the import refuses it, one player past the most.
+TEST(TeamImport, MorePlayersThanATeamFileCanKeepAreRefused) {
+    for (const std::size_t extra : {0u, 1u}) {
+        std::string text = kHeader;
+        for (std::size_t i = 0; i < kMaxImportedPlayers + extra; ++i) {
+            text += "P,QB,1\n";
+        }
+        const TeamImportResult r = ImportTeamText(text);
+        EXPECT_EQ(r.ok, extra == 0) << r.message;
+        if (extra == 0) {
+            EXPECT_LE(EncodeTeamFile(r.team).size(), kMaxFileBytes);
+        } else {
+            EXPECT_EQ(r.message, "The import file holds more players than a team file can keep");
+        }
+    }
 }
 
 TEST(TeamImport, SaveNameGetsTheTeamExtension) {
