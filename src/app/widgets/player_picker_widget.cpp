@@ -50,11 +50,13 @@ PlayerPickerWidget::PlayerPickerWidget(const QString& clearCaption, QWidget* par
 void PlayerPickerWidget::SetRoster(const Roster& roster) {
     roster_ = roster;
     SetLines(list_, PlayerListItems(roster_));
+    scorersChoice_.reset();
 }
 
 void PlayerPickerWidget::Load(const PickerForm& form) {
     number_->setText(ToQString(form.numberText));
     SelectRow(list_, form.selected);
+    scorersChoice_ = form.selected;
 }
 
 void PlayerPickerWidget::Store(PickerForm& form) const {
@@ -80,10 +82,12 @@ void PlayerPickerWidget::Clear() {
     Load(form);
 }
 
+// The list follows the typed number; a number that names no one player by
+// itself goes back to the scorer's own choice, so a line chosen for an earlier
+// digit ("2" on the way to a duplicated "23") never decides for it.
 void PlayerPickerWidget::NumberTyped(const QString& text) {
-    if (const auto line = TypedNumberLine(text.toStdString(), roster_)) {
-        SelectRow(list_, line);
-    }
+    const auto line = TypedNumberLine(text.toStdString(), roster_);
+    SelectRow(list_, line ? line : scorersChoice_);
 }
 
 }  // namespace tally::app

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "core/entry/player_picker.h"
 #include "core/model/roster.h"
@@ -50,6 +51,8 @@ class PlayerPickerWidget : public QWidget {
     void NumberTyped(const QString& text);
 
     Roster roster_;
+    // The line the list showed before the scorer typed: chosen, loaded or none.
+    std::optional<std::size_t> scorersChoice_;
     QLineEdit* number_;
     QComboBox* list_;
     QCheckBox* clear_;

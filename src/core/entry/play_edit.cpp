@@ -131,6 +131,18 @@ std::string_view EditPlayCodeLabel(std::int32_t playType) {
     return "";
 }
 
+EditPlayLabels EditPlayLabelsFor(std::int32_t playType) {
+    if (playType == play_type::kRush || playType == play_type::kTwoPointRush)
+        return {"", "Quarterback", "Rusher"};
+    if (playType == play_type::kPass || playType == play_type::kTwoPointPass)
+        return {"Reception At", "Quarterback", "Receiver"};
+    if (HasKickResult(playType))
+        return {"Kicked To", "Kicker", "Returner"};
+    if (playType == play_type::kOffensivePenalty || playType == play_type::kDefensivePenalty)
+        return {std::nullopt, std::nullopt, "Penalty On"};
+    return {};
+}
+
 std::optional<Side> EditPlayRosterSide(std::size_t slot, std::int32_t playType, bool homeBall,
                                        std::int32_t fumbleType) {
     const Side offense = SideOf(homeBall);

@@ -60,6 +60,16 @@ void PreselectEditPlayLists(EditPlayForm& form, const Game& game, const Play& pl
 std::span<const std::string_view> EditPlayCodeNames(std::int32_t playType);
 std::string_view EditPlayCodeLabel(std::int32_t playType);
 
+// The labels over the kick spot group and the first two pickers for a play
+// type; a label left empty keeps what it showed before (penalties, time-outs
+// and "No Play" leave some alone).
+struct EditPlayLabels {
+    std::optional<std::string_view> kickSpot;
+    std::optional<std::string_view> slot0;
+    std::optional<std::string_view> slot1;
+};
+EditPlayLabels EditPlayLabelsFor(std::int32_t playType);
+
 // OK (sound cue 601): resolves the player slots, then stores every field into
 // `book.play`. False when a duplicated number stopped it: the warning was
 // shown and the dialog stays open.

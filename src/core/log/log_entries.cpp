@@ -66,7 +66,7 @@ void NoteOpened(AcceptedEntry* accepted, const Form& form, const Scorebook& book
     if (accepted == nullptr)
         return;
     accepted->opened = form;
-    accepted->offense = &OffenseTeam(book) == &book.game().home ? Side::kHome : Side::kVisitor;
+    accepted->offense = book.state.offense();
     accepted->conversion = book.conversionPending();
 }
 

@@ -1,0 +1,58 @@
+// The base of the play entry dialogs: a kit dialog whose OK hands the form to
+// the core's entry function (which plays the click itself and asks its own
+// questions), with the pieces every entry dialog lays out the same way.
+//
+// Each entry dialog opens its form with the core's Open function, shows it,
+// and on OK stores its widgets back into the form and calls the core's OK
+// function; the dialog stays open when that returns false. `Accepted()` gives
+// the form as it opened and as OK took it, for the game's journal.
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <optional>
+
+#include "app/widgets/kit_dialog.h"
+#include "core/entry/entry_services.h"
+#include "core/log/log_writer.h"
+
+class QBoxLayout;
+class QLabel;
+
+namespace tally::app {
+
+class PlayerPickerWidget;
+
+class EntryDialog : public KitDialog {
+    Q_OBJECT
+
+  public:
+    EntryDialog(const DialogServices& services, ClockRecorder& clock, QWidget* parent);
+
+    // After OK: the form as the dialog opened and as OK took it.
+    const std::optional<AcceptedEntry>& Accepted() const { return accepted_; }
+
+  protected:
+    EntryServices entryServices() { return {prompter(), sound(), clock_}; }
+    void NoteAccepted(AcceptedEntry entry) { accepted_ = std::move(entry); }
+
+    // A titled group holding one picker; the title's mnemonic leads to it.
+    QGroupBox* PickerGroup(const QString& title, PlayerPickerWidget* picker);
+    // A titled group holding one edit, e.g. "Yards Made".
+    QGroupBox* EditGroup(const QString& title, QLineEdit* edit);
+    // The OK and Cancel buttons beside the small football pictures.
+    QBoxLayout* ButtonRow();
+
+  private:
+    ClockRecorder& clock_;
+    std::optional<AcceptedEntry> accepted_;
+};
+
+// Sets the Tab order through `widgets` top to bottom: a picker, spot or fumble
+// group is entered at its first field and left from its last.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// A one-line edit for typed numbers, `length` characters at most.
+QLineEdit* NumberEdit(QWidget* parent, const char* objectName, int length = 4);
+
+}  // namespace tally::app

@@ -1,0 +1,314 @@
+#include "app/entry/kick_dialogs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/widgets/fumble_group.h"
+#include "app/widgets/list_rows.h"
+#include "app/widgets/player_picker_widget.h"
+#include "app/widgets/spot_group.h"
+#include "core/entry/entry_teams.h"
+
+namespace tally::app {
+
+ResultRadios::ResultRadios(const QString& title,
+                           const std::vector<std::pair<const char*, const char*>>& buttons,
+                           QWidget* parent)
+    : QGroupBox(title, parent) {
+    auto* column = new QVBoxLayout(this);
+    for (const auto& [caption, name] : buttons) {
+        auto* radio = new QRadioButton(caption, this);
+        radio->setObjectName(name);
+        column->addWidget(radio);
+        buttons_.push_back(radio);
+    }
+}
+
+int ResultRadios::Checked() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->isChecked())
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void ResultRadios::Check(int index) {
+    button(index)->setChecked(true);
+}
+
+// ------------------------------------------------------------------ kick off
+
+KickOffDialog::KickOffDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
+                             QWidget* parent)
+    : EntryDialog(services, clock, parent), book_(book), opened_(OpenKickOffEntry(book)) {
+    setObjectName("kickOffDialog");
+    setWindowTitle(ToQString(KickOffEntryCaption(book)));
+    const Game& game = book.game();
+
+    kicker_ = new PlayerPickerWidget("&Clear", this);
+    returner_ = new PlayerPickerWidget("C&lear", this);
+    tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    assist_ = new PlayerPickerWidget("Cle&ar", this);
+    kicker_->SetRoster(OffenseTeam(book));
+    returner_->SetRoster(DefenseTeam(book));
+    tackler_->SetRoster(OffenseTeam(book));
+    assist_->SetRoster(OffenseTeam(book));
+    kickedTo_ = new SpotGroup("Kicked &To", game.header, this);
+    finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+    result_ = new ResultRadios("Result",
+                               {{"&Returned", "returned"},
+                                {"&Touch Back", "touchBack"},
+                                {"&Kicked Out Of Bounds", "outOfBounds"},
+                                {"&Fair Catch", "fairCatch"}},
+                               this);
+    auto* onside = new QGroupBox("Onside Kick", this);
+    successful_ = new QCheckBox("&Successful", onside);
+    successful_->setObjectName("onsideSuccessful");
+    unsuccessful_ = new QCheckBox("&Unsuccessful", onside);
+    unsuccessful_->setObjectName("onsideUnsuccessful");
+    auto* onsideColumn = new QVBoxLayout(onside);
+    onsideColumn->addWidget(successful_);
+    onsideColumn->addWidget(unsuccessful_);
+    fumble_ = new FumbleGroup(game, "Clea&r", this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(PickerGroup("K&icker", kicker_), 0, 0);
+    grid->addWidget(PickerGroup("Retur&ner", returner_), 1, 0);
+    grid->addWidget(PickerGroup("Tac&kler", tackler_), 2, 0);
+    grid->addWidget(PickerGroup("Assi&st", assist_), 3, 0);
+    grid->addWidget(kickedTo_, 0, 1);
+    grid->addWidget(finalSpot_, 1, 1);
+    grid->addWidget(result_, 2, 1, 2, 1);
+    grid->addWidget(onside, 4, 1);
+    grid->addWidget(fumble_, 4, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow());
+
+    kicker_->Load(opened_.kicker);
+    returner_->Load(opened_.returner);
+    tackler_->Load(opened_.tackler);
+    assist_->Load(opened_.assist);
+    Show(opened_);
+    fumble_->Load(opened_.fumble);
+
+    // Touch Back and Kicked Out Of Bounds fill both spots as they are clicked.
+    const auto clickResult = [this](void (*click)(KickOffForm&, const LeagueOptions&)) {
+        KickOffForm form = Form();
+        click(form, book_.options());
+        Show(form);
+    };
+    connect(result_->button(1), &QRadioButton::clicked, this,
+            [clickResult] { clickResult(&ClickKickOffTouchBack); });
+    connect(result_->button(2), &QRadioButton::clicked, this,
+            [clickResult] { clickResult(&ClickKickOffOutOfBounds); });
+    // The two onside boxes exclude each other, by the core's rule.
+    for (const OnsideBox box : {OnsideBox::kSuccessful, OnsideBox::kUnsuccessful}) {
+        connect(onsideBox(box), &QCheckBox::clicked, this, [this, box](bool checked) {
+            KickOffForm form = Form();
+            (box == OnsideBox::kSuccessful ? form.onsideSuccessful : form.onsideUnsuccessful) =
+                !checked;  // as it was before the click
+            ClickOnsideBox(form, box);
+            Show(form);
+        });
+    }
+
+    // The order a scorer types a kick off in: the returner first.
+    ChainTabOrder({returner_, kickedTo_, finalSpot_, tackler_, assist_, result_->button(0),
+                   successful_, unsuccessful_, fumble_, kicker_});
+    returner_->setFocus();
+}
+
+QCheckBox* KickOffDialog::onsideBox(OnsideBox box) const {
+    return box == OnsideBox::kSuccessful ? successful_ : unsuccessful_;
+}
+
+void KickOffDialog::Show(const KickOffForm& form) {
+    kickedTo_->Load(form.kickedTo);
+    finalSpot_->Load(form.finalSpot);
+    result_->Check(static_cast<int>(form.result));
+    successful_->setChecked(form.onsideSuccessful);
+    unsuccessful_->setChecked(form.onsideUnsuccessful);
+}
+
+KickOffForm KickOffDialog::Form() const {
+    KickOffForm form = opened_;
+    kicker_->Store(form.kicker);
+    returner_->Store(form.returner);
+    tackler_->Store(form.tackler);
+    assist_->Store(form.assist);
+    kickedTo_->Store(form.kickedTo);
+    finalSpot_->Store(form.finalSpot);
+    form.result = static_cast<KickOffResult>(result_->Checked());
+    form.onsideSuccessful = successful_->isChecked();
+    form.onsideUnsuccessful = unsuccessful_->isChecked();
+    fumble_->Store(form.fumble);
+    return form;
+}
+
+bool KickOffDialog::Ok() {
+    const KickOffForm form = Form();
+    AcceptedEntry entry{opened_, form, book_.state.offense(), false};
+    EntryServices services = entryServices();
+    if (!KickOffEntryOk(book_, services, form))
+        return false;
+    NoteAccepted(std::move(entry));
+    return true;
+}
+
+// ------------------------------------------------------------------ punt
+
+PuntDialog::PuntDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
+                       QWidget* parent)
+    : EntryDialog(services, clock, parent), book_(book), opened_(OpenPuntEntry(book)) {
+    setObjectName("puntDialog");
+    setWindowTitle(ToQString(PuntEntryCaption(book)));
+    const Game& game = book.game();
+
+    punter_ = new PlayerPickerWidget("&Clear", this);
+    returner_ = new PlayerPickerWidget("C&lear", this);
+    tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    assist_ = new PlayerPickerWidget("Cle&ar", this);
+    punter_->SetRoster(OffenseTeam(book));
+    returner_->SetRoster(DefenseTeam(book));
+    tackler_->SetRoster(OffenseTeam(book));
+    assist_->SetRoster(OffenseTeam(book));
+    puntedTo_ = new SpotGroup("&Punted To", game.header, this);
+    finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+    result_ = new ResultRadios("Result",
+                               {{"&Returned", "returned"},
+                                {"&Touch Back", "touchBack"},
+                                {"&Downed By Kicking Team", "downed"},
+                                {"&Kicked Out Of Bounds", "outOfBounds"},
+                                {"&Fair Catch", "fairCatch"}},
+                               this);
+    blocked_ = new QCheckBox("Punt &Blocked", this);
+    blocked_->setObjectName("blocked");
+    fumble_ = new FumbleGroup(game, "Clea&r", this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(PickerGroup("P&unter", punter_), 0, 0);
+    grid->addWidget(PickerGroup("Retur&ner", returner_), 1, 0);
+    grid->addWidget(PickerGroup("Tac&kler", tackler_), 2, 0);
+    grid->addWidget(PickerGroup("Assi&st", assist_), 3, 0);
+    grid->addWidget(puntedTo_, 0, 1);
+    grid->addWidget(finalSpot_, 1, 1);
+    grid->addWidget(result_, 2, 1, 2, 1);
+    grid->addWidget(blocked_, 4, 1);
+    grid->addWidget(fumble_, 4, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow());
+
+    punter_->Load(opened_.punter);
+    returner_->Load(opened_.returner);
+    tackler_->Load(opened_.tackler);
+    assist_->Load(opened_.assist);
+    puntedTo_->Load(opened_.puntedTo);
+    finalSpot_->Load(opened_.finalSpot);
+    result_->Check(static_cast<int>(opened_.result));
+    blocked_->setChecked(opened_.blocked);
+    fumble_->Load(opened_.fumble);
+
+    connect(result_->button(1), &QRadioButton::clicked, this, [this] {
+        PuntForm form = Form();
+        ClickPuntTouchBack(form, book_.options());
+        puntedTo_->Load(form.puntedTo);
+        finalSpot_->Load(form.finalSpot);
+    });
+
+    ChainTabOrder({returner_, puntedTo_, finalSpot_, tackler_, assist_, result_->button(0),
+                   blocked_, fumble_, punter_});
+    returner_->setFocus();
+}
+
+PuntForm PuntDialog::Form() const {
+    PuntForm form = opened_;
+    punter_->Store(form.punter);
+    returner_->Store(form.returner);
+    tackler_->Store(form.tackler);
+    assist_->Store(form.assist);
+    puntedTo_->Store(form.puntedTo);
+    finalSpot_->Store(form.finalSpot);
+    form.result = static_cast<PuntResult>(result_->Checked());
+    form.blocked = blocked_->isChecked();
+    fumble_->Store(form.fumble);
+    return form;
+}
+
+bool PuntDialog::Ok() {
+    const PuntForm form = Form();
+    AcceptedEntry entry{opened_, form, book_.state.offense(), false};
+    EntryServices services = entryServices();
+    if (!PuntEntryOk(book_, services, form))
+        return false;
+    NoteAccepted(std::move(entry));
+    return true;
+}
+
+// ------------------------------------------------------------------ field goal
+
+FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services,
+                                 ClockRecorder& clock, QWidget* parent)
+    : EntryDialog(services, clock, parent), book_(book), opened_(OpenFieldGoalEntry(book)) {
+    setObjectName("fieldGoalDialog");
+    setWindowTitle(ToQString(FieldGoalEntryCaption(book)));
+    const Game& game = book.game();
+
+    kicker_ = new PlayerPickerWidget("&Clear", this);
+    blocker_ = new PlayerPickerWidget("C&lear", this);
+    kicker_->SetRoster(OffenseTeam(book));
+    blocker_->SetRoster(DefenseTeam(book));
+    result_ = new ResultRadios("Result",
+                               {{"&Good", "good"},
+                                {"&Blocked", "blocked"},
+                                {"Wide &Left", "wideLeft"},
+                                {"Wide &Right", "wideRight"},
+                                {"&Short", "short"}},
+                               this);
+    fumble_ = new FumbleGroup(game, "Cl&ear", this);
+    finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(PickerGroup("Place&kicker", kicker_), 0, 0);
+    grid->addWidget(result_, 0, 1, 2, 1);
+    grid->addWidget(PickerGroup("Blocked B&y:", blocker_), 1, 0);
+    grid->addWidget(fumble_, 2, 0);
+    grid->addWidget(finalSpot_, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow());
+
+    kicker_->Load(opened_.kicker);
+    blocker_->Load(opened_.blocker);
+    result_->Check(static_cast<int>(opened_.result));
+    fumble_->Load(opened_.fumble);
+    finalSpot_->Load(opened_.finalSpot);
+
+    ChainTabOrder({kicker_, result_->button(0), blocker_, fumble_, finalSpot_});
+    kicker_->setFocus();
+}
+
+FieldGoalForm FieldGoalDialog::Form() const {
+    FieldGoalForm form = opened_;
+    kicker_->Store(form.kicker);
+    blocker_->Store(form.blocker);
+    form.result = static_cast<FieldGoalResult>(result_->Checked());
+    fumble_->Store(form.fumble);
+    finalSpot_->Store(form.finalSpot);
+    return form;
+}
+
+bool FieldGoalDialog::Ok() {
+    const FieldGoalForm form = Form();
+    AcceptedEntry entry{opened_, form, book_.state.offense(), book_.conversionPending()};
+    EntryServices services = entryServices();
+    if (!FieldGoalEntryOk(book_, services, form))
+        return false;
+    NoteAccepted(std::move(entry));
+    return true;
+}
+
+}  // namespace tally::app

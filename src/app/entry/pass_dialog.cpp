@@ -1,0 +1,113 @@
+#include "app/entry/pass_dialog.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/widgets/fumble_group.h"
+#include "app/widgets/list_rows.h"
+#include "app/widgets/player_picker_widget.h"
+#include "app/widgets/spot_group.h"
+#include "core/entry/entry_teams.h"
+
+namespace tally::app {
+
+PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
+                       QWidget* parent)
+    : EntryDialog(services, clock, parent), book_(book), opened_(OpenPassEntry(book)) {
+    setObjectName("passDialog");
+    setWindowTitle(ToQString(PassEntryCaption(book)));
+    const Game& game = book.game();
+
+    quarterback_ = new PlayerPickerWidget("&Clear", this);
+    receiver_ = new PlayerPickerWidget("C&lear", this);
+    tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    assist_ = new PlayerPickerWidget("Cle&ar", this);
+    interceptor_ = new PlayerPickerWidget("Clea&r", this);
+    quarterback_->SetRoster(OffenseTeam(book));
+    receiver_->SetRoster(OffenseTeam(book));
+    tackler_->SetRoster(DefenseTeam(book));
+    assist_->SetRoster(DefenseTeam(book));
+    interceptor_->SetRoster(DefenseTeam(book));
+    yards_ = NumberEdit(this, "yardsMade");
+    // The fumble group's Clear shares "&Clear" with the quarterback's: the
+    // mnemonic cycles between the two.
+    fumble_ = new FumbleGroup(game, "&Clear", this);
+    reception_ = new SpotGroup("Reception / Interception &At", game.header, this);
+    finalSpot_ = new SpotGroup("&Final Spot", game.header, this);
+
+    auto* result = new QGroupBox("Result", this);
+    auto* resultColumn = new QVBoxLayout(result);
+    const char* captions[] = {"C&omplete", "&Incomplete", "&Sack", "I&nterception"};
+    const char* names[] = {"complete", "incomplete", "sack", "interception"};
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        results_[i] = new QRadioButton(captions[i], result);
+        results_[i]->setObjectName(names[i]);
+        resultColumn->addWidget(results_[i]);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(PickerGroup("&QuarterBack", quarterback_), 0, 0);
+    grid->addWidget(PickerGroup("Rece&iver", receiver_), 1, 0);
+    grid->addWidget(PickerGroup("&Tackler", tackler_), 2, 0);
+    grid->addWidget(PickerGroup("Assis&t", assist_), 3, 0);
+    grid->addWidget(PickerGroup("Intercepted &By:", interceptor_), 4, 0);
+    grid->addWidget(EditGroup("&Yards Made", yards_), 0, 1);
+    grid->addWidget(result, 1, 1, 2, 1);
+    grid->addWidget(reception_, 3, 1);
+    grid->addWidget(finalSpot_, 4, 1);
+    grid->addWidget(fumble_, 5, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow());
+
+    quarterback_->Load(opened_.quarterback);
+    receiver_->Load(opened_.receiver);
+    tackler_->Load(opened_.tackler);
+    assist_->Load(opened_.assist);
+    interceptor_->Load(opened_.interceptor);
+    yards_->setText(ToQString(opened_.yardsMade));
+    results_[static_cast<std::size_t>(opened_.result)]->setChecked(true);
+    fumble_->Load(opened_.fumble);
+    reception_->Load(opened_.reception);
+    finalSpot_->Load(opened_.finalSpot);
+
+    // The order a scorer types a pass in: the receiver first.
+    ChainTabOrder({receiver_, yards_, tackler_, assist_, results_[0], interceptor_, reception_,
+                   finalSpot_, fumble_, quarterback_});
+    receiver_->setFocus();
+}
+
+QRadioButton* PassDialog::resultRadio(PassRadio result) const {
+    return results_[static_cast<std::size_t>(result)];
+}
+
+PassForm PassDialog::Form() const {
+    PassForm form = opened_;
+    quarterback_->Store(form.quarterback);
+    receiver_->Store(form.receiver);
+    tackler_->Store(form.tackler);
+    assist_->Store(form.assist);
+    interceptor_->Store(form.interceptor);
+    form.yardsMade = yards_->text().toStdString();
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (results_[i]->isChecked())
+            form.result = static_cast<PassRadio>(i);
+    }
+    fumble_->Store(form.fumble);
+    reception_->Store(form.reception);
+    finalSpot_->Store(form.finalSpot);
+    return form;
+}
+
+bool PassDialog::Ok() {
+    const PassForm form = Form();
+    AcceptedEntry entry{opened_, form, book_.state.offense(), book_.conversionPending()};
+    EntryServices services = entryServices();
+    if (!PassEntryOk(book_, services, form))
+        return false;
+    NoteAccepted(std::move(entry));
+    return true;
+}
+
+}  // namespace tally::app

@@ -1,0 +1,123 @@
+#include "app/entry/penalty_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "app/widgets/list_rows.h"
+#include "app/widgets/player_picker_widget.h"
+#include "app/widgets/spot_group.h"
+#include "core/entry/entry_teams.h"
+
+namespace tally::app {
+
+namespace {
+
+PenaltyForm OpenPenalty(PenaltyDialog::Kind kind, Scorebook& book) {
+    if (kind == PenaltyDialog::Kind::kOffensive)
+        return OpenOffensivePenaltyEntry(book);
+    return OpenDefensivePenaltyEntry(book);
+}
+
+}  // namespace
+
+PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& services,
+                             ClockRecorder& clock, QWidget* parent)
+    : EntryDialog(services, clock, parent),
+      kind_(kind),
+      book_(book),
+      opened_(OpenPenalty(kind, book)) {
+    const bool offensive = kind == Kind::kOffensive;
+    setObjectName(offensive ? "offensivePenaltyDialog" : "defensivePenaltyDialog");
+    setWindowTitle(ToQString(offensive ? OffensivePenaltyEntryCaption(book)
+                                       : DefensivePenaltyEntryCaption(book)));
+    penalty_ = new QComboBox(this);
+    penalty_->setObjectName("penalty");
+    const auto names = offensive ? OffensivePenaltyItems() : DefensivePenaltyItems();
+    SetLines(penalty_, std::vector<std::string>(names.begin(), names.end()));
+    // The penalty entries name the player without a Clear control.
+    penaltyOn_ = new PlayerPickerWidget("&Clear", this);
+    penaltyOn_->clearBox()->hide();
+    penaltyOn_->SetRoster(offensive ? OffenseTeam(book) : DefenseTeam(book));
+    yards_ = NumberEdit(this, "yards");
+    down_ = NumberEdit(this, "resultingDown");
+    toGo_ = NumberEdit(this, "resultingToGo");
+    finalSpot_ = new SpotGroup("&Final Spot", book.game().header, this);
+
+    auto* penaltyGroup = new QGroupBox("&Penalty", this);
+    (new QVBoxLayout(penaltyGroup))->addWidget(penalty_);
+    penaltyGroup->setFocusProxy(penalty_);
+    auto* edits = new QFormLayout;
+    edits->addRow("&Yards Penalized", yards_);
+    edits->addRow("Resulting &Down", down_);
+    edits->addRow("Resulting &To Go", toGo_);
+    auto* grid = new QGridLayout;
+    grid->addWidget(penaltyGroup, 0, 0);
+    grid->addWidget(PickerGroup("Penalty &On", penaltyOn_), 1, 0);
+    grid->addLayout(edits, 0, 1);
+    grid->addWidget(finalSpot_, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow());
+
+    Show(opened_);
+    connect(penalty_, &QComboBox::activated, this, &PenaltyDialog::Choose);
+
+    ChainTabOrder({penalty_, penaltyOn_, yards_, down_, toGo_, finalSpot_});
+    penalty_->setFocus();
+}
+
+void PenaltyDialog::Show(const PenaltyForm& form) {
+    SelectRow(penalty_, static_cast<std::size_t>(form.penalty));
+    penaltyOn_->Load(form.penaltyOn);
+    yards_->setText(ToQString(form.yards));
+    down_->setText(ToQString(form.resultingDown));
+    toGo_->setText(ToQString(form.resultingToGo));
+    finalSpot_->Load(form.finalSpot);
+}
+
+PenaltyForm PenaltyDialog::Form() const {
+    PenaltyForm form = opened_;
+    form.penalty = penalty_->currentIndex();
+    penaltyOn_->Store(form.penaltyOn);
+    form.yards = yards_->text().toStdString();
+    form.resultingDown = down_->text().toStdString();
+    form.resultingToGo = toGo_->text().toStdString();
+    finalSpot_->Store(form.finalSpot);
+    return form;
+}
+
+// The list proposes the foul's yards and the down and distance they give.
+void PenaltyDialog::Choose(int code) {
+    if (kind_ == Kind::kOffensive) {
+        OffensivePenaltyForm form{Form()};
+        ChooseOffensivePenalty(form, book_.play, code);
+        Show(form);
+    } else {
+        DefensivePenaltyForm form{Form()};
+        ChooseDefensivePenalty(form, book_.play, code, prompter());
+        Show(form);
+    }
+}
+
+bool PenaltyDialog::Ok() {
+    EntryServices services = entryServices();
+    if (kind_ == Kind::kOffensive) {
+        const OffensivePenaltyForm form{Form()};
+        AcceptedEntry entry{OffensivePenaltyForm{opened_}, form, book_.state.offense(), false};
+        if (!OffensivePenaltyEntryOk(book_, services, form))
+            return false;
+        NoteAccepted(std::move(entry));
+    } else {
+        const DefensivePenaltyForm form{Form()};
+        AcceptedEntry entry{DefensivePenaltyForm{opened_}, form, book_.state.offense(), false};
+        if (!DefensivePenaltyEntryOk(book_, services, form))
+            return false;
+        NoteAccepted(std::move(entry));
+    }
+    return true;
+}
+
+}  // namespace tally::app
