@@ -1,15 +1,149 @@
 // The File > Game and Players commands: new and edited games, saving the game
-// being scored, adding and modifying its players. Their handlers come with the
-// game setup and the scoring form; see command_table.h for adding one.
+// being scored, adding and modifying its players. See command_table.h for
+// adding one.
+//
+// Design note: the scoring form is a window of its own (a child window of the
+// main window, deleted when it closes), so that the menu's "in progress"
+// commands and the statistics windows stay usable while a game is scored.
+#include <QGuiApplication>
+#include <QScreen>
 #include <vector>
 
+#include "app/scoring/scoring_form.h"
+#include "app/setup/game_edit.h"
+#include "app/shell/app_session.h"
 #include "app/shell/command_table.h"
+#include "app/shell/file_prompts.h"
+#include "app/widgets/dialog_result.h"
+#include "core/log/journal.h"
+#include "core/log/log_error.h"
+#include "core/model/game_file.h"
 
 namespace tally::app {
 namespace {
 
-// One row per built command, e.g. {Command::kNewGame, NewGame}.
-const std::vector<CommandHandlerRow> kRows = {};
+const QString kGameFilter = "Game Files (*.gam)";
+
+ScoringForm* OpenForm(AppSession& session) {
+    return session.window().findChild<ScoringForm*>("scoringForm");
+}
+
+// Scoring a game: the game becomes the one in progress and the form opens.
+void ScoreGame(AppSession& session, Game game) {
+    session.OpenGame(std::move(game));
+    const QScreen* screen = session.window().screen();
+    const int height = screen != nullptr ? screen->size().height() : 768;
+    auto* form = new ScoringForm(session, session.services(), ScoringForm::TemplateFor(height),
+                                 &session.window());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(form, &ScoringForm::closed, &session, [&session] { session.CloseGame(); });
+    form->show();
+    form->Start();
+}
+
+// The game file written, or the scorer told why not: a game is never scored
+// on a file that does not exist.
+bool WriteNewGame(AppSession& session, Game& game, const std::string& path) {
+    if (FileResult r = Save(game, path); !r) {
+        session.prompter().ShowMessage("The game file could not be written: " + r.reason,
+                                       "New Game", MessageIcon::kWarning);
+        return false;
+    }
+    return true;
+}
+
+void NewGame(AppSession& session) {
+    Game game = Game::New(Today());
+    GameEdit setup(session.services(), game, &session.window());
+    const int result = setup.exec();
+    if (result == result::kCancel)
+        return;
+    // OK and Start Game both ask for the file; only Start Game goes on to scoring.
+    const QString path = AskSaveFile(&session.window(), kGameFilter, "gam");
+    if (path.isEmpty() || !WriteNewGame(session, game, path.toStdString()))
+        return;
+    if (result == result::kStartGame)
+        ScoreGame(session, std::move(game));
+}
+
+// What the journal beside the file says, asked before the game opens: the
+// actions entered after the last save, put back or kept aside.
+void OfferRecovery(AppSession& session, Game& game, const std::string& path) {
+    const JournalCheck check = InspectJournal(path);
+    Prompter& prompter = session.prompter();
+    if (check.state == JournalState::kMismatch || check.state == JournalState::kUnreadable) {
+        std::filesystem::path aside;
+        SetJournalAside(path, &aside);
+        prompter.ShowMessage(
+            "The journal of this game belongs to another version of its file "
+            "and was not applied; it is kept as " +
+                aside.string() + ".\n" + check.reason,
+            "Journal", MessageIcon::kWarning);
+        return;
+    }
+    if (check.state != JournalState::kRecoverable)
+        return;
+    if (!prompter.AskYesNo("This game has " + std::to_string(check.actions) +
+                               " actions entered after it was last saved. Recover them?",
+                           "Recover Game?", MessageIcon::kQuestion)) {
+        SetJournalAside(path);
+        return;
+    }
+    try {
+        Recovery recovery = RecoverJournal(path);
+        game = std::move(recovery.replayed.game);
+        game.path = path;
+        if (recovery.stopped) {
+            prompter.ShowMessage("Recovered " + std::to_string(recovery.actions) +
+                                     " actions; the journal stopped at " + *recovery.stopped,
+                                 "Journal", MessageIcon::kWarning);
+        }
+    } catch (const LogError& e) {
+        prompter.ShowMessage(std::string("The journal could not be applied: ") + e.what(),
+                             "Journal", MessageIcon::kWarning);
+    }
+}
+
+void EditGame(AppSession& session) {
+    const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
+    if (path.isEmpty())
+        return;
+    Game game = Game::New(Today());
+    if (!Load(game, path.toStdString()))
+        session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
+    OfferRecovery(session, game, path.toStdString());
+    GameEdit setup(session.services(), game, &session.window());
+    const int result = setup.exec();
+    if (result == result::kCancel)
+        return;
+    // OK writes the edited information back to the game's own file.
+    if (result == result::kOk) {
+        WriteNewGame(session, game, game.path);
+        return;
+    }
+    ScoreGame(session, std::move(game));
+}
+
+void SaveGame(AppSession& session) {
+    if (ScoringForm* form = OpenForm(session))
+        form->SaveTo(session.game()->game.path);
+}
+
+void SaveGameAs(AppSession& session) {
+    ScoringForm* form = OpenForm(session);
+    if (form == nullptr)
+        return;
+    const QString path = AskSaveFile(form, kGameFilter, "gam");
+    if (!path.isEmpty())
+        form->SaveTo(path.toStdString());
+}
+
+const std::vector<CommandHandlerRow> kRows = {
+    {Command::kNewGame, NewGame},
+    {Command::kEditGame, EditGame},
+    {Command::kSaveGame, SaveGame},
+    {Command::kSaveGameAs, SaveGameAs},
+};
 
 }  // namespace
 

@@ -466,6 +466,36 @@ std::string DeleteLogLine(std::size_t index) {
     return "delete " + std::to_string(index + 1);
 }
 
+std::string_view InsertChoiceWord(std::optional<InsertChoice> choice) {
+    if (!choice)
+        return "cancel";
+    switch (*choice) {
+        case InsertChoice::kNothing:
+            return "none";
+        case InsertChoice::kKickOff:
+            return "kick-off";
+        case InsertChoice::kPunt:
+            return "punt";
+        case InsertChoice::kFieldGoal:
+            return "field-goal";
+        case InsertChoice::kExtraPoint:
+            return "extra-point";
+        case InsertChoice::kRush:
+            return "rush";
+        case InsertChoice::kPass:
+            return "pass";
+        case InsertChoice::kOffensivePenalty:
+            return "offensive-penalty";
+        case InsertChoice::kDefensivePenalty:
+            return "defensive-penalty";
+        case InsertChoice::kHomeTimeOut:
+            return "home-time-out";
+        case InsertChoice::kVisitorTimeOut:
+            return "visitor-time-out";
+    }
+    return "none";
+}
+
 std::string CancelledEntryLogLine(const char* verb) {
     return std::string(verb) + " cancel";
 }

@@ -19,6 +19,7 @@
 #include "core/entry/clock_recorder.h"
 #include "core/entry/defensive_penalty_entry.h"
 #include "core/entry/field_goal_entry.h"
+#include "core/entry/insert_play.h"
 #include "core/entry/kick_off_entry.h"
 #include "core/entry/offensive_penalty_entry.h"
 #include "core/entry/pass_entry.h"
@@ -75,6 +76,8 @@ std::string BallOnLogLine(bool homeTicked, std::string_view numberText, int half
 std::string ToGoLogLine(std::string_view numberText);
 std::string DeleteLogLine(std::size_t index);
 std::string InsertLogLine(bool before, std::size_t index, std::string_view play);
+// The Insert Play chooser's choice as the insert line names it; none is its Cancel.
+std::string_view InsertChoiceWord(std::optional<InsertChoice> choice);
 // An entry closed with Cancel.
 std::string CancelledEntryLogLine(const char* verb);
 

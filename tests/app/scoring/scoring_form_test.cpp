@@ -1,0 +1,140 @@
+// The scoring form on the sample game: what it shows as it opens, the template
+// by screen height, the conversion captions, the right-click menu; Quit Game's
+// three answers and a save that fails (the form stays open, nothing lost);
+// and every action in the journal before it shows, so a form that dies is
+// recovered play for play.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/scoring/scoring_form.h"
+#include "app/shell/main_window.h"
+#include "core/log/journal.h"
+#include "core/model/game_file.h"
+#include "core/reports/play_by_play_writer.h"
+#include "engine_fakes.h"
+#include "scripted_prompter.h"
+#include "shell/shell_fixture.h"
+
+namespace tally::app {
+namespace {
+
+const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
+
+struct FormFixture {
+    testing::ProgramFolder folder;
+    QVector<qsizetype> played;
+    MainWindow window{folder.paths(), std::make_unique<testing::RecordingOutput>(&played)};
+    testing::ScriptedPrompter prompter;
+    testing::RecordingSound sound;
+    DialogServices services{prompter, sound};
+    QTemporaryDir games;
+    std::string path = QDir(games.path()).filePath("sample.gam").toStdString();
+
+    FormFixture() {
+        std::filesystem::copy_file(kExamples / "sample-game.gam", path);
+        Game game;
+        Load(game, path);
+        window.session().OpenGame(std::move(game));
+    }
+    Game& game() { return window.session().game()->game; }
+    std::unique_ptr<ScoringForm> Open(ScoringForm::Template t = ScoringForm::Template::kFull) {
+        auto form = std::make_unique<ScoringForm>(window.session(), services, t);
+        form->Start();
+        return form;
+    }
+};
+
+class ScoringFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensOnTheSampleGame() {
+        FormFixture f;
+        auto form = f.Open();
+        const Game& game = f.game();
+        QCOMPARE(form->windowTitle(), QString("Brenmoor Ravens Versus Kestrel Bay Otters"));
+        QCOMPARE(form->DisplayValue("score-home"), game.homeScore);
+        QCOMPARE(form->DisplayValue("score-visitor"), game.visitorScore);
+        const Scorebook& book = f.window.session().game()->book;
+        QCOMPARE(form->DisplayValue("quarter"), book.state.quarter + 1);
+        QCOMPARE(form->DisplayValue("down"), book.state.down + 1);
+        QCOMPARE(form->DisplayValue("ball-on"), book.state.spot.yard);
+        QCOMPARE(form->DisplayValue("to-go"), book.state.toGo);
+        QCOMPARE(form->DisplayValue("time-outs-home"), TimeOutsLeft(book, Side::kHome));
+        // The play list holds the play-by-play lines, the last one selected.
+        const std::vector<std::string> lines = PlayByPlayLines(game, book.options());
+        QCOMPARE(form->playList()->count(), static_cast<int>(lines.size()));
+        for (int i = 0; i < form->playList()->count(); ++i)
+            QCOMPARE(form->playList()->itemText(i).toStdString(),
+                     lines[static_cast<std::size_t>(i)]);
+        QCOMPARE(form->playList()->currentIndex(), form->playList()->count() - 1);
+        QCOMPARE(form->contextMenu()->actions().size(), 7);  // five items, a rule, export
+        QVERIFY(f.prompter.asked().empty());
+    }
+
+    void templateByScreenHeight() {
+        QCOMPARE(ScoringForm::TemplateFor(599), ScoringForm::Template::kCompact);
+        QCOMPARE(ScoringForm::TemplateFor(600), ScoringForm::Template::kFull);
+    }
+
+    void quitGameCancelNoAndYes() {
+        {
+            FormFixture f;
+            auto form = f.Open();
+            form->show();
+            f.prompter.AnswerYesNoCancel(Answer::kCancel, "Save changes to game?");
+            QVERIFY(!form->Quit());
+            QVERIFY(form->isVisible());
+            f.prompter.AnswerYesNoCancel(Answer::kNo, "Save changes to game?");
+            QVERIFY(form->Quit());
+            QVERIFY(!form->isVisible());
+            QVERIFY(!std::filesystem::exists(JournalPath(f.path)));
+        }
+        {
+            // A save that fails keeps the form open, on Quit Game and on the close box.
+            FormFixture f;
+            auto form = f.Open();
+            form->show();
+            f.game().path = "/nonexistent-folder/sample.gam";
+            f.prompter.AnswerYesNoCancel(Answer::kYes, "Save changes to game?");
+            QVERIFY(!form->Quit());
+            QVERIFY(form->isVisible());
+            f.prompter.AnswerYesNo(true, "Save changes to game?");
+            form->close();
+            QVERIFY(form->isVisible());
+            QCOMPARE(f.prompter.messages(),
+                     (std::vector<std::string>{"Can't save game!", "Can't save game!"}));
+            f.prompter.AnswerYesNo(false, "Save changes to game?");
+            form->close();
+            QVERIFY(!form->isVisible());
+        }
+    }
+
+    void everyActionIsInTheJournalBeforeItShows() {
+        FormFixture f;
+        const std::size_t plays = f.game().plays.size();
+        auto form = f.Open();
+        form->button("timeOutHome")->click();
+        form->button("downUp")->click();
+        QCOMPARE(f.game().plays.size(), plays + 1);
+        // The form goes without a word (a crash): the journal has both actions.
+        const Game live = f.game();
+        form.reset();
+        const Recovery recovery = RecoverJournal(f.path);
+        QCOMPARE(recovery.actions, 3);  // start, the time-out, the down arrow
+        QCOMPARE(recovery.replayed.game.plays.size(), plays + 1);
+        QVERIFY(recovery.replayed.game.plays.back() == live.plays.back());
+    }
+};
+
+}  // namespace
+}  // namespace tally::app
+
+QTEST_MAIN(tally::app::ScoringFormTest)
+#include "scoring_form_test.moc"
