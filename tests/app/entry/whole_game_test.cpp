@@ -305,6 +305,15 @@ void PressOkLater(QWidget* dialog) {
 
 // ------------------------------------------------------------ the driver
 
+// The scoring form's side of the engine, without its window: it shows the
+// score, so the engine recounts it after every play as it does for the form.
+class ScoreboardView final : public ScoringView {
+  public:
+    void Refresh() override {}
+    void RepaintDown() override {}
+    void ShowPossession() override {}
+};
+
 class WindowScorer {
   public:
     WindowScorer(const ScorersLog& log, testing::ModalAnswerer& answerer)
@@ -474,7 +483,7 @@ class WindowScorer {
     Scorebook book_;
     LinePrompter prompter_;
     NoSound sound_;
-    NoScoringView view_;
+    ScoreboardView view_;
     DialogServices services_{prompter_, sound_};
     DialogClockRecorder clock_;
     DialogEntryRunner entries_;

@@ -166,10 +166,15 @@ class MainWindowTest : public QObject {
         for (Command c : scoring) {
             QTest::addRow("%d in progress", CommandNumber(c)) << CommandNumber(c) << false << true;
         }
+        for (Command c : {Command::kNewGame, Command::kEditGame}) {
+            QTest::addRow("%d idle only", CommandNumber(c)) << CommandNumber(c) << true << false;
+        }
+        for (Command c : {Command::kSaveGame, Command::kSaveGameAs}) {
+            QTest::addRow("%d in progress only", CommandNumber(c))
+                << CommandNumber(c) << false << true;
+        }
         // Commands whose windows are not built yet stay disabled in both states.
-        const Command later[] = {Command::kNewGame,       Command::kEditGame,
-                                 Command::kSaveGame,      Command::kSaveGameAs,
-                                 Command::kAddPlayer,     Command::kModifyPlayer,
+        const Command later[] = {Command::kAddPlayer,     Command::kModifyPlayer,
                                  Command::kGameSummary,   Command::kScoringSummary,
                                  Command::kDriveSummary,  Command::kIndividualStatistics,
                                  Command::kTeamStatistics};
