@@ -155,6 +155,12 @@ void ModalAnswerer::poll() {
         }
         return;
     }
+    // A window answered earlier that is finishing after a window it opened
+    // (an entry dialog after its Record Time) is not a new window.
+    for (const QPointer<QWidget>& answered : answered_) {
+        if (answered == modal)
+            return;
+    }
     if (pending_.isEmpty()) {
         if (modal != lastUnexpected_) {
             lastUnexpected_ = modal;
@@ -172,6 +178,8 @@ void ModalAnswerer::poll() {
     seen.answeredBy = next.description;
     seen_.append(seen);
     lastAnswered_ = modal;
+    answered_.removeAll(nullptr);
+    answered_.append(modal);
     pollsSinceAnswer_ = 0;
     next.action(modal);
 }

@@ -79,6 +79,7 @@ class ModalAnswerer : public QObject {
     QList<SeenModal> seen_;
     QList<SeenModal> unexpected_;
     QPointer<QWidget> lastAnswered_;
+    QList<QPointer<QWidget>> answered_;  // every window answered that is still there
     QPointer<QWidget> lastUnexpected_;
     int pollsSinceAnswer_ = 0;
 };
