@@ -1,7 +1,8 @@
 // The largest inputs a hostile user can hand the readers: a team import of
-// 80,000 players to sort by number and a 40 MB one of two million, and a
-// scorer's log of 60,000 plays to replay. Each should take well under a second
-// per million players or 100,000 plays, where quadratic work took seconds.
+// 80,000 players to sort by number, one of 1.6 million (about the most a team
+// file can keep), and a scorer's log of 60,000 plays to replay. Each should
+// take well under a second per million players or 100,000 plays, where
+// quadratic work took seconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -46,7 +47,7 @@ void BM_ImportLargeText(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_ImportLargeText)->Arg(80000)->Arg(2000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportLargeText)->Arg(80000)->Arg(1600000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tally::bench
