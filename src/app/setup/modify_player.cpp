@@ -24,12 +24,6 @@ namespace {
 constexpr int kNameLength = static_cast<int>(NameText::kMaxLength);
 constexpr int kNumberEditLength = 4;
 
-// The row to act on, or -1 for none.
-int RowOf(const QListWidget* list) {
-    const auto row = SelectedRow(list);
-    return row ? static_cast<int>(*row) : -1;
-}
-
 }  // namespace
 
 ModifyPlayer::ModifyPlayer(Game& game, const DialogServices& services, QWidget* parent)
@@ -71,7 +65,7 @@ ModifyPlayer::ModifyPlayer(Game& game, const DialogServices& services, QWidget* 
     whole->addLayout(right);
 
     connect(names_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const int row = RowOf(names_); row >= 0) {
+        if (const int row = SelectedIndex(names_); row >= 0) {
             ChooseLine(row);
         }
     });
@@ -126,7 +120,7 @@ void ModifyPlayer::StoreNameAndNumberOfCurrent() {
     }
     Player& p = Shown()[static_cast<std::size_t>(current_)];
     if (StoreNameAndNumber(p, name_->text().toStdString(), number_->Number())) {
-        const int row = RowOf(names_);
+        const int row = SelectedIndex(names_);
         FillNames();
         const QSignalBlocker quiet(names_);
         names_->setCurrentRow(row);

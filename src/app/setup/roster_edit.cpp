@@ -45,12 +45,6 @@ std::optional<std::int32_t> Choice(const QComboBox* list) {
     return line ? std::optional<std::int32_t>(static_cast<std::int32_t>(*line)) : std::nullopt;
 }
 
-// The row to act on, or -1 for none.
-int RowOf(const QListWidget* list) {
-    const auto row = SelectedRow(list);
-    return row ? static_cast<int>(*row) : -1;
-}
-
 }  // namespace
 
 RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* parent)
@@ -119,15 +113,15 @@ RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* pare
     // Only a change of selection counts as a choice: the current line alone also
     // moves when a list merely takes the focus.
     connect(roster_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const int row = RowOf(roster_); row >= 0) {
+        if (const int row = SelectedIndex(roster_); row >= 0) {
             Click();
             ChooseLine(row);
         }
     });
     connect(offense_, &QListWidget::itemSelectionChanged, this,
-            [this] { ChooseStarterLine(lists_.offensiveIndex, RowOf(offense_)); });
+            [this] { ChooseStarterLine(lists_.offensiveIndex, SelectedIndex(offense_)); });
     connect(defense_, &QListWidget::itemSelectionChanged, this,
-            [this] { ChooseStarterLine(lists_.defensiveIndex, RowOf(defense_)); });
+            [this] { ChooseStarterLine(lists_.defensiveIndex, SelectedIndex(defense_)); });
     // Clear Data is a check box that works as a button and never keeps its mark.
     connect(clearData_, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked) {
@@ -137,7 +131,7 @@ RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* pare
         }
     });
     OnClick(add, sound(), this, [this] { AddPlayer(); });
-    OnClick(update, sound(), this, [this] { ChooseLine(RowOf(roster_)); });
+    OnClick(update, sound(), this, [this] { ChooseLine(SelectedIndex(roster_)); });
     OnClick(remove, sound(), this, [this] { DeletePlayer(); });
 
     // Enter would press OK and lose the player being typed; it is taken here.
@@ -241,7 +235,7 @@ void RosterEdit::AddPlayer() {
 }
 
 void RosterEdit::DeletePlayer() {
-    const int line = RowOf(roster_);
+    const int line = SelectedIndex(roster_);
     if (team_.playerCount() == 0 || line < 0) {
         return;
     }
@@ -257,7 +251,7 @@ bool RosterEdit::eventFilter(QObject* watched, QEvent* event) {
             Click();
             // A player shown is being updated; with none, a new one is being typed.
             if (current_ >= 0) {
-                ChooseLine(RowOf(roster_));
+                ChooseLine(SelectedIndex(roster_));
             } else {
                 AddPlayer();
             }

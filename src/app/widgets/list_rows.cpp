@@ -29,6 +29,11 @@ std::optional<std::size_t> SelectedRow(const QListWidget* list) {
     return static_cast<std::size_t>(list->row(chosen.first()));
 }
 
+int SelectedIndex(const QListWidget* list) {
+    const auto row = SelectedRow(list);
+    return row ? static_cast<int>(*row) : -1;
+}
+
 std::optional<std::size_t> ChosenLine(const QComboBox* list) {
     const int line = list->currentIndex();
     return line >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(line)) : std::nullopt;

@@ -23,6 +23,8 @@ void SetLines(QComboBox* list, const std::vector<std::string>& lines);
 
 // The selected row, or nothing.
 std::optional<std::size_t> SelectedRow(const QListWidget* list);
+// The selected row as Qt counts it: -1 for none.
+int SelectedIndex(const QListWidget* list);
 // The chosen line of a drop-down list, or nothing.
 std::optional<std::size_t> ChosenLine(const QComboBox* list);
 
