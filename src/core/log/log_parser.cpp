@@ -8,6 +8,7 @@
 
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
+#include "core/log/log_short_forms.h"
 
 namespace tally {
 
@@ -157,12 +158,11 @@ LogLine TokenizeLogLine(std::string_view text, int number) {
     return line;
 }
 
-void ScorersLogReader::Add(std::string_view raw) {
-    ScorersLog& log = log_;
-    const int number = ++number_;
-    LogLine line = TokenizeLogLine(raw, number);
-    if (line.verb.empty())
-        return;
+namespace {
+
+// The checks every line passes, whatever follows it.
+void CheckLine(const LogLine& line) {
+    const int number = line.number;
     const VerbRule* rule = FindVerbRule(line.verb);
     if (rule == nullptr)
         throw LogError(number, "unknown verb \"" + line.verb + "\"");
@@ -176,6 +176,18 @@ void ScorersLogReader::Add(std::string_view raw) {
         }
     }
     CheckWords(line);
+}
+
+}  // namespace
+
+void ScorersLogReader::Add(std::string_view raw) {
+    ScorersLog& log = log_;
+    const int number = ++number_;
+    LogLine line = TokenizeLogLine(raw, number);
+    if (line.verb.empty())
+        return;
+    ExpandShortForms(line);
+    CheckLine(line);
 
     if (IsSetUpVerb(line.verb)) {
         if (!log.actions.empty()) {
@@ -235,6 +247,17 @@ ScorersLog ScorersLogReader::Finish() && {
             number_, "the log names no " + std::string(home_ ? "visitor" : "home") + " team file");
     }
     return std::move(log_);
+}
+
+LogLine ParseActionLine(std::string_view text, int number) {
+    LogLine line = TokenizeLogLine(text, number);
+    if (line.verb.empty())
+        throw LogError(number, "an empty line records nothing");
+    ExpandShortForms(line);
+    CheckLine(line);
+    if (IsSetUpVerb(line.verb) || line.verb == "start")
+        throw LogError(number, line.verb + " is not an action of the scoring form");
+    return line;
 }
 
 ScorersLog ParseScorersLog(std::string_view text) {

@@ -42,4 +42,8 @@ FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log);
 // a comment. Throws LogError for a broken quote or an empty key.
 LogLine TokenizeLogLine(std::string_view text, int number);
 
+// One action line as the quick-entry line takes it: tokenized, its short forms
+// expanded and checked as a log line is. Throws LogError as the log does.
+LogLine ParseActionLine(std::string_view text, int number = 1);
+
 }  // namespace tally

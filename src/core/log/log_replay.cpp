@@ -72,9 +72,21 @@ class Replayer final : public Prompter,
                        public InsertPlayChooser,
                        public EditPlayDialog {
   public:
-    Replayer(const ScorersLog& log, Game& game, const LeagueOptions& options,
-             ReplayObserver* observer)
-        : log_(log), book_(game, options), observer_(observer) {}
+    Replayer(const ScorersLog& log, Scorebook& book, SoundPlayer& sound, ScoringView& view,
+             ReplayObserver* observer, const ReplayFallback* fallback = nullptr)
+        : log_(log),
+          book_(book),
+          observer_(observer),
+          sound_(sound),
+          view_(view),
+          fallback_(fallback) {}
+
+    // One action line onto the book as it stands (the quick-entry line).
+    void ReplayOne() {
+        BeginLine();
+        Dispatch();
+        FinishLine();
+    }
 
     void ReplayAll() {
         while (next_ < log_.actions.size()) {
@@ -94,7 +106,7 @@ class Replayer final : public Prompter,
         throw Fault("\"" + std::string(text) + "\" (" + std::string(title) + ")");
     }
 
-    bool AskYesNo(std::string_view text, std::string_view title, MessageIcon) override {
+    bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override {
         if (verbAnswer_ && verbAnswer_->first == text) {
             const bool yes = verbAnswer_->second;
             verbAnswer_.reset();
@@ -104,6 +116,12 @@ class Replayer final : public Prompter,
                           : text == kTakeFiveYardPenalty    ? "rekick"
                                                             : nullptr;
         const std::optional<std::string> answer = key ? Answer(key) : std::nullopt;
+        if (!answer && fallback_ != nullptr) {
+            const bool yes = fallback_->prompter.AskYesNo(text, title, icon);
+            (key == std::string_view("rekick") ? action_.answers.rekick
+                                               : action_.answers.firstDown) = yes;
+            return yes;
+        }
         if (!answer)
             Unanswered(text, title);
         const bool yes = *answer == "yes";
@@ -113,12 +131,18 @@ class Replayer final : public Prompter,
     }
 
     tally::Answer AskYesNoCancel(std::string_view text, std::string_view title,
-                                 MessageIcon) override {
+                                 MessageIcon icon) override {
+        if (fallback_ != nullptr)
+            return fallback_->prompter.AskYesNoCancel(text, title, icon);
         Unanswered(text, title);
     }
 
-    TeamChoice ChooseTeam(std::string_view caption, Side) override {
+    TeamChoice ChooseTeam(std::string_view caption, Side preselected) override {
         const std::optional<std::string> answer = Answer("kicking");
+        if (!answer && fallback_ != nullptr) {
+            action_.answers.kicking = fallback_->prompter.ChooseTeam(caption, preselected);
+            return *action_.answers.kicking;
+        }
         if (!answer)
             Unanswered(caption, {});
         const TeamChoice choice = *answer == "home"      ? TeamChoice::kHome
@@ -134,6 +158,10 @@ class Replayer final : public Prompter,
         if (!rule->entry || entryTaken_) {
             // The entry was opened by this line; the next line fills it.
             const std::string verb = EntryVerb(kind, book.conversionPending());
+            if (next_ >= log_.actions.size() && fallback_ != nullptr) {
+                // A quick line that opens an entry (a quarter up) leaves it to the dialog.
+                return fallback_->entries.RunEntry(kind, book);
+            }
             FinishLine();
             if (next_ >= log_.actions.size()) {
                 throw Fault("the " + verb + " entry opens here, but the log ends");
@@ -164,8 +192,12 @@ class Replayer final : public Prompter,
     }
 
     // ------------------------------------------------------------ ClockRecorder
-    std::optional<RecordTimeForm> RecordTime(const RecordTimeForm&) override {
+    std::optional<RecordTimeForm> RecordTime(const RecordTimeForm& opened) override {
         const std::optional<std::string> clock = Answer("clock");
+        if (!clock && fallback_ != nullptr) {
+            action_.answers.clock = fallback_->clock.RecordTime(opened);
+            return *action_.answers.clock;
+        }
         if (!clock)
             Unanswered("Record Time", {});
         std::optional<RecordTimeForm> form;  // "-": closed without OK
@@ -288,10 +320,11 @@ class Replayer final : public Prompter,
     }
 
     const ScorersLog& log_;
-    Scorebook book_;
+    Scorebook& book_;
     ReplayObserver* observer_;
-    NoSound sound_;
-    NoScoringView view_;
+    SoundPlayer& sound_;
+    ScoringView& view_;
+    const ReplayFallback* fallback_;
 
     std::size_t next_ = 0;           // the next action line to replay
     const LogLine* line_ = nullptr;  // the line being replayed
@@ -309,10 +342,21 @@ ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path
                               ReplayObserver* observer) {
     ReplayedGame result{SetUpLoggedGame(log, folder), LoggedLeagueOptions(log)};
     {
-        Replayer replayer(log, result.game, result.options, observer);
+        Scorebook book(result.game, result.options);
+        NoSound sound;
+        NoScoringView view;
+        Replayer replayer(log, book, sound, view, observer);
         replayer.ReplayAll();
     }
     return result;
+}
+
+void ReplayActionLine(const LogLine& line, Scorebook& book, SoundPlayer& sound, ScoringView& view,
+                      const ReplayFallback& fallback, ReplayObserver* observer) {
+    ScorersLog log;
+    log.actions.push_back(line);
+    Replayer replayer(log, book, sound, view, observer, &fallback);
+    replayer.ReplayOne();
 }
 
 }  // namespace tally

@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/engine/entry_runner.h"
+#include "core/engine/prompter.h"
 #include "core/engine/scorebook.h"
+#include "core/engine/scoring_view.h"
+#include "core/engine/sound_player.h"
+#include "core/entry/clock_recorder.h"
 #include "core/log/log_line.h"
 #include "core/log/log_writer.h"
 #include "core/model/game.h"
@@ -37,6 +42,16 @@ class ReplayObserver {
                           std::optional<std::size_t> play) = 0;
 };
 
+// Who answers what a quick-entry line leaves open: the questions it does not
+// answer, the Record Time step it gives no clock, an entry it opens (a
+// quarter up opening the kick off). Refusals and messages are never passed
+// on: they stop the line, which records nothing.
+struct ReplayFallback {
+    Prompter& prompter;
+    EntryRunner& entries;
+    ClockRecorder& clock;
+};
+
 struct ReplayedGame {
     Game game;
     LeagueOptions options;
@@ -48,5 +63,12 @@ struct ReplayedGame {
 // Throws LogError at the first line that cannot be replayed.
 ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
                               ReplayObserver* observer = nullptr);
+
+// One action line replayed onto `book` as it stands, through the same code as
+// a whole log, with `sound` and `view` the form's own: the quick-entry line.
+// Throws LogError ("line N: ...") when the line is refused; nothing is then
+// recorded.
+void ReplayActionLine(const LogLine& line, Scorebook& book, SoundPlayer& sound, ScoringView& view,
+                      const ReplayFallback& fallback, ReplayObserver* observer = nullptr);
 
 }  // namespace tally
