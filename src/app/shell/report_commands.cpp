@@ -1,13 +1,93 @@
 // The Statistics commands and the two the scoring form sends about the open
-// statistics windows. The report windows' own handlers come with those
-// windows; see command_table.h for adding one.
+// statistics windows; see command_table.h for adding one.
+//
+// The individual and team statistics of the game being scored open without
+// blocking the scoring form, so that they can follow each play recorded on it
+// (statisticsRefresh) until the form closes them; every other report window is
+// modal.
+#include <QDialog>
+#include <memory>
+
+#include "app/reports/game_summary_window.h"
+#include "app/reports/score_box_window.h"
+#include "app/reports/show_stats_window.h"
+#include "app/reports/team_stat_window.h"
+#include "app/setup/team_choosers.h"
 #include "app/shell/app_session.h"
 #include "app/shell/command_table.h"
+#include "app/widgets/dialog_result.h"
 
 namespace tally::app {
 namespace {
 
+template <class Window, class... Args>
+void ShowModal(AppSession& session, bool statistics, Args&&... args) {
+    Window window(session, std::forward<Args>(args)..., &session.window());
+    session.AddReportWindow(&window, statistics);
+    window.exec();
+}
+
+void GameSummary(AppSession& session) {
+    if (const ScoredGame* scored = session.game()) {
+        ShowModal<GameSummaryWindow>(session, false, scored->game);
+    }
+}
+
+template <ScoreBoxWindow::Kind kind>
+void ScoreBoxSummary(AppSession& session) {
+    if (const ScoredGame* scored = session.game()) {
+        ShowModal<ScoreBoxWindow>(session, false, scored->game, kind);
+    }
+}
+
+// The team of the game being scored to analyse, preset on the side with the
+// ball; nothing on Cancel.
+std::optional<Stat> ChooseScoredTeam(AppSession& session, const ScoredGame& scored) {
+    const GameHeader& h = scored.game.header;
+    PickTeam ask(session.services(), "Choose Team for Stats Calculation", h.homeName.str(),
+                 h.visitorName.str(), scored.book.state.homeHasBall, &session.window());
+    const int choice = ask.exec();
+    if (choice == result::kCancel) {
+        return std::nullopt;
+    }
+    Stat stat;
+    stat.teamName.Set(choice == result::kFirstChoice ? h.homeName.view() : h.visitorName.view());
+    return stat;
+}
+
+// Beside the scoring form, until the scorer or the form closes it.
+template <class Window>
+void ShowBesideForm(AppSession& session, Stat stat) {
+    auto* window = new Window(session, std::move(stat), &session.window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    session.AddReportWindow(window, true);
+    window->show();
+}
+
+void IndividualStatistics(AppSession& session) {
+    if (const ScoredGame* scored = session.game()) {
+        std::optional<Stat> stat = ChooseScoredTeam(session, *scored);
+        if (stat) {
+            stat->Compute(scored->game, session.leagueOptions());
+            ShowBesideForm<ShowStatsWindow>(session, std::move(*stat));
+        }
+    }
+}
+
+void TeamStatistics(AppSession& session) {
+    if (const ScoredGame* scored = session.game()) {
+        if (std::optional<Stat> stat = ChooseScoredTeam(session, *scored)) {
+            ShowBesideForm<TeamStatWindow>(session, std::move(*stat));
+        }
+    }
+}
+
 const CommandHandlerRow kRows[] = {
+    {Command::kGameSummary, GameSummary},
+    {Command::kScoringSummary, ScoreBoxSummary<ScoreBoxWindow::Kind::kScoringSummary>},
+    {Command::kDriveSummary, ScoreBoxSummary<ScoreBoxWindow::Kind::kDriveSummary>},
+    {Command::kIndividualStatistics, IndividualStatistics},
+    {Command::kTeamStatistics, TeamStatistics},
     {Command::kCloseStatisticsWindows,
      [](AppSession& session) { session.CloseStatisticsWindows(); }},
     {Command::kRefreshStatisticsWindows,

@@ -162,7 +162,9 @@ class MainWindowTest : public QObject {
         const Command scoring[] = {Command::kPrintGameSummary,    Command::kPrintScoringSummary,
                                    Command::kPrintDriveSummary,   Command::kPrintPlayByPlay,
                                    Command::kPreviewGameSummary,  Command::kPreviewScoringSummary,
-                                   Command::kPreviewDriveSummary, Command::kPreviewPlayByPlay};
+                                   Command::kPreviewDriveSummary, Command::kPreviewPlayByPlay,
+                                   Command::kGameSummary,         Command::kScoringSummary,
+                                   Command::kDriveSummary};
         for (Command c : scoring) {
             QTest::addRow("%d in progress", CommandNumber(c)) << CommandNumber(c) << false << true;
         }
@@ -173,11 +175,13 @@ class MainWindowTest : public QObject {
             QTest::addRow("%d in progress only", CommandNumber(c))
                 << CommandNumber(c) << false << true;
         }
+        // The statistics of the game being scored or of saved games, while none is open.
+        for (Command c : {Command::kIndividualStatistics, Command::kTeamStatistics}) {
+            QTest::addRow("%d no statistics window", CommandNumber(c))
+                << CommandNumber(c) << true << true;
+        }
         // Commands whose windows are not built yet stay disabled in both states.
-        const Command later[] = {Command::kAddPlayer,     Command::kModifyPlayer,
-                                 Command::kGameSummary,   Command::kScoringSummary,
-                                 Command::kDriveSummary,  Command::kIndividualStatistics,
-                                 Command::kTeamStatistics};
+        const Command later[] = {Command::kAddPlayer, Command::kModifyPlayer};
         for (Command c : later) {
             QTest::addRow("%d not built", CommandNumber(c)) << CommandNumber(c) << false << false;
         }

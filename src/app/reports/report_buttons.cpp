@@ -1,0 +1,60 @@
+// The report windows' shared buttons and their Setup and Export.
+#include "app/reports/report_buttons.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/shell/app_session.h"
+#include "app/widgets/click_rule.h"
+#include "app/widgets/kit_dialog.h"
+
+namespace tally::app {
+
+ReportButtons AddReportButtons(KitDialog& window, QBoxLayout& layout, const QString& setupCaption) {
+    ReportButtons buttons{new QPushButton("&OK", &window), new QPushButton("&Print", &window),
+                          new QPushButton(setupCaption, &window),
+                          new QPushButton("&Export", &window)};
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &window, &KitDialog::accept);
+    for (QPushButton* button : {buttons.ok, buttons.print, buttons.setup, buttons.exportButton}) {
+        layout.addWidget(button);
+    }
+    return buttons;
+}
+
+void SetUpPrinter(QWidget* parent, AppSession& session) {
+    QPrintDialog dialog(&session.printer(), parent);
+    dialog.setWindowTitle("Printer Setup");
+    dialog.exec();
+}
+
+void ExportReport(QWidget* parent, AppSession& session, const ReportExport& report,
+                  ExportQuestions questions) {
+    QStringList filters;
+    for (const ExportFilterChoice& choice : ExportFilterChoices()) {
+        filters << QString::fromUtf8(choice.caption.data(), qsizetype(choice.caption.size()));
+    }
+    QFileDialog dialog(parent, "Select file name to save as");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // RunExport asks its own questions about an existing file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    const ExportFilter filter =
+        chosen < 0 ? ExportFilter::kText : ExportFilterChoices()[std::size_t(chosen)].filter;
+    const ExportRequest request{dialog.selectedFiles().front().toStdString(), filter, questions};
+    const ExportOutcome outcome = RunExport(request, ExportSettings{}, report, session.prompter());
+    if (outcome.status == ExportStatus::kFailed) {
+        const ExportFailure failure = ExportFailureMessage(outcome);
+        session.prompter().ShowMessage(failure.text, failure.title, MessageIcon::kWarning);
+    }
+}
+
+}  // namespace tally::app

@@ -1,0 +1,60 @@
+// The team statistics window: the core's computation, panel, writer and printout.
+#include "app/reports/team_stat_window.h"
+
+#include <QPushButton>
+
+#include "app/print/session_printing.h"
+#include "app/shell/app_session.h"
+#include "app/widgets/click_rule.h"
+#include "app/widgets/list_rows.h"
+#include "core/reports/report_data.h"
+#include "core/reports/team_figures_writer.h"
+#include "core/stats/game_label.h"
+
+namespace tally::app {
+
+TeamStatWindow::TeamStatWindow(AppSession& session, Stat stat, QWidget* parent)
+    : FiguresWindow(session, parent), stat_(std::move(stat)) {
+    setWindowTitle(ToQString(TeamStatsPanel(stat_.teamName.view(), {}, {}).caption));
+    OnClick(buttons().print, sound(), this, [this] {
+        PrintReport(this->session(),
+                    {{TeamStatsPrintout(stat_.teamName.view(), figures_.team, figures_.opponents)}},
+                    this);
+    });
+    OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });
+    OnClick(buttons().exportButton, sound(), this,
+            [this] { ExportReport(this, this->session(), Export()); });
+    if (overScoredGame()) {
+        connect(&session, &AppSession::statisticsRefresh, this, [this] { ShowFigures(); });
+    }
+    ShowFigures();
+}
+
+void TeamStatWindow::ShowFigures() {
+    const LeagueOptions& options = session().leagueOptions();
+    figures_ = TeamStat{};
+    if (!overScoredGame()) {
+        lastRead_ = ComputeTeamVersusOpponents(figures_, stat_, period(), options);
+    } else if (const ScoredGame* scored = session().game()) {
+        ComputeTeamVersusOpponents(figures_, stat_, scored->game, period(), options);
+    }
+    ShowPanel(TeamStatsPanel(stat_.teamName.view(), figures_.team, figures_.opponents));
+}
+
+ReportExport TeamStatWindow::Export() const {
+    const std::string team = stat_.teamName.str();
+    const LeagueOptions& options = session().leagueOptions();
+    std::vector<GameLabel> games;
+    if (!overScoredGame()) {
+        games = GameLabelsOf(stat_.gameFiles, team, options);
+    } else if (const ScoredGame* scored = session().game()) {
+        games = {LabelOf(scored->game, options)};
+    }
+    return {[this, team](std::string& out, const ExportMode& mode) {
+                WriteTeamStatistics(out, mode, team, figures_.team, figures_.opponents);
+            },
+            TeamStatisticsData(team, periodLabel(), figures_.team, figures_.opponents,
+                               std::move(games), overScoredGame())};
+}
+
+}  // namespace tally::app
