@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +20,12 @@
 #include "core/chart/field_chart.h"
 #include "core/chart/field_geometry.h"
 #include "core/entry/play_list_editing.h"
+#include "core/entry/player_picker.h"
 #include "core/log/log_entries.h"
+#include "core/log/log_error.h"
+#include "core/log/log_parser.h"
+#include "core/log/log_short_forms.h"
+#include "core/log/log_write_back.h"
 #include "core/model/game_file.h"
 #include "core/reports/export_command.h"
 #include "core/reports/play_by_play_writer.h"
@@ -133,6 +139,12 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     playBox->setObjectName("playByPlay");
     playList_ = new QComboBox(this);
     playList_->setObjectName("playList");
+    quickEntry_ = new QLineEdit(this);
+    quickEntry_->setObjectName("quickEntry");
+    quickEntry_->setPlaceholderText("F2: r 22 +5 t54");
+    quickEntry_->installEventFilter(this);
+    connect(quickEntry_, &QLineEdit::returnPressed, this, [this] { EnterQuickLine(); });
+    connect(quickEntry_, &QLineEdit::textEdited, this, &ScoringForm::ShowRosterLines);
     status_ = new QLabel(this);
     status_->setObjectName("status");
 
@@ -146,7 +158,8 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     add(downLabel_, 132, 16, 30, 9);
     add(playBox, 2, rows.listTop - 8, 209, 24);
     add(playList_, 6, rows.listTop, 201, 12);
-    add(status_, 6, rows.listTop + 13, 201, 8);
+    add(quickEntry_, 6, rows.listTop + 13, 90, 10);
+    add(status_, 98, rows.listTop + 13, 109, 10);
 
     const auto display = [&](const char* name, int digits, double x, double y) {
         auto* d = new DigitDisplay(digits, this);
@@ -508,9 +521,140 @@ void ScoringForm::keyPressEvent(QKeyEvent* event) {
             PlayClick(services_.sound);
             OpenHelpContents(this);
             return;
+        case Qt::Key_F2:
+        case Qt::Key_Slash:
+            quickEntry_->setFocus();
+            quickEntry_->selectAll();
+            return;
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+namespace {
+
+// Keeps what the replay did on the quick line, for the journal's line.
+class QuickLineWriter final : public ReplayObserver {
+  public:
+    explicit QuickLineWriter(int halfLength) : halfLength_(halfLength) {}
+    void ActionDone(const LogLine&, const ReplayedAction& action) override { action_ = action; }
+    void LineDone(const LogLine& line, const Scorebook& book, std::optional<std::size_t>) override {
+        written = WriteBackLine(line, action_, book.game(), halfLength_);
+    }
+    std::optional<std::string> written;
+
+  private:
+    int halfLength_;
+    ReplayedAction action_;
+};
+
+// The verbs whose line comes before the entry dialog they may open.
+bool OpensAnEntry(const LogLine& line) {
+    return line.verb == "quarter" || line.verb == "insert";
+}
+
+}  // namespace
+
+bool ScoringForm::EnterQuickLine() {
+    const QString text = quickEntry_->text();
+    LogLine line;
+    try {
+        line = ParseActionLine(text.toStdString());
+    } catch (const LogError& e) {
+        status_->setText(ToQString(e.what()));
+        return false;
+    }
+    std::optional<std::string> refused;
+    // A quarter or insert line goes out before the dialog it opens, with the
+    // answers it gathers; every other line once the replay has written it back.
+    std::optional<std::string> opener;
+    if (OpensAnEntry(line)) {
+        LogAnswers typed;  // a kicking team the line names itself
+        if (auto kicking = line.Value("kicking")) {
+            typed.kicking = *kicking == "home"      ? TeamChoice::kHome
+                            : *kicking == "visitor" ? TeamChoice::kVisitor
+                                                    : TeamChoice::kCancel;
+        }
+        opener = line.verb == "quarter"
+                     ? QuarterLogLine(line.words.at(0) == "up", typed)
+                     : InsertLogLine(line.words.at(0) == "before", std::stoul(line.words.at(1)) - 1,
+                                     line.Value("play").value_or("cancel"));
+    }
+    Act(
+        [this, &line, &refused]() -> std::optional<std::string> {
+            QuickLineWriter writer(book().halfLength());
+            const ReplayFallback fallback{journal_, entries_, journal_};
+            try {
+                ReplayActionLine(line, book(), services_.sound, *this, fallback, &writer);
+            } catch (const LogError& e) {
+                refused = e.what();
+                journal_.Begin();  // nothing of a refused line is written
+                return std::nullopt;
+            }
+            return OpensAnEntry(line) ? std::nullopt : writer.written;
+        },
+        opener);
+    if (refused) {
+        status_->setText(ToQString(*refused));
+        return false;
+    }
+    history_.push_back(text);
+    recalled_ = history_.size();
+    quickEntry_->clear();
+    status_->clear();
+    return true;
+}
+
+// "r 2": the roster lines whose number begins with what is typed, from the
+// roster the number names (the offense's first player, a defender for t and a).
+void ScoringForm::ShowRosterLines(const QString& text) {
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || text.endsWith(' ')) {
+        status_->clear();
+        return;
+    }
+    QString typed = words.back();
+    const bool defender = typed.startsWith('t') || typed.startsWith('a');
+    if (defender)
+        typed.remove(0, 1);
+    bool digits = !typed.isEmpty();
+    for (QChar c : typed)
+        digits = digits && c.isDigit();
+    if (!digits) {
+        status_->clear();
+        return;
+    }
+    LogLine probe;
+    probe.verb = words.front().toStdString();
+    ExpandShortForms(probe);
+    const bool kick = probe.verb == "kick-off" || probe.verb == "punt";
+    const bool offense = probe.verb == "defensive-penalty" ? false : kick ? defender : !defender;
+    const Scorebook& b = book();
+    const Team& team = game().TeamOf(offense ? b.state.offense() : Other(b.state.offense()));
+    QStringList lines;
+    for (const std::string& item : PlayerListItems(team)) {
+        const QString line = ToQString(item).trimmed();
+        if (line.startsWith(typed) && lines.size() < 6)
+            lines << line;
+    }
+    status_->setText(lines.join("   "));
+}
+
+bool ScoringForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == quickEntry_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            if (history_.empty())
+                return true;
+            if (key->key() == Qt::Key_Up && recalled_ > 0)
+                --recalled_;
+            else if (key->key() == Qt::Key_Down && recalled_ < history_.size())
+                ++recalled_;
+            quickEntry_->setText(recalled_ < history_.size() ? history_[recalled_] : QString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScoringForm::ExportPlayByPlay() {

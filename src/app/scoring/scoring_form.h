@@ -25,6 +25,7 @@
 #include "core/log/action_journal.h"
 
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -60,8 +61,14 @@ class ScoringForm : public QWidget, public ScoringView {
     // "down", "ball-on", "to-go", "time-outs-home", "time-outs-visitor".
     int DisplayValue(const char* name) const;
     QMenu* contextMenu() const { return menu_; }
-    // Shown under the play list when the journal cannot be written.
+    // Shown under the play list when the journal cannot be written, a quick
+    // line is refused, or the roster lines a typed number may name.
     QLabel* status() const { return status_; }
+    // The quick-entry line: one action as a line of the scorer's log.
+    QLineEdit* quickEntry() const { return quickEntry_; }
+    // Records the quick line's action; false (the line kept, the reason in the
+    // status) when it is refused.
+    bool EnterQuickLine();
 
     // Quit Game: asks, saves, closes; false when the form stays open.
     bool Quit();
@@ -83,6 +90,7 @@ class ScoringForm : public QWidget, public ScoringView {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Scorebook& book();
@@ -99,6 +107,7 @@ class ScoringForm : public QWidget, public ScoringView {
     void ToGo();
     bool SaveForClose(bool askCancel);
     void ExportPlayByPlay();
+    void ShowRosterLines(const QString& text);
     void Place();
     void ShowDisplays();
     std::optional<std::size_t> Selected() const;
@@ -117,6 +126,9 @@ class ScoringForm : public QWidget, public ScoringView {
     QLabel* quarterLabel_;
     QLabel* downLabel_;
     QComboBox* playList_;
+    QLineEdit* quickEntry_;
+    std::vector<QString> history_;  // quick lines recorded, oldest first
+    std::size_t recalled_ = 0;      // Up and Down walk the history from its end
     QLabel* status_;
     QMenu* menu_;
     std::vector<std::pair<QWidget*, QRectF>> placed_;  // widgets at template positions

@@ -6,20 +6,27 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/scoring/scoring_form.h"
 #include "app/shell/main_window.h"
 #include "core/log/journal.h"
+#include "core/log/log_parser.h"
+#include "core/log/log_replay.h"
+#include "core/log/log_setup.h"
 #include "core/model/game_file.h"
 #include "core/reports/play_by_play_writer.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
 #include "shell/shell_fixture.h"
+#include "support/modal_answerer.h"
 
 namespace tally::app {
 namespace {
@@ -130,6 +137,68 @@ class ScoringFormTest : public QObject {
         QCOMPARE(recovery.actions, 3);  // start, the time-out, the down arrow
         QCOMPARE(recovery.replayed.game.plays.size(), plays + 1);
         QVERIFY(recovery.replayed.game.plays.back() == live.plays.back());
+    }
+
+    // The sample game's first quarter from the keyboard, on the quick-entry
+    // line alone: the same plays as the log gives, and the journal replays to
+    // them too. A refused line records nothing and stays for correction.
+    void firstQuarterOnTheQuickEntryLine() {
+        testing::ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<testing::RecordingOutput>(&played));
+        std::ifstream in(kExamples / "sample-game.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        const ScorersLog log = ParseScorersLog(text.str());
+        QTemporaryDir games;
+        Game game = SetUpLoggedGame(log, kExamples);
+        const std::string path = QDir(games.path()).filePath("quick.gam").toStdString();
+        QVERIFY(Save(game, path));
+        window.session().OpenGame(std::move(game));
+        testing::ScriptedPrompter prompter;
+        testing::RecordingSound sound;
+        DialogServices services{prompter, sound};
+        testing::ModalAnswerer answerer;
+        // The form opens on a new game: who kicks off, then the kick off's dialog,
+        // which the scorer closes to type the kick off instead.
+        prompter.AnswerChooseTeam(TeamChoice::kVisitor);
+        answerer.rejectDialog("tally::app::KickOffDialog");
+        ScoringForm form(window.session(), services, ScoringForm::Template::kFull);
+        form.Start();
+        QVERIFY(answerer.allAnswered());
+
+        std::size_t actions = 1;  // start
+        for (; actions < log.actions.size(); ++actions) {
+            const LogLine& line = log.actions[actions];
+            const std::string typed =
+                line.text == "rush rusher=6 yards=4 type=middle-rush tackler=68"
+                    ? "r 6 +4 type=middle-rush t68"
+                    : line.text;
+            form.quickEntry()->setText(QString::fromStdString(typed));
+            QVERIFY2(form.EnterQuickLine(), qPrintable(form.status()->text()));
+            QVERIFY(form.quickEntry()->text().isEmpty());
+            if (line.verb == "quarter")
+                break;
+        }
+        ScorersLog quarter = log;
+        quarter.actions.resize(actions + 1);
+        const Game logged = ReplayScorersLog(quarter, kExamples).game;
+        const Game& scored = window.session().game()->game;
+        QCOMPARE(scored.plays.size(), logged.plays.size());
+        for (std::size_t i = 0; i < scored.plays.size(); ++i)
+            QVERIFY2(scored.plays[i] == logged.plays[i], qPrintable(QString::number(i + 1)));
+        const Recovery recovery = RecoverJournal(path);
+        QCOMPARE(recovery.replayed.game.plays.size(), logged.plays.size());
+        QVERIFY(!recovery.stopped);
+
+        const std::size_t before = scored.plays.size();
+        form.quickEntry()->setText("pa 999 +5");
+        QVERIFY(!form.EnterQuickLine());
+        QCOMPARE(form.quickEntry()->text(), QString("pa 999 +5"));
+        QVERIFY(form.status()->text().startsWith("line 1: "));
+        QCOMPARE(window.session().game()->game.plays.size(), before);
+        prompter.AnswerYesNo(false, "Save changes to game?");
+        form.close();
     }
 };
 
