@@ -148,8 +148,9 @@ void ModalAnswerer::poll() {
         return;
     }
     if (modal == lastAnswered_) {
-        // An answer that did not close its window would hang the test.
-        if (++pollsSinceAnswer_ > 100) {
+        // An answer that did not close its window would hang the test. The
+        // wait is long: a loaded machine may take seconds to close a file dialog.
+        if (sinceAnswer_.elapsed() > 15000) {
             lastAnswered_ = nullptr;
             Refuse(modal, describe(modal), "still open after its answer");
         }
@@ -180,7 +181,7 @@ void ModalAnswerer::poll() {
     lastAnswered_ = modal;
     answered_.removeAll(nullptr);
     answered_.append(modal);
-    pollsSinceAnswer_ = 0;
+    sinceAnswer_.start();
     next.action(modal);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -81,7 +82,7 @@ class ModalAnswerer : public QObject {
     QPointer<QWidget> lastAnswered_;
     QList<QPointer<QWidget>> answered_;  // every window answered that is still there
     QPointer<QWidget> lastUnexpected_;
-    int pollsSinceAnswer_ = 0;
+    QElapsedTimer sinceAnswer_;
 };
 
 }  // namespace tally::testing
