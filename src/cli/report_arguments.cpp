@@ -26,6 +26,7 @@ constexpr NamedKind kKinds[] = {
     {"team", ReportKind::kTeam, "team statistics against its opponents over games"},
     {"standings", ReportKind::kStandings, "the standings of the teams in the games"},
     {"leaders", ReportKind::kLeaders, "the leaders of a category, players of every team"},
+    {"live", ReportKind::kLive, "the live game page of one game, as the scoring form writes it"},
 };
 
 struct NamedCategory {
@@ -97,6 +98,12 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     ReportOptions& o = g.options;
     const bool oneGame = !TakesManyGames(kind);
     app.add_option("GAME.gam", o.games, oneGame ? "the game file" : "the game files");
+    if (kind == ReportKind::kLive) {
+        app.add_option("--export", g.options.exportPath, "write the page, replacing the file")
+            ->type_name("FILE");
+        app.add_flag("--indoor", o.indoor, "count the game on an indoor field");
+        return;
+    }
     if (kind == ReportKind::kIndividual || kind == ReportKind::kTeam) {
         app.add_option("--team", g.team, "the team, as the games name it")->type_name("NAME");
         app.add_flag("--list-teams", g.listTeams, "list the teams the games name instead");

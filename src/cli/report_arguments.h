@@ -25,6 +25,7 @@ enum class ReportKind {
     kTeam,
     kStandings,
     kLeaders,
+    kLive,
     kListTeams
 };
 

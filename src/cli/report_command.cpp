@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "command.h"
+#include "core/model/file_io.h"
 #include "core/model/game_file.h"
 #include "core/reports/drive_summary_writer.h"
 #include "core/reports/export_command.h"
 #include "core/reports/figures_panel.h"
 #include "core/reports/individual_stats_lines.h"
 #include "core/reports/individual_stats_writer.h"
+#include "core/reports/live_page.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/report_data.h"
 #include "core/reports/scoring_summary_writer.h"
@@ -128,12 +130,33 @@ std::string_view PeriodLabel(const ReportOptions& o) {
     return o.period == Period::WholeGame() ? std::string_view() : o.periodLabel;
 }
 
+// The page is replaced whole, never appended to: it is what a browser reloads.
+int LivePage(CommandContext& ctx, const ReportOptions& o, const Game& game,
+             const LeagueOptions& league) {
+    std::string page;
+    WriteLivePage(page, game, LivePageStateOf(game), league);
+    if (!o.exportPath) {
+        ctx.out << page;
+        return kExitOk;
+    }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.data()), page.size());
+    if (const FileResult r = ReplaceFile(*o.exportPath, bytes); !r) {
+        ctx.err << "report: Can't write " << *o.exportPath << ": " << r.reason << '\n';
+        return kExitRefused;
+    }
+    ctx.out << "Wrote " << *o.exportPath << " as a live page\n";
+    return kExitOk;
+}
+
 int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     const std::optional<Game> loaded = LoadGameOrSaySo(ctx, o.games[0]);
     if (!loaded) {
         return kExitRefused;
     }
     const Game& game = *loaded;
+    if (o.kind == ReportKind::kLive) {
+        return LivePage(ctx, o, game, league);
+    }
     const GameHeader& h = game.header;
     const ExportQuestions questions = ExportQuestions::kReport;
     switch (o.kind) {

@@ -6,11 +6,6 @@ namespace tally {
 
 namespace {
 
-std::string ScoreLine(const GameLabel& game) {
-    return Format("%s %d at %s %d", game.visitor.c_str(), game.visitorScore, game.home.c_str(),
-                  game.homeScore);
-}
-
 // "2026-09-12, Brenmoor Field"; the date alone when no site is named.
 std::string DateAndSite(const GameLabel& game) {
     return game.site.empty() ? IsoDate(game.date) : IsoDate(game.date) + ", " + game.site;
@@ -40,6 +35,11 @@ void AppendWebPageHead(std::string& out, std::string_view title, const ReportDat
 }
 
 }  // namespace
+
+std::string ScoreLine(const GameLabel& game) {
+    return Format("%s %d at %s %d", game.visitor.c_str(), game.visitorScore, game.home.c_str(),
+                  game.homeScore);
+}
 
 std::string EscapeHtml(std::string_view text) {
     std::string escaped;

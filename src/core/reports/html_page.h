@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/reports/export_settings.h"
+#include "core/stats/game_label.h"
 
 namespace tally {
 
@@ -17,6 +18,9 @@ inline constexpr const char* kHtmlHeadingColour = "#F9FAD6";
 // Team and player names, play lines and titles as page text: "&", "<", ">"
 // and '"' become entities so that no name can break the page or add markup.
 std::string EscapeHtml(std::string_view text);
+
+// "<visitor> 19 at <home> 18": the heading of a page that shows one game.
+std::string ScoreLine(const GameLabel& game);
 
 // Written only when the file is not being appended to.
 void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode);
