@@ -6,11 +6,13 @@
 // (statisticsRefresh) until the form closes them; every other report window is
 // modal.
 #include <QDialog>
+#include <QDir>
 #include <memory>
 
 #include "app/reports/game_summary_window.h"
 #include "app/reports/score_box_window.h"
 #include "app/reports/show_stats_window.h"
+#include "app/reports/stat_files_dialog.h"
 #include "app/reports/team_stat_window.h"
 #include "app/setup/team_choosers.h"
 #include "app/shell/app_session.h"
@@ -64,6 +66,27 @@ void ShowBesideForm(AppSession& session, Stat stat) {
     window->show();
 }
 
+// With no game scored: the games and the team of the game selection dialog.
+std::optional<Stat> ChooseSavedGames(AppSession& session) {
+    StatFilesDialog dialog(session.services(), QDir::currentPath(), &session.window());
+    if (dialog.exec() != result::kOk) {
+        return std::nullopt;
+    }
+    return dialog.stat();
+}
+
+// A damaged game among those chosen adds nothing; the scorer is told which.
+void TellSkipped(AppSession& session, const GameReadReport& report) {
+    if (report.allRead()) {
+        return;
+    }
+    std::string text;
+    for (const SkippedGame& skipped : report.skipped) {
+        text += "skipped: " + skipped.path + ": " + skipped.result.reason + "\n";
+    }
+    session.prompter().ShowMessage(text, "Games Not Read", MessageIcon::kWarning);
+}
+
 void IndividualStatistics(AppSession& session) {
     if (const ScoredGame* scored = session.game()) {
         std::optional<Stat> stat = ChooseScoredTeam(session, *scored);
@@ -71,6 +94,9 @@ void IndividualStatistics(AppSession& session) {
             stat->Compute(scored->game, session.leagueOptions());
             ShowBesideForm<ShowStatsWindow>(session, std::move(*stat));
         }
+    } else if (std::optional<Stat> stat = ChooseSavedGames(session)) {
+        TellSkipped(session, stat->Compute(session.leagueOptions()));
+        ShowModal<ShowStatsWindow>(session, true, std::move(*stat));
     }
 }
 
@@ -79,6 +105,11 @@ void TeamStatistics(AppSession& session) {
         if (std::optional<Stat> stat = ChooseScoredTeam(session, *scored)) {
             ShowBesideForm<TeamStatWindow>(session, std::move(*stat));
         }
+    } else if (std::optional<Stat> stat = ChooseSavedGames(session)) {
+        TeamStatWindow window(session, std::move(*stat), &session.window());
+        session.AddReportWindow(&window, true);
+        TellSkipped(session, window.lastRead());
+        window.exec();
     }
 }
 
