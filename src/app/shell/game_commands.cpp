@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/scoring/scoring_form.h"
+#include "app/setup/add_player.h"
 #include "app/setup/game_edit.h"
+#include "app/setup/modify_player.h"
 #include "app/shell/app_session.h"
 #include "app/shell/command_table.h"
 #include "app/shell/file_prompts.h"
@@ -138,11 +140,30 @@ void SaveGameAs(AppSession& session) {
         form->SaveTo(path.toStdString());
 }
 
+// Add Player and Modify Player change the rosters of the game being scored.
+// The journal records plays, not rosters, so a change is saved at once: a
+// crash afterwards never replays plays that name a player the file lacks.
+template <typename Dialog>
+void ChangePlayers(AppSession& session) {
+    ScoredGame* scored = session.game();
+    if (scored == nullptr)
+        return;
+    ScoringForm* form = OpenForm(session);
+    QWidget* parent = form != nullptr ? static_cast<QWidget*>(form) : &session.window();
+    Dialog dialog(scored->game, session.services(), parent);
+    if (dialog.exec() != result::kOk || form == nullptr)
+        return;
+    form->SaveTo(scored->game.path);
+    form->Refresh();
+}
+
 const std::vector<CommandHandlerRow> kRows = {
     {Command::kNewGame, NewGame},
     {Command::kEditGame, EditGame},
     {Command::kSaveGame, SaveGame},
     {Command::kSaveGameAs, SaveGameAs},
+    {Command::kAddPlayer, ChangePlayers<AddPlayer>},
+    {Command::kModifyPlayer, ChangePlayers<ModifyPlayer>},
 };
 
 }  // namespace

@@ -1,16 +1,18 @@
 // The scoring form on the sample game: what it shows as it opens, the template
 // by screen height, the conversion captions, the right-click menu; Quit Game's
 // three answers and a save that fails (the form stays open, nothing lost);
-// and every action in the journal before it shows, so a form that dies is
-// recovered play for play.
+// every action in the journal before it shows, so a form that dies is
+// recovered play for play; and Players > Modify Player while scoring.
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,6 +123,49 @@ class ScoringFormTest : public QObject {
             form->close();
             QVERIFY(!form->isVisible());
         }
+    }
+
+    void aRenameWhileScoringShowsInThePlayListAndIsSaved() {
+        FormFixture f;
+        auto* form = new ScoringForm(f.window.session(), f.services, ScoringForm::Template::kFull,
+                                     &f.window);
+        form->Start();
+        QStringList lines;
+        for (int i = 0; i < form->playList()->count(); ++i)
+            lines << form->playList()->itemText(i);
+        // The first home player the recorded plays name.
+        const std::vector<Player>& players = f.game().home.players();
+        const auto named = std::find_if(players.begin(), players.end(), [&](const Player& p) {
+            return lines.join('\n').contains(QString::fromStdString(p.name.str()));
+        });
+        QVERIFY(named != players.end());
+        const int row = static_cast<int>(named - players.begin());
+        const QString before = QString::fromStdString(named->name.str());
+
+        testing::ModalAnswerer answerer;
+        answerer.then("tally::app::ModifyPlayer", "rename a home player",
+                      [row, before](QWidget* dialog) {
+                          dialog->findChild<QListWidget*>("players")->setCurrentRow(row);
+                          auto* name = dialog->findChild<QLineEdit*>("name");
+                          QCOMPARE(name->text(), before);
+                          name->setText("Zed Quillon");
+                          qobject_cast<QDialog*>(dialog)->accept();
+                      });
+        f.window.RunCommand(Command::kModifyPlayer);
+        QVERIFY(answerer.allAnswered());
+
+        QStringList after;
+        for (int i = 0; i < form->playList()->count(); ++i)
+            after << form->playList()->itemText(i);
+        QCOMPARE(after, lines.replaceInStrings(before, "Zed Quillon"));
+        // The journal holds plays, not rosters: the change is on disk at once.
+        Game saved;
+        QVERIFY(Load(saved, f.path));
+        QCOMPARE(QString::fromStdString(
+                     saved.home.players().at(static_cast<std::size_t>(row)).name.str()),
+                 QString("Zed Quillon"));
+        // ... and the journal continues the file as saved, not the one before it.
+        QVERIFY(InspectJournal(f.path).state != JournalState::kMismatch);
     }
 
     void everyActionIsInTheJournalBeforeItShows() {

@@ -171,7 +171,8 @@ class MainWindowTest : public QObject {
         for (Command c : {Command::kNewGame, Command::kEditGame}) {
             QTest::addRow("%d idle only", CommandNumber(c)) << CommandNumber(c) << true << false;
         }
-        for (Command c : {Command::kSaveGame, Command::kSaveGameAs}) {
+        for (Command c : {Command::kSaveGame, Command::kSaveGameAs, Command::kAddPlayer,
+                          Command::kModifyPlayer}) {
             QTest::addRow("%d in progress only", CommandNumber(c))
                 << CommandNumber(c) << false << true;
         }
@@ -179,11 +180,6 @@ class MainWindowTest : public QObject {
         for (Command c : {Command::kIndividualStatistics, Command::kTeamStatistics}) {
             QTest::addRow("%d no statistics window", CommandNumber(c))
                 << CommandNumber(c) << true << true;
-        }
-        // Commands whose windows are not built yet stay disabled in both states.
-        const Command later[] = {Command::kAddPlayer, Command::kModifyPlayer};
-        for (Command c : later) {
-            QTest::addRow("%d not built", CommandNumber(c)) << CommandNumber(c) << false << false;
         }
     }
     void itemsAreEnabledByTheirRule() {
