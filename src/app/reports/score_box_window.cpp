@@ -59,7 +59,7 @@ ScoreBoxWindow::ScoreBoxWindow(AppSession& session, const Game& game, Kind kind,
     auto* list = new QListWidget(this);
     list->setObjectName("reportLines");
     SetLines(list, drives ? DriveSummaryLines(game, options) : ScoringSummaryLines(game, options));
-    list->setMinimumWidth(560);
+    list->setMinimumWidth(760);
     layout->addWidget(list);
 
     auto* row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,11 @@
 #include <QThread>
 
 #include "app/print/report_printer.h"
+#include "app/reports/game_summary_window.h"
+#include "app/reports/score_box_window.h"
+#include "app/reports/show_stats_window.h"
+#include "app/reports/stat_files_dialog.h"
+#include "app/reports/team_stat_window.h"
 #include "app/scoring/chart_painter.h"
 #include "app/setup/calendar_dialog.h"
 #include "app/setup/game_edit.h"
@@ -103,6 +109,41 @@ void ShootPrintPreviews(Shooter& shooter, MainWindow& window, const QString& gam
 
 // The game setup on the game's stored header, the calendar it opens, the
 // choosers, and the field chart of two quarters and of the indoor field.
+// The report windows on the game, and the game selection in its folder with
+// the game chosen.
+void ShootReports(Shooter& shooter, MainWindow& window, const QString& gameFile) {
+    AppSession& session = window.session();
+    Game game = Game::New();
+    if (!Load(game, gameFile.toStdString())) {
+        return;
+    }
+    GameSummaryWindow summary(session, game, &window);
+    shooter.Shoot(summary, "game-summary");
+    summary.hide();
+    for (const auto& [kind, name] :
+         {std::pair{ScoreBoxWindow::Kind::kScoringSummary, "scoring-summary"},
+          std::pair{ScoreBoxWindow::Kind::kDriveSummary, "drive-summary"}}) {
+        ScoreBoxWindow box(session, game, kind, &window);
+        shooter.Shoot(box, name);
+        box.hide();
+    }
+    Stat stat;
+    stat.teamName = game.header.homeName;
+    stat.gameFiles = {gameFile.toStdString()};
+    TeamStatWindow team(session, stat, &window);
+    shooter.Shoot(team, "team-statistics");
+    team.hide();
+    stat.Compute(session.leagueOptions());
+    ShowStatsWindow individual(session, stat, &window);
+    shooter.Shoot(individual, "individual-statistics");
+    individual.hide();
+
+    StatFilesDialog selection(session.services(), QFileInfo(gameFile).absolutePath(), &window);
+    selection.SelectAll();
+    shooter.Shoot(selection, "game-selection");
+    selection.hide();
+}
+
 void ShootGameSetup(Shooter& shooter, MainWindow& window, const QString& gameFile) {
     Game game = Game::New();
     Load(game, gameFile.toStdString());
@@ -169,7 +210,7 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     shooter.Shoot(window, "main-window-centre");
     window.SetOrientation(orientation);
 
-    for (const char* name : {"File", "Options"}) {
+    for (const char* name : {"File", "Statistics", "Options"}) {
         QMenu* popup = window.menuBar()->findChild<QMenu*>(QString("menu_") + name);
         if (popup == nullptr) {
             continue;
@@ -205,6 +246,7 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     if (!gameFile.isEmpty()) {
         ShootPrintPreviews(shooter, window, gameFile);
         ShootGameSetup(shooter, window, gameFile);
+        ShootReports(shooter, window, gameFile);
     }
 
     shooter.ShootMessage(&window, QMessageBox::NoIcon, "Import Successful!",
