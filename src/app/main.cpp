@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
 #include "app/print/print_command_line.h"
 #include "app/shell/app_texts.h"
+#include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screenshots.h"
 #include "app/shell/shell_paths.h"
@@ -117,5 +119,7 @@ int main(int argc, char* argv[]) {
 
     tally::app::MainWindow window(paths);
     window.show();
+    QTimer::singleShot(0, &window,
+                       [&window] { tally::app::OfferRecoveryAtStart(window.session()); });
     return app.exec();
 }

@@ -45,6 +45,9 @@ struct CommandHandlerRow {
 
 std::span<const CommandHandlerRow> TeamCommandHandlers();
 std::span<const CommandHandlerRow> GameCommandHandlers();
+// At start-up: a game whose scoring a crash ended, with actions in its journal,
+// is offered for recovery as Edit game offers it.
+void OfferRecoveryAtStart(AppSession& session);
 std::span<const CommandHandlerRow> ReportCommandHandlers();
 std::span<const CommandHandlerRow> PrintCommandHandlers();
 std::span<const CommandHandlerRow> OptionsCommandHandlers();

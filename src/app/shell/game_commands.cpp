@@ -5,6 +5,9 @@
 // Design note: the scoring form is a window of its own (a child window of the
 // main window, deleted when it closes), so that the menu's "in progress"
 // commands and the statistics windows stay usable while a game is scored.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <vector>
@@ -30,6 +33,13 @@ ScoringForm* OpenForm(AppSession& session) {
     return session.window().findChild<ScoringForm*>("scoringForm");
 }
 
+// Beside the settings file while a game is scored: the game's path, so that
+// the next start finds the journal a crash left. Gone once the form closes.
+QString ScoringMarker(const AppSession& session) {
+    const QString settings = session.paths().settingsFile;
+    return settings.isEmpty() ? QString() : QFileInfo(settings).dir().filePath("scoring-game.txt");
+}
+
 // Scoring a game: the game becomes the one in progress and the form opens.
 void ScoreGame(AppSession& session, Game game) {
     session.OpenGame(std::move(game));
@@ -38,7 +48,17 @@ void ScoreGame(AppSession& session, Game game) {
     auto* form = new ScoringForm(session, session.services(), ScoringForm::TemplateFor(height),
                                  &session.window());
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(form, &ScoringForm::closed, &session, [&session] { session.CloseGame(); });
+    const QString marker = ScoringMarker(session);
+    if (!marker.isEmpty()) {
+        QFile file(marker);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QString::fromStdString(session.game()->game.path).toUtf8());
+    }
+    QObject::connect(form, &ScoringForm::closed, &session, [&session, marker] {
+        if (!marker.isEmpty())
+            QFile::remove(marker);
+        session.CloseGame();
+    });
     form->show();
     form->Start();
 }
@@ -106,10 +126,7 @@ void OfferRecovery(AppSession& session, Game& game, const std::string& path) {
     }
 }
 
-void EditGame(AppSession& session) {
-    const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
-    if (path.isEmpty())
-        return;
+void EditGameFile(AppSession& session, const QString& path) {
     Game game = Game::New(Today());
     if (!Load(game, path.toStdString()))
         session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
@@ -124,6 +141,12 @@ void EditGame(AppSession& session) {
         return;
     }
     ScoreGame(session, std::move(game));
+}
+
+void EditGame(AppSession& session) {
+    const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
+    if (!path.isEmpty())
+        EditGameFile(session, path);
 }
 
 void SaveGame(AppSession& session) {
@@ -170,6 +193,21 @@ const std::vector<CommandHandlerRow> kRows = {
 
 std::span<const CommandHandlerRow> GameCommandHandlers() {
     return kRows;
+}
+
+void OfferRecoveryAtStart(AppSession& session) {
+    const QString marker = ScoringMarker(session);
+    QFile file(marker);
+    if (marker.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QString path = QString::fromUtf8(file.readAll());
+    file.close();
+    QFile::remove(marker);
+    // Only a journal that still matches its file and holds actions is offered;
+    // Edit game asks the question and does the rest.
+    const JournalState state = InspectJournal(path.toStdString()).state;
+    if (state == JournalState::kRecoverable || state == JournalState::kMismatch)
+        EditGameFile(session, path);
 }
 
 }  // namespace tally::app

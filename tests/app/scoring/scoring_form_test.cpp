@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/scoring/scoring_form.h"
+#include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
 #include "core/log/journal.h"
 #include "core/log/log_parser.h"
@@ -244,6 +245,34 @@ class ScoringFormTest : public QObject {
         QCOMPARE(window.session().game()->game.plays.size(), before);
         prompter.AnswerYesNo(false, "Save changes to game?");
         form.close();
+    }
+
+    // A crash while scoring: at the next start the game is offered for
+    // recovery; No keeps the journal aside and opens the saved game.
+    void theNextStartOffersTheJournalACrashLeft() {
+        testing::ProgramFolder folder;
+        QVector<qsizetype> played;
+        testing::ScriptedPrompter prompter;
+        MainWindow window(folder.paths(), std::make_unique<testing::RecordingOutput>(&played),
+                          &prompter);
+        const std::string path = folder.path("crashed.gam").toStdString();
+        std::filesystem::copy_file(kExamples / "sample-game.gam", path);
+        {
+            JournalWriter journal;
+            QVERIFY(journal.Start(path, LeagueOptions{}));
+            QVERIFY(journal.Append("start"));
+            QVERIFY(journal.Append("time-out home"));
+        }
+        folder.write("scoring-game.txt", QByteArray::fromStdString(path));
+        prompter.AnswerYesNo(false,
+                             "This game has 2 actions entered after it was last saved. "
+                             "Recover them?");
+        testing::ModalAnswerer answerer;
+        answerer.rejectDialog("tally::app::GameEdit");
+        OfferRecoveryAtStart(window.session());
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(!std::filesystem::exists(JournalPath(path)));
+        QVERIFY(folder.read("scoring-game.txt").isEmpty());
     }
 };
 
