@@ -38,8 +38,8 @@ class ScoringForm : public QWidget, public ScoringView {
     Q_OBJECT
 
   public:
-    // Template 1, or the compact template 30 for screens under 600 pixels.
-    enum class Template { kFull = 1, kCompact = 30 };
+    // The full layout, or the compact one for screens under 600 pixels high.
+    enum class Template { kFull, kCompact };
     static Template TemplateFor(int screenHeight);
 
     // Opens on the game being scored: caption, displays, the journal begun on
