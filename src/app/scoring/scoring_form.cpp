@@ -425,6 +425,9 @@ void ScoringForm::Refresh() {
     ShowDisplays();
     session_.RefreshStatisticsWindows();
     session_.NotifyGameChanged();
+    // Last, so that the form is up to date before the page is written.
+    if (const auto failure = session_.livePage().Rewrite(g, book().state, book().options()))
+        status_->setText(ToQString(*failure));
 }
 
 void ScoringForm::RepaintDown() {

@@ -19,6 +19,7 @@
 
 #include "app/shell/command.h"
 #include "app/shell/cue_player.h"
+#include "app/shell/live_page_file.h"
 #include "app/shell/qt_prompter.h"
 #include "app/shell/shell_paths.h"
 #include "app/shell/wallpaper.h"
@@ -70,6 +71,8 @@ class AppSession : public QObject {
     DialogServices services() { return {*prompter_, sound_}; }
 
     Wallpaper& wallpaper() { return wallpaper_; }
+    // The page the scoring form rewrites after every action, while the program runs.
+    LivePageFile& livePage() { return livePage_; }
     const Wallpaper& wallpaper() const { return wallpaper_; }
 
     // The shared printer, made on first use (making one costs start-up time).
@@ -123,6 +126,7 @@ class AppSession : public QObject {
     QtPrompter qtPrompter_;
     Prompter* prompter_;
     Wallpaper wallpaper_;
+    LivePageFile livePage_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ReportPrinter> reportPrinter_;
     std::optional<ScoredGame> game_;

@@ -27,6 +27,7 @@ enum class Command : int {
     kModifyPlayer = 121,
     kUseSound = 130,
     kLeagueOptions = 131,
+    kLivePage = 132,
     kGameSummary = 140,
     kScoringSummary = 141,
     kDriveSummary = 142,

@@ -82,6 +82,7 @@ constexpr CommandRow kMenu[] = {
     {kTeamStatistics, "&Statistics", "&Team Statistics...", NoStatisticsWindow, nullptr, nullptr},
     {kUseSound, "&Options", "&Use Sound Effects", Always, SoundOn, nullptr},
     {kLeagueOptions, "&Options", "&League Options", Always, nullptr, nullptr},
+    {kLivePage, "&Options", "Live &Page...", Always, nullptr, nullptr},
     {kChangeWallpaper, "&Options|&Wallpaper", "&Change ...", Always, nullptr, nullptr},
     {kSeparator, "&Options|&Wallpaper", nullptr, Always, nullptr, nullptr},
     {kFitWallpaper, "&Options|&Wallpaper", "&Fit to Window", Always,

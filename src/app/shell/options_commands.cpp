@@ -1,4 +1,5 @@
-// The Options commands: the sound switch, the league options and the wallpaper.
+// The Options commands: the sound switch, the league options, the live game
+// page and the wallpaper.
 // The main window repaints the wallpaper and sets the check marks after each.
 #include "app/shell/app_session.h"
 #include "app/shell/command_table.h"
@@ -16,6 +17,22 @@ void UseSound(AppSession& session) {
 void LeagueOptions(AppSession& session) {
     LeagueOptionsDialog dialog(session.leagueOptions(), session.services(), &session.window());
     dialog.exec();
+}
+
+// With a page chosen, the scorer may stop it first; otherwise (or on No) a
+// file is chosen, and Cancel keeps whatever was chosen before.
+void LivePage(AppSession& session) {
+    LivePageFile& page = session.livePage();
+    if (page.path() && session.prompter().AskYesNo(
+                           "The live page is written to " + *page.path() + ".  Stop writing it?",
+                           "Live Page", MessageIcon::kQuestion)) {
+        page.Choose(std::nullopt);
+        return;
+    }
+    const QString path = AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html");
+    if (!path.isEmpty()) {
+        page.Choose(path.toStdString());
+    }
 }
 
 void ChangeWallpaper(AppSession& session) {
@@ -36,6 +53,7 @@ void Orient(AppSession& session) {
 const CommandHandlerRow kRows[] = {
     {Command::kUseSound, UseSound},
     {Command::kLeagueOptions, LeagueOptions},
+    {Command::kLivePage, LivePage},
     {Command::kChangeWallpaper, ChangeWallpaper},
     {Command::kFitWallpaper, Orient<wallpaper_orientation::kFit>},
     {Command::kTileWallpaper, Orient<wallpaper_orientation::kTile>},

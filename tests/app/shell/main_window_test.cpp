@@ -86,7 +86,7 @@ class MainWindowTest : public QObject {
                            "&Individual Statistics...", "&Team Statistics..."};
         QTest::newRow("Options") << "Options"
                                  << QStringList{"&Use Sound Effects", "&League Options",
-                                                "&Wallpaper"};
+                                                "Live &Page...", "&Wallpaper"};
         QTest::newRow("Wallpaper") << "Options_Wallpaper"
                                    << QStringList{"&Change ...", "-", "&Fit to Window",
                                                   "&Tile in Window", "C&enter in Window"};
@@ -146,14 +146,13 @@ class MainWindowTest : public QObject {
         QTest::addColumn<bool>("idle");
         QTest::addColumn<bool>("inProgress");
         // Always-enabled items and those only for an idle program.
-        const Command always[] = {Command::kNewTeam,         Command::kEditTeam,
-                                  Command::kImportTeam,      Command::kPrintRoster,
-                                  Command::kPrintStarters,   Command::kPreviewRoster,
-                                  Command::kPreviewStarters, Command::kPrinterSetup,
-                                  Command::kUseSound,        Command::kLeagueOptions,
-                                  Command::kChangeWallpaper, Command::kFitWallpaper,
-                                  Command::kTileWallpaper,   Command::kCentreWallpaper,
-                                  Command::kHelpContents,    Command::kAbout};
+        const Command always[] = {
+            Command::kNewTeam,         Command::kEditTeam,      Command::kImportTeam,
+            Command::kPrintRoster,     Command::kPrintStarters, Command::kPreviewRoster,
+            Command::kPreviewStarters, Command::kPrinterSetup,  Command::kUseSound,
+            Command::kLeagueOptions,   Command::kLivePage,      Command::kChangeWallpaper,
+            Command::kFitWallpaper,    Command::kTileWallpaper, Command::kCentreWallpaper,
+            Command::kHelpContents,    Command::kAbout};
         for (Command c : always) {
             QTest::addRow("%d always", CommandNumber(c)) << CommandNumber(c) << true << true;
         }

@@ -1,0 +1,67 @@
+// The live game page of a 250-play game, which the scoring form writes after
+// every action: composed in memory (target: under 2 ms), and composed and
+// put in place through a synced temporary and a rename.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "bench_data.h"
+#include "core/model/file_io.h"
+#include "core/model/game_file.h"
+#include "core/reports/live_page.h"
+
+namespace tally::bench {
+namespace {
+
+Game LongGame() {
+    Game game;
+    Load(game, LongGameFile());
+    return game;
+}
+
+void BM_LivePageOfALongGame(benchmark::State& state) {
+    const Game game = LongGame();
+    const GameState situation = LivePageStateOf(game);
+    const LeagueOptions options;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string page;
+        WriteLivePage(page, game, situation, options);
+        bytes = page.size();
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.counters["plays"] = static_cast<double>(game.plays.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_LivePageRewrite(benchmark::State& state) {
+    const Game game = LongGame();
+    const GameState situation = LivePageStateOf(game);
+    const LeagueOptions options;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tallyfold-live-bench.html").string();
+    for (auto _ : state) {
+        std::string page;
+        WriteLivePage(page, game, situation, options);
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.data()), page.size());
+        if (!ReplaceFile(path, bytes)) {
+            state.SkipWithError("the page could not be written");
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_LivePageOfALongGame)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LivePageRewrite)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tally::bench
