@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -313,7 +314,13 @@ class ReportWindowsTest : public QObject {
         answerer.then("Select file name to save as", "choose the type and a name", [&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             dialog->selectNameFilter(filter);
-            dialog->selectFile(s.folder.path(name));
+            // Typed into the name edit: selectFile() is lost when the folder's
+            // listing loads after it (seen on a loaded machine).
+            dialog->setDirectory(s.folder.path(""));
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                edit->setText(s.folder.path(name));
+            else
+                dialog->selectFile(s.folder.path(name));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QTest::mouseClick(ModalAnswerer::findButton(&window, "Export"), Qt::LeftButton);
