@@ -198,16 +198,10 @@ EditPlayForm EditPlayWindow::Form() const {
 }
 
 // A new play type, fumble code or possession refills the code list (the
-// stored code chosen) and the player lists, as the log's edit line does.
+// stored code chosen) and the player lists, by the core's rule.
 void EditPlayWindow::ListsChanged() {
-    const Game& game = book_.game();
-    const Play& stored = book_.play;
     EditPlayForm form = Form();
-    const std::int32_t type = form.playType.value_or(stored.playType);
-    Play shown = stored;
-    shown.playType = type;
-    form.code = OpenEditPlay(game, shown).code;
-    PreselectEditPlayLists(form, game, stored);
+    RefillEditPlayLists(form, book_.game(), book_.play);
     Show(form);
 }
 

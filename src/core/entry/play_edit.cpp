@@ -131,6 +131,19 @@ std::string_view EditPlayCodeLabel(std::int32_t playType) {
     return "";
 }
 
+bool RefillEditPlayLists(EditPlayForm& form, const Game& game, const Play& stored) {
+    const std::int32_t type = form.playType.value_or(stored.playType);
+    if (type == stored.playType && form.homeBall == stored.HomeHasBall() &&
+        form.fumbleType == OpenEditPlay(game, stored).fumbleType) {
+        return false;
+    }
+    Play shown = stored;
+    shown.playType = type;
+    form.code = OpenEditPlay(game, shown).code;
+    PreselectEditPlayLists(form, game, stored);
+    return true;
+}
+
 EditPlayLabels EditPlayLabelsFor(std::int32_t playType) {
     if (playType == play_type::kRush || playType == play_type::kTwoPointRush)
         return {"", "Quarterback", "Rusher"};

@@ -55,6 +55,12 @@ std::optional<Side> EditPlayRosterSide(std::size_t slot, std::int32_t playType, 
 // each selects the first player of its roster named as the slot of `play`.
 void PreselectEditPlayLists(EditPlayForm& form, const Game& game, const Play& play);
 
+// After the play type, fumble code or possession of the form changed from
+// `stored`'s: the code list shows `stored`'s code for the form's play type and
+// every player list selects the roster player named in its slot, as the
+// dialog refills them. False, and nothing refilled, when none of them changed.
+bool RefillEditPlayLists(EditPlayForm& form, const Game& game, const Play& stored);
+
 // The edit-play dialog's code list and its label for a play type: the rush types, pass results,
 // kick results or penalties, or nothing.
 std::span<const std::string_view> EditPlayCodeNames(std::int32_t playType);

@@ -56,16 +56,7 @@ bool RunEditLine(const LogLine& line, Scorebook& book, Prompter& prompter, Sound
     SetCode(line, "first-down-type", FirstDownNames(), "first down type", form.firstDownType);
     SetCode(line, "fumble", FumbleNames(), "fumble code", form.fumbleType);
     const std::int32_t type = form.playType.value_or(stored.playType);
-    if (type != stored.playType) {
-        // The code list is refilled for the new type with the stored code selected.
-        Play shown = stored;
-        shown.playType = type;
-        form.code = OpenEditPlay(game, shown).code;
-    }
-    if (type != stored.playType || form.homeBall != stored.HomeHasBall() ||
-        form.fumbleType != OpenEditPlay(game, stored).fumbleType) {
-        PreselectEditPlayLists(form, game, stored);
-    }
+    RefillEditPlayLists(form, game, stored);
     if (auto v = line.Value("code")) {
         const std::span<const std::string_view> names = EditPlayCodeNames(type);
         if (names.empty()) {

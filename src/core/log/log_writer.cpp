@@ -369,15 +369,7 @@ std::string EditLogLine(const Game& game, std::size_t index, const Play& stored,
          base.firstDownType);
     code("fumble", FumbleNames(), opened.fumbleType, accepted.fumbleType, base.fumbleType);
     const std::int32_t type = base.playType.value_or(stored.playType);
-    if (type != stored.playType) {
-        Play shown = stored;
-        shown.playType = type;
-        base.code = OpenEditPlay(game, shown).code;
-    }
-    if (type != stored.playType || base.homeBall != stored.HomeHasBall() ||
-        base.fumbleType != opened.fumbleType) {
-        PreselectEditPlayLists(base, game, stored);
-    }
+    RefillEditPlayLists(base, game, stored);
     if (accepted.code && accepted.code != base.code)
         line.Field("code", CodeName(EditPlayCodeNames(type), *accepted.code));
 
