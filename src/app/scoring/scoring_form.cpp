@@ -154,8 +154,8 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     const Rows rows = RowsOf(template_);
     add(homeName_, 4, 2, 98, 12);
     add(visitorName_, 111, 2, 98, 12);
-    add(quarterLabel_, 52, 16, 30, 9);
-    add(downLabel_, 132, 16, 30, 9);
+    add(quarterLabel_, 44, 17, 28, 9);
+    add(downLabel_, 114, 17, 20, 9);
     add(playBox, 2, rows.listTop - 8, 209, 24);
     add(playList_, 6, rows.listTop, 201, 12);
     add(quickEntry_, 6, rows.listTop + 13, 90, 10);
@@ -167,14 +167,14 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
         displays_.push_back({name, d});
         add(d, x, y, digits * 12, 15);
     };
-    display("score-home", 2, 8, 32);
-    display("score-visitor", 2, 181, 32);
-    display("quarter", 1, 84, 16);
-    display("down", 1, 164, 16);
-    display("ball-on", 2, 80, 32);
-    display("to-go", 2, 120, 32);
-    display("time-outs-home", 1, 8, 48);
-    display("time-outs-visitor", 1, 199, 48);
+    display("score-home", 2, 4, 32);
+    display("score-visitor", 2, 185, 32);
+    display("quarter", 1, 74, 15);
+    display("down", 1, 136, 15);
+    display("ball-on", 2, 82, 32);
+    display("to-go", 2, 142, 32);
+    display("time-outs-home", 1, 4, 48);
+    display("time-outs-visitor", 1, 197, 48);
 
     const struct {
         const char* name;
@@ -182,21 +182,21 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
         double x, y, w;
         std::function<void()> act;
     } buttons[] = {
-        {"home", "&Home", 4, 16, 40,
+        {"home", "&Home", 4, 16, 36,
          [this] {
              Act([this] {
                  SetPossession(book(), *world_, Side::kHome);
                  return PossessionLogLine(Side::kHome);
              });
          }},
-        {"visitor", "&Visitor", 169, 16, 40,
+        {"visitor", "&Visitor", 173, 16, 36,
          [this] {
              Act([this] {
                  SetPossession(book(), *world_, Side::kVisitor);
                  return PossessionLogLine(Side::kVisitor);
              });
          }},
-        {"quarterUp", "\u25b2", 98, 14, 12,
+        {"quarterUp", "\u25b2", 88, 14, 10,
          [this] {
              Act(
                  [this] {
@@ -205,7 +205,7 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
                  },
                  "quarter up");
          }},
-        {"quarterDown", "\u25bc", 98, 22, 12,
+        {"quarterDown", "\u25bc", 88, 22, 10,
          [this] {
              Act(
                  [this] {
@@ -214,30 +214,30 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
                  },
                  "quarter down");
          }},
-        {"downUp", "\u25b2", 178, 14, 12,
+        {"downUp", "\u25b2", 150, 14, 10,
          [this] {
              Act([this] {
                  DownUp(book(), *world_);
                  return DownLogLine(true);
              });
          }},
-        {"downDown", "\u25bc", 178, 22, 12,
+        {"downDown", "\u25bc", 150, 22, 10,
          [this] {
              Act([this] {
                  DownDown(book(), *world_);
                  return DownLogLine(false);
              });
          }},
-        {"ballOn", "&Ball On", 36, 32, 40, [this] { BallOn(); }},
-        {"toGo", "To &Go", 148, 32, 30, [this] { ToGo(); }},
-        {"timeOutHome", "&Time Out", 22, 48, 40,
+        {"ballOn", "&Ball On", 46, 33, 34, [this] { BallOn(); }},
+        {"toGo", "To &Go", 110, 33, 30, [this] { ToGo(); }},
+        {"timeOutHome", "&Time Out", 18, 48, 40,
          [this] {
              Act([this] {
                  RecordTimeOut(book(), *world_, Side::kHome);
                  return TimeOutLogLine(Side::kHome);
              });
          }},
-        {"timeOutVisitor", "Ti&me Out", 151, 48, 40,
+        {"timeOutVisitor", "Ti&me Out", 155, 48, 40,
          [this] {
              Act([this] {
                  RecordTimeOut(book(), *world_, Side::kVisitor);
@@ -506,7 +506,7 @@ void ScoringForm::paintEvent(QPaintEvent*) {
     PaintFieldChart(painter, band, chart);
     // The possession football beside the score of the side with the ball.
     const bool home = book().state.homeHasBall;
-    const QRectF football(home ? 36 * sx : 150 * sx, 36 * sy, 26 * sx, 9 * sy);
+    const QRectF football(home ? 29 * sx : 169 * sx, 36 * sy, 15 * sx, 8 * sy);
     painter.drawPixmap(football, PossessionPicture(), QRectF(0, 0, 30, 19));
 }
 
