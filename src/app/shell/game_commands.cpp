@@ -105,9 +105,11 @@ void OfferRecovery(AppSession& session, Game& game, const std::string& path) {
     }
     if (check.state != JournalState::kRecoverable)
         return;
-    if (!prompter.AskYesNo("This game has " + std::to_string(check.actions) +
-                               " actions entered after it was last saved. Recover them?",
-                           "Recover Game?", MessageIcon::kQuestion)) {
+    const std::string count =
+        check.actions == 1 ? "1 action" : std::to_string(check.actions) + " actions";
+    if (!prompter.AskYesNo(
+            "This game has " + count + " entered after it was last saved. Recover them?",
+            "Recover Game?", MessageIcon::kQuestion)) {
         SetJournalAside(path);
         return;
     }

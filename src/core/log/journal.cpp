@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -145,7 +146,9 @@ JournalCheck InspectJournal(const std::filesystem::path& gameFile) {
     JournalCheck check;
     try {
         const Recovery recovery = RecoverJournal(gameFile);
-        check.actions = recovery.actions;
+        // The first action is the form opening on the file ("start"); only
+        // what the scorer entered after it is worth recovering.
+        check.actions = std::max(0, recovery.actions - 1);
     } catch (const JournalMismatch& e) {
         return {JournalState::kMismatch, 0, e.what()};
     } catch (const LogError& e) {

@@ -61,7 +61,7 @@ enum class JournalState {
 
 struct JournalCheck {
     JournalState state = JournalState::kNone;
-    int actions = 0;     // action lines that would be replayed
+    int actions = 0;     // actions the scorer entered after the form opened on the file
     std::string reason;  // for a mismatch or an unreadable journal
 };
 

@@ -262,6 +262,7 @@ class ScoringFormTest : public QObject {
             QVERIFY(journal.Start(path, LeagueOptions{}));
             QVERIFY(journal.Append("start"));
             QVERIFY(journal.Append("time-out home"));
+            QVERIFY(journal.Append("time-out visitor"));
         }
         folder.write("scoring-game.txt", QByteArray::fromStdString(path));
         prompter.AnswerYesNo(false,

@@ -104,7 +104,7 @@ TEST(Journal, RecoversExactlyTheActionsWritten) {
     const auto file = ScoreIntoJournal(dir.path(), 40, journal);
     const JournalCheck check = InspectJournal(file);
     EXPECT_EQ(check.state, JournalState::kRecoverable);
-    EXPECT_EQ(check.actions, 40);
+    EXPECT_EQ(check.actions, 39);  // the 40 actions but the form's own opening
     const Recovery recovery = RecoverJournal(file);
     EXPECT_EQ(recovery.actions, 40);
     EXPECT_FALSE(recovery.stopped);
@@ -166,6 +166,9 @@ TEST(Journal, ANewJournalAfterASaveAndDiscardRemovesIt) {
     ASSERT_TRUE(Save(recovery.replayed.game, file.string()));
     ASSERT_TRUE(journal.Start(file, recovery.replayed.options));
     EXPECT_EQ(InspectJournal(file).state, JournalState::kNone);  // saved: nothing to recover
+    // The form opening again on the file just saved is not worth a question.
+    ASSERT_TRUE(journal.Append("start"));
+    EXPECT_EQ(InspectJournal(file).state, JournalState::kNone);
     ASSERT_TRUE(journal.Discard());
     EXPECT_FALSE(std::filesystem::exists(JournalPath(file)));
 }
