@@ -37,6 +37,9 @@ struct LimitCase {
     LeagueOptions expected;
 };
 
+// The case's name, not a dump of its bytes (pointers differ in every build).
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class LeagueOptionsLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(LeagueOptionsLimits, AreAppliedOnOk) {
