@@ -38,7 +38,9 @@ struct LimitCase {
 };
 
 // The case's name, not a dump of its bytes (pointers differ in every build).
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeagueOptionsLimits : public ::testing::TestWithParam<LimitCase> {};
 

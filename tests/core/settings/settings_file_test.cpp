@@ -97,7 +97,9 @@ struct DamagedCase {
 };
 
 // The case's name, not a dump of its bytes (pointers differ in every build).
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Every case starts from Sample(), so an unchanged setting shows as Sample()'s value.
 class DamagedLines : public ::testing::TestWithParam<DamagedCase> {};
