@@ -75,7 +75,11 @@ CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, Number& valu
             return {};
         },
         "");
-    return app.add_option(name, value, help)->transform(kDecimal)->type_name("N");
+    // The default is the value the caller's options hold before parsing, shown in --help.
+    return app.add_option(name, value, help)
+        ->transform(kDecimal)
+        ->type_name("N")
+        ->capture_default_str();
 }
 
 }  // namespace tally::cli

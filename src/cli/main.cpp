@@ -95,11 +95,28 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << app.help();
+        std::cerr << "usage: tallyfold-cli COMMAND [ARGS...] (name a command; tallyfold-cli help "
+                     "lists them)\n";
         return kExitUsage;
     }
     if (args[0] == "help") {
-        std::cout << app.help();
+        // "help report" is "report --help"; "help report individual" the same one level down.
+        const CLI::App* asked = &app;
+        std::string path;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const auto subs = asked->get_subcommands([](const CLI::App*) { return true; });
+            const auto it = std::find_if(subs.begin(), subs.end(), [&](const CLI::App* s) {
+                return s->get_name() == args[i];
+            });
+            if (it == subs.end()) {
+                std::cerr << "tallyfold-cli: unknown command '" << args[i]
+                          << "' (try tallyfold-cli help)\n";
+                return kExitUsage;
+            }
+            path += (path.empty() ? "" : " ") + asked->get_name();
+            asked = *it;
+        }
+        std::cout << asked->help(path);
         return kExitOk;
     }
     const auto named = [&](const Command& c) { return c.name == args[0]; };

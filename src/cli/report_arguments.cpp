@@ -142,7 +142,9 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
 ReportOptions Checked(Given& g) {
     ReportOptions o = std::move(g.options);
     if (!g.kind && !g.listTeams) {
-        throw UsageError("name a report: summary, scoring, drives, playbyplay, individual or team");
+        throw UsageError(
+            "name a report: summary, scoring, drives, playbyplay, individual, team, standings, "
+            "leaders or live");
     }
     const bool manyGames = g.listTeams || (g.kind && TakesManyGames(*g.kind));
     if (o.games.empty() || (!manyGames && o.games.size() > 1)) {

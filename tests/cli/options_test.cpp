@@ -39,6 +39,11 @@ TEST(CommandOptions, EveryCommandHelpNamesItsOptions) {
         {{"report", "individual", "--help"}, {"--team", "--category", "--sort", "--export"}},
         {{"dump", "--help"}, {"FILE"}},
         {{"import-team", "--help"}, {"IN.txt", "OUT.tem"}},
+        {{"help", "report"}, {"--list-teams", "standings", "leaders", "live"}},
+        {{"help", "report", "individual"}, {"Usage: tallyfold-cli report individual", "--team"}},
+        // The defaults a user leaves out are shown.
+        {{"generate", "--help"}, {"=16", "=8", "--seed S=1"}},
+        {{"bench", "--help"}, {"--runs R:INT in [1 - 1000]="}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -67,6 +72,9 @@ TEST(CommandOptions, UsageErrorsAreOneLineNamingTheCommandAndTheReason) {
          "usage: tallyfold-cli report team ",
          "--category"},
         {{"set-starters", "t.tem", "--punter"}, "usage: tallyfold-cli set-starters", "--punter"},
+        {{}, "usage: tallyfold-cli COMMAND", "tallyfold-cli help"},
+        {{"help", "nope"}, "tallyfold-cli: unknown command 'nope'", "help"},
+        {{"report"}, "usage: tallyfold-cli report", "individual, team, standings, leaders or live"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
