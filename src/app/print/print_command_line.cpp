@@ -82,8 +82,7 @@ JobOrError RosterJob(const PrintRequest& r, const Game& game) {
     if (r.report == "roster") {
         return {{{GameRosterPrintout(game, teams)}}, {}};
     }
-    const auto [offence, defence] = GameStartersPrintouts(game, teams);
-    return {{{offence, defence}}, {}};
+    return {{GameStartersPrintouts(game, teams)}, {}};
 }
 
 JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {

@@ -88,8 +88,7 @@ void RosterOrStarters(AppSession& session) {
     }
     const RosterTeams teams = RosterTeamsOfChoice(choice);
     if constexpr (starters) {
-        const auto [offence, defence] = GameStartersPrintouts(*game, teams);
-        RunPrintJob(session, {{offence, defence}}, mode);
+        RunPrintJob(session, {GameStartersPrintouts(*game, teams)}, mode);
     } else {
         RunPrintJob(session, {{GameRosterPrintout(*game, teams)}}, mode);
     }

@@ -96,11 +96,25 @@ RosterPrintout GameRosterPrintout(const Game& game, RosterTeams teams) {
                             RosterMode::kRoster);
 }
 
-std::array<RosterPrintout, 2> GameStartersPrintouts(const Game& game, RosterTeams teams) {
+std::vector<Printout> GameStartersPrintouts(const Game& game, RosterTeams teams) {
     const std::string title = StartersTitle(game.header);
-    return {
-        RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kOffensiveStarters),
-        RosterPrintoutOf(title, teams, game.home, game.visitor, RosterMode::kDefensiveStarters)};
+    std::vector<Printout> printouts;
+    for (const RosterMode mode : {RosterMode::kOffensiveStarters, RosterMode::kDefensiveStarters}) {
+        RosterPrintout printout = RosterPrintoutOf(title, teams, game.home, game.visitor, mode);
+        const auto names = [&](const RosterColumn& column) {
+            std::size_t cursor = 0;
+            return column.players.FindNextStarter(static_cast<std::int32_t>(mode), cursor);
+        };
+        if (names(printout.left) || (printout.right && names(*printout.right))) {
+            printouts.emplace_back(std::move(printout));
+        }
+    }
+    // With no starter named at all, one page says so under each team.
+    if (printouts.empty()) {
+        printouts.emplace_back(RosterPrintoutOf(title, teams, game.home, game.visitor,
+                                                RosterMode::kOffensiveStarters));
+    }
+    return printouts;
 }
 
 }  // namespace tally

@@ -107,6 +107,8 @@ RosterPrintout RosterPrintoutOf(std::string title, RosterTeams teams, const Team
 // The game's roster printout, and its two starters printouts (offence, then
 // defence) under one title.
 RosterPrintout GameRosterPrintout(const Game& game, RosterTeams teams);
-std::array<RosterPrintout, 2> GameStartersPrintouts(const Game& game, RosterTeams teams);
+// The offensive and then the defensive starters, leaving out a side no team names a
+// starter for (but never both: then one page says that no starters are named).
+std::vector<Printout> GameStartersPrintouts(const Game& game, RosterTeams teams);
 
 }  // namespace tally

@@ -62,6 +62,8 @@ std::vector<PrintedPage> LayOutRoster(const RosterPrintout& printout, const Page
     return pages;
 }
 
+constexpr std::string_view kNoStartersNamed = "No starters named";
+
 // One team's search for its next starter.
 struct StarterSearch {
     const Roster* roster = nullptr;
@@ -78,6 +80,9 @@ std::vector<PrintedPage> LayOutStarters(const RosterPrintout& printout, const Pa
     const auto status = static_cast<std::int32_t>(printout.mode);
     StarterSearch left{&printout.left.players};
     StarterSearch right{printout.right ? &printout.right->players : nullptr};
+    // A team that names no starter says so on the first line, beside the other's first.
+    const bool leftNone = !left.MayHaveMore(status);
+    const bool rightNone = right.roster != nullptr && !right.MayHaveMore(status);
     std::vector<PrintedPage> pages;
     // A page is wanted while either team has a starter it has not printed, so
     // a page is never left with headings only.
@@ -85,20 +90,22 @@ std::vector<PrintedPage> LayOutStarters(const RosterPrintout& printout, const Pa
         PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title);
         WriteHeadings(page, printout);
         bool wroteLine = false;
-        while ((left.MayHaveMore(status) || right.MayHaveMore(status)) &&
-               (!wroteLine || !page.Reached(5))) {
-            const auto writeNext = [&](StarterSearch& search, double x) {
-                if (search.roster != nullptr &&
-                    search.roster->FindNextStarter(status, search.position)) {
+        do {
+            const bool firstLine = pages.empty() && !wroteLine;
+            const auto writeNext = [&](StarterSearch& search, bool none, double x) {
+                if (firstLine && none) {
+                    page.Write(x, kNoStartersNamed);
+                } else if (search.roster != nullptr &&
+                           search.roster->FindNextStarter(status, search.position)) {
                     page.Write(x, PlayerText((*search.roster)[search.position], printout.mode));
                     ++search.position;
                 }
             };
-            writeNext(left, page.margin());
-            writeNext(right, page.width() / 2);
+            writeNext(left, leftNone, page.margin());
+            writeNext(right, rightNone, page.width() / 2);
             page.Down();
             wroteLine = true;
-        }
+        } while ((left.MayHaveMore(status) || right.MayHaveMore(status)) && !page.Reached(5));
         pages.push_back(page.Take());
     } while (left.MayHaveMore(status) || right.MayHaveMore(status));
     return pages;

@@ -134,10 +134,11 @@ class PrintCommandTest : public QObject {
         QTest::newRow("one roster")
             << QStringList{"roster", "--team", "Kestrel Bay Otters"} << "Roster for " + vs << 1
             << QStringList{"Kestrel Bay Otters", "#00, Idris Hartwell, B"} << QStringList{};
-        // The sample teams mark no starters: one page for each side, headings only.
-        QTest::newRow("starters") << QStringList{"starters"} << "Starters for " + vs << 2
-                                  << QStringList{"Offensive Starters :", names}
-                                  << QStringList{"Defensive Starters :", names};
+        // The sample teams mark no starters: one page that says so under each team.
+        QTest::newRow("starters") << QStringList{"starters"} << "Starters for " + vs << 1
+                                  << QStringList{"Offensive Starters :", names,
+                                                 "No starters named No starters named"}
+                                  << QStringList{"Offensive Starters :"};
     }
 
     void printsEveryReport() {

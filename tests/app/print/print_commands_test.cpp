@@ -112,8 +112,8 @@ class PrintCommandsTest : public QObject {
         QTest::addColumn<QString>("shows");
         QTest::newRow("roster") << int(Command::kPrintRoster) << "Which Roster?" << 1
                                 << "Roster for Brenmoor Ravens vs Kestrel Bay Otters, 10/3/2026";
-        QTest::newRow("starters") << int(Command::kPrintStarters) << "Which Team?" << 2
-                                  << "Defensive Starters :";
+        QTest::newRow("starters") << int(Command::kPrintStarters) << "Which Team?" << 1
+                                  << "No starters named";
     }
     void rostersAndStartersOfAGameFile() {
         QFETCH(int, command);

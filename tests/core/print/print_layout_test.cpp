@@ -223,6 +223,13 @@ const std::vector<PaginationCase>& PaginationCases() {
              Team{}, RosterMode::kDefensiveStarters),
          200,
          {{"Defensive Starters :", "Hawks", "#55, Lin, LB"}}},
+        {"ATeamNamingNoStarterSaysSoBesideTheOthersFirst",
+         RosterPrintoutOf("Starters", RosterTeams::kBoth, Numbered("Hawks", 3),
+                          TeamOf("Owls", {P("Both", 2, position::kQuarterback, kLinebacker,
+                                            starter_status::kBoth)}),
+                          RosterMode::kOffensiveStarters),
+         200,
+         {{"Offensive Starters :", "Hawks", "Owls", "No starters named", "#2, Both, QB"}}},
         {"AllCategoriesShareAPageThenTheRushersContinue",
          Stats(true, stat_category::kPasser),
          320,
@@ -260,6 +267,48 @@ TEST(PrintPagination, EveryCase) {
             EXPECT_EQ(pages[i].runs[2].text, "12/22/2026");
             EXPECT_TRUE(PageHolds(pages[i], c.pages[i]));
         }
+    }
+}
+
+// Which starters pages a game prints: a side no team names a starter for is left
+// out, and with none named at all one page says so under each team.
+TEST(PrintPagination, StartersPrintSidesThatNameAStarter) {
+    const struct {
+        const char* name;
+        Team home;
+        Team visitor;
+        std::vector<RosterMode> modes;
+        std::vector<std::string> firstPage;
+    } cases[] = {
+        {"NoneNamed",
+         Numbered("Hawks", 3),
+         Numbered("Owls", 3),
+         {RosterMode::kOffensiveStarters},
+         {"Offensive Starters :", "Hawks", "Owls", "No starters named", "No starters named"}},
+        {"OffenceOnly",
+         Numbered("Hawks", 2, starter_status::kOffensive),
+         Numbered("Owls", 3),
+         {RosterMode::kOffensiveStarters},
+         {"Offensive Starters :", "#1, Hawks1, RB", "No starters named", "#2, Hawks2, RB"}},
+        {"BothSides",
+         Numbered("Hawks", 2, starter_status::kOffensive),
+         Numbered("Owls", 2, starter_status::kDefensive),
+         {RosterMode::kOffensiveStarters, RosterMode::kDefensiveStarters},
+         {"Offensive Starters :", "#1, Hawks1, RB", "No starters named", "#2, Hawks2, RB"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        game.home = c.home;
+        game.visitor = c.visitor;
+        const std::vector<Printout> printouts = GameStartersPrintouts(game, RosterTeams::kBoth);
+        ASSERT_EQ(printouts.size(), c.modes.size());
+        for (std::size_t i = 0; i < printouts.size(); ++i) {
+            EXPECT_EQ(std::get<RosterPrintout>(printouts[i]).mode, c.modes[i]);
+        }
+        const auto pages = Pages(printouts.front(), 200);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(PageHolds(pages[0], c.firstPage));
     }
 }
 
