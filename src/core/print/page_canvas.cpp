@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/model/format.h"
+#include "core/print/line_wrap.h"
 
 namespace tally {
 
@@ -46,9 +47,21 @@ std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure&
         PageCanvas page(frame, measure, fonts, static_cast<int>(pages.size()) + 1, title);
         top(page);
         const std::size_t first = next;
-        while (next < lines.size() && (next == first || !page.Reached(stopLines))) {
-            page.Write(page.margin(), lines[next++]);
-            page.Down();
+        const double right = page.width() - page.margin();
+        while (next < lines.size()) {
+            // A line too wide for the paper goes on under its own start, all on one page.
+            const std::vector<std::string> pieces =
+                WrapToWidth(lines[next], right - page.margin(),
+                            [&](std::string_view text) { return page.TextWidth(text); });
+            const int more = static_cast<int>(pieces.size()) - 1;
+            if (next != first && page.Reached(stopLines + more)) {
+                break;
+            }
+            for (const std::string& piece : pieces) {
+                page.Write(page.margin(), piece);
+                page.Down();
+            }
+            ++next;
         }
         pages.push_back(page.Take());
     } while (next < lines.size());

@@ -59,7 +59,8 @@ class PageCanvas {
 
 // A list of lines at the margin, one a line, page after page: each page has
 // the header, then what `top` writes, then the lines until `stopLines` lines
-// above the bottom (at least one line a page, so every page moves on).
+// above the bottom (at least one line a page, so every page moves on). A line
+// wider than the page goes on under its own start, on the same page.
 std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure& measure,
                                       PageFonts fonts, std::string_view title,
                                       std::span<const std::string> lines, int stopLines,

@@ -435,7 +435,20 @@ TEST(PrintScoringSummary, SecondOvertimeTotalStandsUnderFinal) {
         }
     }
     EXPECT_EQ(underFinal, (std::vector<std::string>{"9", "12"}));
-    EXPECT_EQ(BodyTexts(pages[0]).size(), 21u + 5) << "the box and one line per score";
+    // The box (21 texts), then every score's line; the long ones go on under their start.
+    const std::vector<std::string> texts = BodyTexts(pages[0]);
+    ASSERT_GT(texts.size(), 21u);
+    std::string printed;
+    for (std::size_t i = 21; i < texts.size(); ++i) {
+        printed += texts[i];
+    }
+    std::string lines;
+    for (const std::string& line : ScoringSummaryLines(game, LeagueOptions{})) {
+        lines += line;
+    }
+    std::erase(printed, ' ');
+    std::erase(lines, ' ');
+    EXPECT_EQ(printed, lines);
 }
 
 }  // namespace
