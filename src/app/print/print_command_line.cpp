@@ -47,13 +47,15 @@ JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOp
     if (team != game.home.name.str() && team != game.visitor.name.str()) {
         return Refused(QString("the game has no team named '%1'").arg(*r.team));
     }
+    const GameLabel label = LabelOf(game, league);
+    const std::string subject = GamesSubject(team, {&label, 1});
     Stat stat;
     stat.teamName.Set(team);
     stat.gameFiles = {r.gameFile.toStdString()};
     if (r.report == "team") {
         TeamStat versus;
         ComputeTeamVersusOpponents(versus, stat, Period::WholeGame(), league);
-        return {{{TeamStatsPrintout(team, versus.team, versus.opponents)}}, {}};
+        return {{{TeamStatsPrintout(team, versus.team, versus.opponents, subject)}}, {}};
     }
     const std::optional<std::int32_t> category =
         r.category ? CategoryCode(*r.category) : std::nullopt;
@@ -64,7 +66,9 @@ JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOp
                        kPrintExitUsage);
     }
     stat.Compute(league);
-    return {{{IndividualStatsPrintoutOf(stat, category.value_or(0), !category.has_value())}}, {}};
+    return {
+        {{IndividualStatsPrintoutOf(stat, category.value_or(0), !category.has_value(), subject)}},
+        {}};
 }
 
 JobOrError RosterJob(const PrintRequest& r, const Game& game) {

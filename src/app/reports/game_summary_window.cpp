@@ -19,7 +19,7 @@ GameSummaryWindow::GameSummaryWindow(AppSession& session, const Game& game, QWid
         const GameHeader& h = game_.header;
         PrintReport(this->session(),
                     {{FiguresPrintout{"Game Summary", h.homeName.str(), home_, h.visitorName.str(),
-                                      visitor_}}},
+                                      visitor_, GameSubject(h)}}},
                     this);
     });
     OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });

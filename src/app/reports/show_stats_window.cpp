@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "app/print/session_printing.h"
+#include "app/reports/stat_games.h"
 #include "app/setup/team_choosers.h"
 #include "app/shell/app_session.h"
 #include "app/widgets/click_rule.h"
@@ -130,18 +131,14 @@ void ShowStatsWindow::Print() {
     }
     Click();
     PrintReport(session_,
-                {{IndividualStatsPrintoutOf(stat_, category(), choice == result::kFirstChoice)}},
+                {{IndividualStatsPrintoutOf(
+                    stat_, category(), choice == result::kFirstChoice,
+                    GamesSubject(stat_.teamName.view(), GamesOfStat(session_, stat_)))}},
                 this);
 }
 
 ReportExport ShowStatsWindow::Export() const {
-    const LeagueOptions& options = session_.leagueOptions();
-    std::vector<GameLabel> games;
-    if (!overScoredGame()) {
-        games = GameLabelsOf(stat_.gameFiles, stat_.teamName.view(), options);
-    } else if (const ScoredGame* scored = session_.game()) {
-        games = {LabelOf(scored->game, options)};
-    }
+    std::vector<GameLabel> games = GamesOfStat(session_, stat_);
     return {[this](std::string& out, const ExportMode& mode) {
                 WriteIndividualStatistics(out, mode, stat_);
             },

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/print/session_printing.h"
+#include "app/reports/stat_games.h"
 #include "app/shell/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
@@ -18,7 +19,9 @@ TeamStatWindow::TeamStatWindow(AppSession& session, Stat stat, QWidget* parent)
     setWindowTitle(ToQString(TeamStatsPanel(stat_.teamName.view(), {}, {}).caption));
     OnClick(buttons().print, sound(), this, [this] {
         PrintReport(this->session(),
-                    {{TeamStatsPrintout(stat_.teamName.view(), figures_.team, figures_.opponents)}},
+                    {{TeamStatsPrintout(
+                        stat_.teamName.view(), figures_.team, figures_.opponents,
+                        GamesSubject(stat_.teamName.view(), GamesOfStat(this->session(), stat_)))}},
                     this);
     });
     OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });
@@ -43,13 +46,7 @@ void TeamStatWindow::ShowFigures() {
 
 ReportExport TeamStatWindow::Export() const {
     const std::string team = stat_.teamName.str();
-    const LeagueOptions& options = session().leagueOptions();
-    std::vector<GameLabel> games;
-    if (!overScoredGame()) {
-        games = GameLabelsOf(stat_.gameFiles, team, options);
-    } else if (const ScoredGame* scored = session().game()) {
-        games = {LabelOf(scored->game, options)};
-    }
+    std::vector<GameLabel> games = GamesOfStat(session(), stat_);
     return {[this, team](std::string& out, const ExportMode& mode) {
                 WriteTeamStatistics(out, mode, team, figures_.team, figures_.opponents);
             },

@@ -10,7 +10,7 @@ namespace tally {
 
 std::vector<PrintedPage> LayOut(const FiguresPrintout& printout, const PageFrame& frame,
                                 const TextMeasure& measure) {
-    PageCanvas page(frame, measure, {}, 1, printout.title);
+    PageCanvas page(frame, measure, {}, 1, printout.title, printout.subject);
     // The printout words the first row "Points Scored" for both reports.
     const std::vector<std::string> labels = TeamFigureLabels(FigureLabels::kTeamStatistics);
     const std::vector<std::string> left = TeamFigureColumn(printout.left);

@@ -86,7 +86,8 @@ std::vector<PrintedPage> LayOut(const IndividualStatsPrintout& printout, const P
 
     std::vector<PrintedPage> pages;
     do {
-        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title);
+        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title,
+                        printout.subject);
         bool pageHasRows = false;
         for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
             const auto index = static_cast<std::size_t>(c);

@@ -9,7 +9,7 @@
 namespace tally {
 
 PageCanvas::PageCanvas(const PageFrame& frame, const TextMeasure& measure, PageFonts fonts,
-                       int pageNumber, std::string_view title)
+                       int pageNumber, std::string_view title, std::string_view subject)
     : frame_(frame),
       measure_(measure),
       fonts_(fonts),
@@ -26,6 +26,20 @@ PageCanvas::PageCanvas(const PageFrame& frame, const TextMeasure& measure, PageF
     page_.runs.push_back(
         {frame.width - margin_ - measure.TextWidth(kHeader, date), top, kHeader, date});
     y_ = top + measure.LetterHeight(kHeader) + 2 * line_;
+    // The subject is centred where the title is (a margin right of the page's middle), in
+    // lines narrow enough to end a margin before the page's right edge.
+    double under = top + measure.LetterHeight(kHeader);
+    const auto headerWidth = [&](std::string_view text) {
+        return measure.TextWidth(kHeader, text);
+    };
+    for (const std::string& piece :
+         subject.empty() ? std::vector<std::string>{}
+                         : WrapToWidth(subject, frame.width - 4 * margin_, headerWidth)) {
+        page_.runs.push_back(
+            {margin_ + frame.width / 2 - headerWidth(piece) / 2, under, kHeader, piece});
+        under += measure.LetterHeight(kHeader);
+        y_ += measure.LetterHeight(kHeader);
+    }
 }
 
 void PageCanvas::WriteAt(double x, double y, std::string_view text) {
@@ -39,12 +53,12 @@ void PageCanvas::WriteCentredAt(double cellLeft, double cellWidth, double y,
 
 std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure& measure,
                                       PageFonts fonts, std::string_view title,
-                                      std::span<const std::string> lines, int stopLines,
-                                      const std::function<void(PageCanvas&)>& top) {
+                                      std::string_view subject, std::span<const std::string> lines,
+                                      int stopLines, const std::function<void(PageCanvas&)>& top) {
     std::vector<PrintedPage> pages;
     std::size_t next = 0;
     do {
-        PageCanvas page(frame, measure, fonts, static_cast<int>(pages.size()) + 1, title);
+        PageCanvas page(frame, measure, fonts, static_cast<int>(pages.size()) + 1, title, subject);
         top(page);
         const std::size_t first = next;
         const double right = page.width() - page.margin();

@@ -21,10 +21,11 @@ struct PageFonts {
 
 class PageCanvas {
   public:
-    // Writes the page header ("Page N", the title, today's date) and puts the
-    // cursor two lines below it.
+    // Writes the page header ("Page N", the title, today's date), the subject
+    // centred under it when there is one (what game, or whose games), and puts
+    // the cursor two lines below.
     PageCanvas(const PageFrame& frame, const TextMeasure& measure, PageFonts fonts, int pageNumber,
-               std::string_view title);
+               std::string_view title, std::string_view subject);
 
     double width() const { return frame_.width; }
     double margin() const { return margin_; }
@@ -63,7 +64,7 @@ class PageCanvas {
 // wider than the page goes on under its own start, on the same page.
 std::vector<PrintedPage> PagesOfLines(const PageFrame& frame, const TextMeasure& measure,
                                       PageFonts fonts, std::string_view title,
-                                      std::span<const std::string> lines, int stopLines,
-                                      const std::function<void(PageCanvas&)>& top);
+                                      std::string_view subject, std::span<const std::string> lines,
+                                      int stopLines, const std::function<void(PageCanvas&)>& top);
 
 }  // namespace tally

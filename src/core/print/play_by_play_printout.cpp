@@ -9,7 +9,7 @@ std::vector<PrintedPage> LayOut(const PlayByPlayPrintout& printout, const PageFr
                                 const TextMeasure& measure) {
     // The margin is measured before the Arial body font is chosen.
     constexpr PageFonts kFonts{PrintFont::kBody, PrintFont::kHeader};
-    return PagesOfLines(frame, measure, kFonts, printout.title, printout.lines, 2,
+    return PagesOfLines(frame, measure, kFonts, printout.title, printout.subject, printout.lines, 2,
                         [](PageCanvas&) {});
 }
 

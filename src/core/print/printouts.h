@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/reports/stat_category_layout.h"
 #include "core/reports/summary_lines.h"
 #include "core/settings/league_options.h"
+#include "core/stats/game_label.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"
 
@@ -32,6 +34,7 @@ struct FiguresPrintout {
     TeamFigures left;
     std::string rightHeading;
     TeamFigures right;
+    std::string subject;  // under the title: what game, or whose games
 };
 
 // The scoring or the drive summary: the score box, then one line per score
@@ -40,11 +43,13 @@ struct ScoreBoxPrintout {
     std::string title;
     ScoreBoxText box;
     std::vector<std::string> lines;
+    std::string subject;
 };
 
 struct PlayByPlayPrintout {
     std::string title;
     std::vector<std::string> lines;  // one play-by-play line per play
+    std::string subject;
 };
 
 struct IndividualStatsPrintout {
@@ -53,6 +58,7 @@ struct IndividualStatsPrintout {
     bool allCategories = true;
     // Every category's rows in their current order, by category code.
     std::array<std::vector<StatRowText>, stat_category::kCount> rows;
+    std::string subject;
 };
 
 enum class RosterMode : std::int32_t {
@@ -72,6 +78,7 @@ struct RosterPrintout {
     RosterMode mode = RosterMode::kRoster;
     RosterColumn left;
     std::optional<RosterColumn> right;
+    std::string subject;
 };
 
 using Printout = std::variant<FiguresPrintout, ScoreBoxPrintout, PlayByPlayPrintout,
@@ -86,12 +93,22 @@ FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& optio
 ScoreBoxPrintout ScoringSummaryPrintout(const Game& game, const LeagueOptions& options);
 ScoreBoxPrintout DriveSummaryPrintout(const Game& game, const LeagueOptions& options);
 PlayByPlayPrintout PlayByPlayPrintoutOf(const Game& game, const LeagueOptions& options);
-// "Team Stats": the table's team beside its opponents.
+// "Team Stats": the table's team beside its opponents. `subject` says over what
+// games (GamesSubject).
 FiguresPrintout TeamStatsPrintout(std::string_view teamName, const TeamFigures& team,
-                                  const TeamFigures& opponents);
+                                  const TeamFigures& opponents, std::string subject);
 // A category outside 0 .. 6 prints the passers.
 IndividualStatsPrintout IndividualStatsPrintoutOf(const Stat& stat, std::int32_t category,
-                                                  bool allCategories);
+                                                  bool allCategories, std::string subject);
+
+// What a printout's subject line says. One game: "Ravens vs Otters, 10/3/2026, at
+// Ravens Field" (no site, no "at"); a printout whose title already names the teams
+// and the date says the site alone. A team over saved games: its name and how many
+// of them it played, or the game itself when that is one game.
+std::string GameSubject(const GameLabel& game);
+std::string GameSubject(const GameHeader& header);
+std::string SiteSubject(const GameHeader& header);
+std::string GamesSubject(std::string_view team, std::span<const GameLabel> games);
 
 // The team choice of the roster and starters printouts.
 enum class RosterTeams { kHome, kVisitor, kBoth };

@@ -43,7 +43,8 @@ std::vector<PrintedPage> LayOutRoster(const RosterPrintout& printout, const Page
     std::vector<PrintedPage> pages;
     std::int32_t row = 0;
     do {
-        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title);
+        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title,
+                        printout.subject);
         WriteHeadings(page, printout);
         const std::int32_t first = row;
         while (row < rows && (row == first || !page.Reached(5))) {
@@ -87,7 +88,8 @@ std::vector<PrintedPage> LayOutStarters(const RosterPrintout& printout, const Pa
     // A page is wanted while either team has a starter it has not printed, so
     // a page is never left with headings only.
     do {
-        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title);
+        PageCanvas page(frame, measure, {}, static_cast<int>(pages.size()) + 1, printout.title,
+                        printout.subject);
         WriteHeadings(page, printout);
         bool wroteLine = false;
         do {

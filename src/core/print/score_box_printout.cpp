@@ -32,7 +32,7 @@ std::vector<PrintedPage> LayOut(const ScoreBoxPrintout& printout, const PageFram
                                 const TextMeasure& measure) {
     // Here the header's Arial is the body font too, margin included.
     constexpr PageFonts kFonts{PrintFont::kHeader, PrintFont::kHeader};
-    return PagesOfLines(frame, measure, kFonts, printout.title, printout.lines, 5,
+    return PagesOfLines(frame, measure, kFonts, printout.title, printout.subject, printout.lines, 5,
                         [&](PageCanvas& page) { WriteScoreBox(page, printout.box); });
 }
 

@@ -181,8 +181,11 @@ class PrintCommandTest : public QObject {
             plays << line.simplified();
         }
         QVERIFY(plays.size() > 60);
-        // Every play once, in order, across both pages, none lost at the break.
-        const QStringList printed = text[0].mid(1) + text[1].mid(1);
+        // Under each page's header the site, then every play once, in order, across
+        // both pages, none lost at the break.
+        QCOMPARE(text[0].value(1), QString("at Harrow Common"));
+        QCOMPARE(text[1].value(1), QString("at Harrow Common"));
+        const QStringList printed = text[0].mid(2) + text[1].mid(2);
         QCOMPARE(printed, plays);
     }
 

@@ -111,7 +111,7 @@ Team Numbered(std::string_view name, int count, std::int32_t starter = 0) {
 }
 
 PlayByPlayPrintout PlayLines(int count) {
-    PlayByPlayPrintout printout{"Play By Play, Hawks vs Owls, 9/6/2025", {}};
+    PlayByPlayPrintout printout{"Play By Play, Hawks vs Owls, 9/6/2025", {}, {}};
     for (int i = 1; i <= count; ++i) {
         printout.lines.push_back("play " + std::to_string(i));
     }
@@ -145,11 +145,11 @@ FiguresPrintout Figures() {
     home.points = 21;
     TeamFigures visitor;
     visitor.points = 17;
-    return {"Game Summary", "Hawks", home, "Owls", visitor};
+    return {"Game Summary", "Hawks", home, "Owls", visitor, {}};
 }
 
 ScoreBoxPrintout ScoreLines(int count) {
-    ScoreBoxPrintout printout{"Scoring Summary", {"Hawks", "Owls", {}}, {}};
+    ScoreBoxPrintout printout{"Scoring Summary", {"Hawks", "Owls", {}}, {}, {}};
     printout.box.cells.home = {"7", "0", "0", "0", "0", "7"};
     printout.box.cells.visitor = {"0", "3", "-", "-", "-", "3"};
     for (int i = 1; i <= count; ++i) {
@@ -333,6 +333,39 @@ TEST(PrintHeader, PageNumberTitleAndDateOnOneLine) {
     EXPECT_EQ(runs[3], (TextRun{kBodyMargin, 26 + 32, PrintFont::kHeader, "play 1"}));
 }
 
+// What the printout is of stands centred under the header on every page, in the
+// header's font, and the body starts one header line lower.
+TEST(PrintHeader, SubjectUnderTheTitleOnEveryPage) {
+    PlayByPlayPrintout printout = PlayLines(12);
+    printout.subject = "at Ravens Field";
+    const auto pages = Pages(printout, 200);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const PrintedPage& page : pages) {
+        const TextRun& subject = page.runs[kHeaderRuns];
+        EXPECT_EQ(subject, (TextRun{kBodyMargin + 300 - 8.0 * 15 / 2, 4 + 16, PrintFont::kHeader,
+                                    "at Ravens Field"}));
+        EXPECT_DOUBLE_EQ(page.runs[kHeaderRuns + 1].y, 4 + 16 + 32 + 16);
+    }
+}
+
+TEST(PrintHeader, SubjectNamesTheGameOrTheTeamsGames) {
+    GameHeader header;
+    header.homeName.Set("Ravens");
+    header.visitorName.Set("Otters");
+    header.gameDate = GameDate{2026, 3, 10};
+    EXPECT_EQ(GameSubject(header), "Ravens vs Otters, 10/3/2026");
+    EXPECT_EQ(SiteSubject(header), "");
+    header.site.Set("Ravens Field");
+    EXPECT_EQ(GameSubject(header), "Ravens vs Otters, 10/3/2026, at Ravens Field");
+    EXPECT_EQ(SiteSubject(header), "at Ravens Field");
+
+    const GameLabel one{GameDate{2026, 3, 10}, "", "Ravens", "Otters", 21, 7};
+    const std::vector<GameLabel> three(3, one);
+    EXPECT_EQ(GamesSubject("Ravens", {&one, 1}), "Ravens: Ravens vs Otters, 10/3/2026");
+    EXPECT_EQ(GamesSubject("Ravens", three), "Ravens, 3 games");
+    EXPECT_EQ(GamesSubject("Ravens", {}), "Ravens, 0 games");
+}
+
 TEST(PrintPagination, PlayByPlayStopsWhenTwoLinesAreLeft) {
     // 200 high: lines from 52 (4 + 16 + 32) every 16, none at or past 168.
     const auto pages = Pages(PlayLines(9), 200);
@@ -435,11 +468,13 @@ TEST(PrintScoringSummary, SecondOvertimeTotalStandsUnderFinal) {
         }
     }
     EXPECT_EQ(underFinal, (std::vector<std::string>{"9", "12"}));
-    // The box (21 texts), then every score's line; the long ones go on under their start.
+    // The game under the title, the box (21 texts), then every score's line; the
+    // long ones go on under their start.
     const std::vector<std::string> texts = BodyTexts(pages[0]);
-    ASSERT_GT(texts.size(), 21u);
+    ASSERT_GT(texts.size(), 22u);
+    EXPECT_EQ(texts[0], GameSubject(game.header));
     std::string printed;
-    for (std::size_t i = 21; i < texts.size(); ++i) {
+    for (std::size_t i = 22; i < texts.size(); ++i) {
         printed += texts[i];
     }
     std::string lines;
