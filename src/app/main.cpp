@@ -4,11 +4,12 @@
 // into DIR.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 
 #include "app/print/print_command_line.h"
@@ -26,16 +27,6 @@ class SilentOutput final : public tally::AudioOutput {
   public:
     bool Play(const tally::WaveFormat&, std::span<const std::uint8_t>) override { return true; }
 };
-
-// Printing from the command line needs no display.
-void UseOffscreenPlatformForPrinting(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--print") == 0 &&
-            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-    }
-}
 
 int PrintFromCommandLine(const QCommandLineParser& parser, const tally::app::ShellPaths& paths) {
     QTextStream out(stdout);
@@ -60,17 +51,34 @@ int PrintFromCommandLine(const QCommandLineParser& parser, const tally::app::She
     return tally::app::RunPrintCommand(request, settings.league, out, err);
 }
 
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(tally::app::kApplicationName);
+    QCoreApplication::setOrganizationName("Brenmoor Software");
+    QCoreApplication::setApplicationVersion(tally::kVersionText);
+}
+
+// --help and --version are answered before anything needs a display. Qt's own
+// options (-platform, -style) are unknown here; the window's parse reads them.
+void AnswerHelpAndVersion(int argc, char* argv[], QCommandLineParser& parser) {
+    QCoreApplication names(argc, argv);
+    NameTheProgram();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet("help")) {
+        parser.showHelp(0);
+    }
+    if (parser.isSet("version")) {
+        QTextStream(stdout) << "tallyfold " << tally::kVersionText << '\n';
+        std::exit(0);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatformForPrinting(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(tally::app::kApplicationName);
-    QApplication::setOrganizationName("Brenmoor Software");
-    QApplication::setApplicationVersion(tally::app::kVersionText);
-    QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
-
     QCommandLineParser parser;
+    parser.setApplicationDescription("Brenmoor Football Tallyfold " + QString(tally::kVersionText) +
+                                     ": keeps the play-by-play record of American football "
+                                     "games and prints their statistics.");
     QCommandLineOption screenshot("screenshot", "", "folder");
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption team(
@@ -92,6 +100,16 @@ int main(int argc, char* argv[]) {
                       "category"});
     parser.addPositionalArgument("game", "With --print: the game file (.gam).");
     parser.addHelpOption();
+    parser.addVersionOption();
+    AnswerHelpAndVersion(argc, argv, parser);
+
+    // Printing from the command line needs no display.
+    if (parser.isSet("print") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    NameTheProgram();
+    QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
     parser.process(app);
     if (parser.isSet("print")) {
         // Paths are the caller's: read before the program's folder becomes current.

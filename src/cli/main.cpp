@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command.h"
+#include "core/model/version.h"
 #include "terminal_text.h"
 
 namespace tally::cli {
@@ -87,11 +88,19 @@ int main(int argc, char** argv) {
         "team import, replaying a scorer's log, dumping a file as JSON.",
         "tallyfold-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("tallyfold-cli ") + tally::kVersionText,
+                         "Print the version and exit");
     std::map<const CLI::App*, Runner> runners;
     for (const Command& command : Commands()) {
         CLI::App* sub = app.add_subcommand(command.name, command.summary);
         runners[sub] = command.define(*sub);
     }
+    // After the commands, which would otherwise each repeat it.
+    app.footer(
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  a refused or damaged input; one line on standard error says why\n"
+        "  2  a usage error; one line: the command's usage, then the reason in brackets");
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
@@ -129,6 +138,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         CommandContext ctx{std::cout, std::cerr};
         return runners.at(app.get_subcommands().front())(ctx);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << '\n';
+        return kExitOk;
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return kExitOk;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/version.h"
 #include "run_cli.h"
 #include "temp_dir.h"
 
@@ -53,6 +54,18 @@ TEST(CommandOptions, EveryCommandHelpNamesItsOptions) {
         for (const std::string& name : c.names) {
             EXPECT_NE(run.out.find(name), std::string::npos) << name << " in\n" << run.out;
         }
+    }
+}
+
+TEST(CommandOptions, VersionAndTopHelpAnswerWithoutACommand) {
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("tallyfold-cli ") + kVersionText + "\n");
+    // The manual page is made from this text: its exit statuses are the programs'.
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    for (const char* part : {"--version", "report", "Exit status:", "  2  a usage error"}) {
+        EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
     }
 }
 

@@ -1,10 +1,11 @@
 // The program's names and version as the windows show them.
 #pragma once
 
+#include "core/model/version.h"
+
 namespace tally::app {
 
 inline constexpr const char* kApplicationName = "Brenmoor Football Tallyfold";
 inline constexpr const char* kMainWindowCaption = "Football Tallyfold";
-inline constexpr const char* kVersionText = "1.2b";
 
 }  // namespace tally::app

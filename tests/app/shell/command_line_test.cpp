@@ -1,0 +1,64 @@
+// The desktop program's command line answered without a display: --help and
+// --version print and exit as any program's do, on a machine with no screen
+// (a server, a package build running help2man).
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "core/model/version.h"
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program run with no display and no platform chosen.
+Run Headless(const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(name);
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QDir(TALLYFOLD_PROGRAM_DIR).filePath("tallyfold"), args);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("printed");
+        const QStringList help{"Usage: ", "--print <report>", "--pdf <file>", "--version"};
+        QTest::newRow("--help") << QStringList{"--help"} << help;
+        QTest::newRow("-h") << QStringList{"-h"} << help;
+        // Qt's own options are left to the window and do not stop the answer.
+        QTest::newRow("-platform xcb --help") << QStringList{"-platform", "xcb", "--help"} << help;
+        const QStringList version{QString("tallyfold %1\n").arg(tally::kVersionText)};
+        QTest::newRow("--version") << QStringList{"--version"} << version;
+        QTest::newRow("-v") << QStringList{"-v"} << version;
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, printed);
+        const Run run = Headless(args);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        for (const QString& part : printed) {
+            QVERIFY2(run.out.contains(part), qPrintable(part + " in\n" + run.out));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
