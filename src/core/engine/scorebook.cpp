@@ -23,11 +23,21 @@ bool IsConversionTry(std::int32_t playType) {
            playType == play_type::kTwoPointPass;
 }
 
+}  // namespace
+
 bool ScoredTouchdown(const Play& play) {
     return play.scoreType == score_type::kTouchdown ||
            play.scoreType == score_type::kTouchdownOnRunback ||
            play.scoreType == score_type::kDefensiveTouchdown;
 }
+
+bool LeadsToKickOff(const Play& play) {
+    return (play.scoreType >= score_type::kFieldGoal &&
+            play.scoreType <= score_type::kSafetyOnRunback) ||
+           IsConversionTry(play.playType);
+}
+
+namespace {
 
 // After a kick or a turnover the side now with the ball has a first down; a
 // try for point that the play's touchdown set up keeps its own distance of 10.
@@ -94,8 +104,7 @@ void PostPlayAdjustForScore(Scorebook& book, const Play& play) {
         s.spot.side = HalfOf(Other(trying));  // the try is made toward the other side's goal
         return;
     }
-    if ((score >= score_type::kFieldGoal && score <= score_type::kSafetyOnRunback) ||
-        IsConversionTry(play.playType)) {
+    if (LeadsToKickOff(play)) {
         book.SetConversionPending(false);
         book.SetKickOffPending(true);
         s.toGo = 10;

@@ -67,6 +67,11 @@ class Scorebook {
     bool overtimeLabel_ = false;
 };
 
+// A touchdown of either side: a try for point is due after it.
+bool ScoredTouchdown(const Play& play);
+// Any other score, and a try whatever its result: a kick off is due after it.
+bool LeadsToKickOff(const Play& play);
+
 // Fills the play being built from GameState (NewPlayTemplate).
 void NewPlayTemplate(Scorebook& book);
 

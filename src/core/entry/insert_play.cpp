@@ -32,24 +32,10 @@ std::optional<PlayKind> EntryFor(InsertChoice choice) {
     return std::nullopt;
 }
 
-// Before the first play there is no play to start from: the new play starts
-// from the opening kick off, kicked by the side that had the ball at the first
-// play, with a kick off due.
-void OpeningKickOffState(Scorebook& book) {
-    const Play& first = book.game().plays.front();
-    GameState& s = book.state;
-    s.quarter = 0;
-    s.down = 0;
-    s.toGo = 10;
-    s.homeHasBall = first.HomeHasBall();
-    s.spot = YardLine{book.options().kickOffFrom, first.homeHasBall};
-    book.SetKickOffPending(true);
-    book.SetConversionPending(false);
-}
-
-// Runs the chooser and its entry on the play being built. True when a play is
-// to be inserted.
-bool RunChosenEntry(Scorebook& book, Surroundings& world, InsertPlayChooser& chooser) {
+// Runs the chooser and its entry on the play being built, which is to stand at
+// `at`. True when a play is to be inserted.
+bool RunChosenEntry(Scorebook& book, Surroundings& world, InsertPlayChooser& chooser,
+                    std::size_t at) {
     const std::optional<InsertChoice> choice = chooser.Choose();
     world.sound.PlayCue(sound_cue::kClick);
     if (!choice)
@@ -57,10 +43,14 @@ bool RunChosenEntry(Scorebook& book, Surroundings& world, InsertPlayChooser& cho
     if (*choice == InsertChoice::kHomeTimeOut || *choice == InsertChoice::kVisitorTimeOut) {
         book.play.playType = *choice == InsertChoice::kHomeTimeOut ? play_type::kHomeTimeOut
                                                                    : play_type::kVisitorTimeOut;
-        const Play& last = book.game().plays.back();
-        book.play.downAfter = last.downAfter;
-        book.play.toGoAfter = last.toGoAfter;
-        book.play.spotAfter = last.spotAfter;
+        // A time-out carries the end of the play before it, as when recorded
+        // after the last play.
+        if (at > 0) {
+            const Play& before = book.game().plays[at - 1];
+            book.play.downAfter = before.downAfter;
+            book.play.toGoAfter = before.toGoAfter;
+            book.play.spotAfter = before.spotAfter;
+        }
         return true;
     }
     const std::optional<PlayKind> kind = EntryFor(*choice);
@@ -98,29 +88,21 @@ ListEdit InsertPlay(Scorebook& book, Surroundings& world, InsertPlayChooser& cho
     // The new play will stand at `at`, right after the reference play.
     const std::size_t at = before ? *selected : *selected + 1;
 
-    // The situation after the last play, which the insert must not disturb:
-    // the reference play's adjustment may set a pending flag or hand the ball
-    // over, and re-deriving from a last play that neither scored nor changed
-    // possession would not undo that.
-    const bool kickOffPending = book.kickOffPending();
-    const bool conversionPending = book.conversionPending();
-    const bool homeHasBall = book.state.homeHasBall;
+    // The insert changes no play after the new one, so the situation at the
+    // end of the game is put back as it was, the scorer's own corrections too.
+    const GameState end = book.state;
+    const PendingKicks endPending{book.kickOffPending(), book.conversionPending()};
 
-    if (at == 0) {
-        OpeningKickOffState(book);
-    } else {
-        StateAfterPlay(book, game.plays[at - 1]);
-    }
+    StateBeforePlay(book, at);
     NewPlayTemplate(book);
-    const bool inserted = RunChosenEntry(book, world, chooser);
+    const bool inserted = RunChosenEntry(book, world, chooser, at);
     if (inserted) {
         game.plays.insert(game.plays.begin() + static_cast<std::ptrdiff_t>(at), book.play);
     }
 
-    book.SetKickOffPending(kickOffPending);
-    book.SetConversionPending(conversionPending);
-    book.state.homeHasBall = homeHasBall;
-    RederiveStateForInsert(book);
+    book.state = end;
+    book.SetKickOffPending(endPending.kickOff);
+    book.SetConversionPending(endPending.conversion);
     Refresh(book, world);
     return {inserted ? ListEditResult::kChanged : ListEditResult::kCancelled, at};
 }

@@ -6,10 +6,7 @@
 namespace tally {
 
 bool ScoresOrTries(const Play& play) {
-    return (play.scoreType >= score_type::kTouchdown &&
-            play.scoreType <= score_type::kSafetyOnRunback) ||
-           play.playType == play_type::kExtraPoint || play.playType == play_type::kTwoPointRush ||
-           play.playType == play_type::kTwoPointPass;
+    return ScoredTouchdown(play) || LeadsToKickOff(play);
 }
 
 ListEdit DeletePlay(Scorebook& book, Surroundings& world, PlaySelection selected) {

@@ -1,22 +1,38 @@
-// Setting GameState again from a stored play after the play list was edited,
-// deleted from or inserted into. Plays themselves are never touched.
+// Setting GameState and the two pending flags again from the stored plays
+// after the play list was edited, deleted from or inserted into. Plays
+// themselves are never touched.
+//
+// Design note: a play's stored end (downAfter, toGoAfter, spotAfter) and its
+// side with the ball, adjusted by PostPlayAdjust, give the next play's start;
+// a time-out or a "No Play" changes nothing, so the situation after one is the
+// situation before it. Which of a kick off or a try is due cannot be read from
+// one play (a penalty or a time-out leaves it as it was), so it is looked up
+// from the last play that decided it.
 #pragma once
+
+#include <cstddef>
 
 #include "core/engine/scorebook.h"
 
 namespace tally {
 
-// After an edit or a delete: down, spot and to go from the game's last play,
-// then PostPlayAdjust on it. The quarter and (but for what PostPlayAdjust
-// sets) the side with the ball keep their values. Nothing happens without plays.
+// The situation the play at `index` starts from, set into GameState and the
+// pending flags: the one after the play before it, or, before the first play,
+// the opening kick off by the side that kicked it. `index` may be the number
+// of plays: the situation after the last one. The quarter is that of the play
+// before `index`. Nothing happens without plays.
+void StateBeforePlay(Scorebook& book, std::size_t index);
+
+// After an edit or a delete: the situation after the game's last play, the
+// quarter kept as it was. Nothing happens without plays.
 void RederiveStateForEdit(Scorebook& book);
 
-// After an insert: PostPlayAdjust on the game's last play first, then down,
-// to go, spot and quarter from it. Nothing happens without plays.
-void RederiveStateForInsert(Scorebook& book);
-
-// The situation stored after `play`: down, to go, spot and quarter from it,
-// then PostPlayAdjust on it (what Insert Play starts a new play from).
-void StateAfterPlay(Scorebook& book, const Play& play);
+// Which of a kick off or a try is due before the play at `index`.
+struct PendingKicks {
+    bool kickOff = false;
+    bool conversion = false;
+    friend bool operator==(const PendingKicks&, const PendingKicks&) = default;
+};
+PendingKicks PendingBeforePlay(const Game& game, std::size_t index);
 
 }  // namespace tally

@@ -185,6 +185,7 @@ struct ScriptedChooser : InsertPlayChooser {
 TEST_F(PlayListTest, InsertAfterPlayThreeOfFive) {
     FiveRushes();
     const std::vector<Play> before = game.plays;
+    const GameState end = book.state;
     GameState seen;
     fakes.prompter.AnswerYesNo(false,
                                "Insert before the play selected?\n\n Yes for Before, No for After");
@@ -208,8 +209,8 @@ TEST_F(PlayListTest, InsertAfterPlayThreeOfFive) {
     EXPECT_EQ(game.plays[3].spotAfter, (YardLine{40, H}));
     EXPECT_EQ(game.plays[4], before[3]);
     EXPECT_EQ(game.plays[5], before[4]);
-    // Re-derived from the last play, which the insert did not move.
-    EXPECT_EQ(book.state, (GameState{0, 1, 5, {25, H}, true}));
+    // The insert moved no play after it: the end of the game is as it was.
+    EXPECT_EQ(book.state, end);
     EXPECT_EQ(fakes.sound.cues, std::vector<int>{sound_cue::kClick});
 }
 
@@ -251,11 +252,11 @@ TEST_F(PlayListTest, InsertBeforeTheFirstPlayStartsFromTheOpeningKickOff) {
     ASSERT_EQ(game.plays.size(), 5u);
     EXPECT_EQ(game.plays[0].offPenalty, offensive_penalty::kKickOffOutOfBounds);
     EXPECT_EQ(game.plays[1].playType, play_type::kKickOff);
-    // After the extra point, still last: the home side kicks off, and only that
-    // is due; the insert order then puts back the extra point's stored end.
+    // After the extra point, still last: the home side kicks off from its 35 in
+    // the second quarter the scorer had reached, and only that is due.
     EXPECT_TRUE(book.kickOffPending());
     EXPECT_FALSE(book.conversionPending());
-    EXPECT_EQ(book.state, (GameState{0, 0, 2, {0, V}, true}));
+    EXPECT_EQ(book.state, (GameState{1, 0, 10, {35, H}, true}));
 }
 
 TEST_F(PlayListTest, InsertAfterATouchdownLeavesNoTryPendingAfterwards) {
@@ -319,6 +320,7 @@ TEST_F(PlayListTest, InsertWithoutAnEntry) {
         game.plays.clear();
         FiveRushes();
         const std::vector<Play> before = game.plays;
+        const GameState end = book.state;
         fakes.prompter.AnswerYesNo(false);
         ScriptedChooser chooser{c.choice};
         const ListEdit edit = InsertPlay(book, fakes.world, chooser, 0);
@@ -330,39 +332,39 @@ TEST_F(PlayListTest, InsertWithoutAnEntry) {
             EXPECT_EQ(p.playType, c.playType);
             EXPECT_EQ(p.spotBefore, before[0].spotAfter);
             if (c.playType != play_type::kNoPlay) {
-                // A time-out carries the game's last play's end.
-                EXPECT_EQ(p.spotAfter, before[4].spotAfter);
-                EXPECT_EQ(p.downAfter, before[4].downAfter);
-                EXPECT_EQ(p.toGoAfter, before[4].toGoAfter);
+                // A time-out carries the end of the play before it.
+                EXPECT_EQ(p.spotAfter, before[0].spotAfter);
+                EXPECT_EQ(p.downAfter, before[0].downAfter);
+                EXPECT_EQ(p.toGoAfter, before[0].toGoAfter);
             }
         }
-        // Cancelled or not, the state is that of the game's last play again.
-        EXPECT_EQ(book.state, (GameState{0, 1, 5, {25, H}, true}));
+        // Cancelled or not, the end of the game is as it was.
+        EXPECT_EQ(book.state, end);
     }
 }
 
 TEST_F(PlayListTest, CancelledEntryInsertsNothing) {
     FiveRushes();
     const std::vector<Play> before = game.plays;
+    const GameState end = book.state;
     fakes.prompter.AnswerYesNo(false);
     fakes.entries.ExpectCancel(PlayKind::kPass);
     ScriptedChooser chooser{InsertChoice::kPass};
     const ListEdit edit = InsertPlay(book, fakes.world, chooser, 1);
     EXPECT_EQ(edit.result, ListEditResult::kCancelled);
     EXPECT_EQ(game.plays, before);
-    EXPECT_EQ(book.state, (GameState{0, 1, 5, {25, H}, true}));
+    EXPECT_EQ(book.state, end);
 }
 
 // ------------------------------------------------------------ re-derivation
 
-TEST(RederiveState, TheTwoOrdersDiffer) {
-    // Each last play shows the order: PostPlayAdjust before or after the copy
-    // of the stored down, to go and spot, and whether the quarter is taken.
+TEST(RederiveState, EditOrderTakesTheLastPlaysEndAndSide) {
+    // The stored end of the last play and its side with the ball, then its
+    // adjustment; the quarter stays the scorer's.
     struct Case {
         const char* name;
         Play last;
-        GameState edit;    // after RederiveStateForEdit
-        GameState insert;  // after RederiveStateForInsert
+        GameState edit;  // after RederiveStateForEdit
     };
     Play punt = MakePlay(play_type::kPunt, true, {30, H}, {20, V}, 3, 7, 2);
     punt.kickResult = kick_result::kFairCatch;
@@ -370,28 +372,21 @@ TEST(RederiveState, TheTwoOrdersDiffer) {
     touchdown.scoreType = score_type::kTouchdown;
     Play penalty = MakePlay(play_type::kOffensivePenalty, true, {40, H}, {35, H}, 1, 15, 3);
     const Case cases[] = {
-        // A punt hands the ball over with first and 10 after the copy, or is
-        // overwritten by the stored fourth and 7.
-        {"punt", punt, {0, 0, 10, {20, V}, false}, {2, 3, 7, {20, V}, false}},
-        // A touchdown puts the try on the 2, or the stored goal line wins.
-        {"touchdown", touchdown, {0, 0, 2, {2, H}, false}, {1, 0, 10, {0, H}, false}},
-        {"penalty", penalty, {0, 1, 15, {35, H}, false}, {3, 1, 15, {35, H}, false}},
+        // A punt hands the ball over with first and 10.
+        {"punt", punt, {0, 0, 10, {20, V}, false}},
+        // A touchdown puts the try on the 2.
+        {"touchdown", touchdown, {0, 0, 2, {2, H}, false}},
+        // A penalty leaves the ball with the side it was called against.
+        {"penalty", penalty, {0, 1, 15, {35, H}, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game game = Game::New(GameDate{2026, 1, 1});
         game.plays = {c.last};
-        for (bool editOrder : {true, false}) {
-            Scorebook book{game};
-            book.state = GameState{0, 2, 4, {11, V}, false};
-            if (editOrder) {
-                RederiveStateForEdit(book);
-                EXPECT_EQ(book.state, c.edit);
-            } else {
-                RederiveStateForInsert(book);
-                EXPECT_EQ(book.state, c.insert);
-            }
-        }
+        Scorebook book{game};
+        book.state = GameState{0, 2, 4, {11, V}, !c.last.HomeHasBall()};
+        RederiveStateForEdit(book);
+        EXPECT_EQ(book.state, c.edit);
     }
 }
 
@@ -401,8 +396,6 @@ TEST(RederiveState, WithoutPlaysNothingChanges) {
     const GameState state{2, 3, 4, {11, V}, false};
     book.state = state;
     RederiveStateForEdit(book);
-    EXPECT_EQ(book.state, state);
-    RederiveStateForInsert(book);
     EXPECT_EQ(book.state, state);
 }
 

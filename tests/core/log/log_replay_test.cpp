@@ -11,6 +11,7 @@
 #include "core/log/log_setup.h"
 #include "core/model/codes.h"
 #include "core/model/team_file.h"
+#include "engine_printers.h"
 #include "temp_dir.h"
 
 namespace tally {
@@ -125,6 +126,105 @@ TEST_F(LogReplayTest, EditsDeletesAndInsertsEarlierPlays) {
     EXPECT_EQ(g.plays[2].rushType, rush_type::kSweep);
     EXPECT_EQ(g.plays[3].passResult, pass_result::kIncompletion);
     EXPECT_EQ(g.plays[3].spotBefore, (YardLine{29, H}));  // from the end of play 2
+}
+
+// The situation the scoring form shows after the last line replayed.
+struct LastSituation : ReplayObserver {
+    void LineDone(const LogLine&, const Scorebook& book, std::optional<std::size_t>) override {
+        text = DescribeSituation(book);
+    }
+    std::string text;
+};
+
+// Deleting the last play goes back to the situation the play before it left,
+// whatever that play was: the one shown before the deleted play was entered.
+TEST_F(LogReplayTest, DeletingTheLastPlayGoesBackToTheSituationBeforeIt) {
+    struct Case {
+        const char* before;  // after the opening: its last play is the one before the deleted
+        const char* last;    // the play deleted
+    };
+    const char* punt = "punt returner=2 punted-to=V30 to=V35 clock=12:00\n";
+    const char* kickOff = "kick-off result=touchback clock=11:00\n";
+    const Case cases[] = {
+        {"", punt},  // the opening kick off
+        {"rush rusher=6 yards=4\n", punt},
+        {"pass receiver=83 result=incomplete\n", punt},
+        {"rush rusher=6 yards=4\noffensive-penalty penalty=delay-of-game\n", punt},
+        {"rush rusher=6 yards=4\ndefensive-penalty penalty=offside on=68\n", punt},
+        {"rush rusher=6 yards=4\ntime-out home\n", punt},
+        {"rush rusher=6 yards=4\ntime-out visitor\n", punt},
+        {punt, "punt returner=6 punted-to=H30 to=H35 clock=11:00\n"},
+        {"ball-on V20\nfield-goal result=short clock=12:00\n",
+         "punt returner=6 punted-to=H30 to=H35 clock=11:00\n"},
+        {"ball-on V20\nfield-goal\n", kickOff},
+        {"ball-on V20\nfield-goal\nkick-off onside=successful kicked-to=V45 to=V45 clock=12:00\n",
+         punt},
+        {"rush rusher=6 to=VG\n", "extra-point\n"},
+        {"rush rusher=6 to=VG\nextra-point\n", kickOff},
+        {"rush rusher=6 to=VG\nrush rusher=6 yards=1\n", kickOff},
+        {"rush rusher=6 to=VG\npass receiver=83 result=incomplete\n", kickOff},
+        // What was due goes on past a penalty or a time-out.
+        {"rush rusher=6 to=VG\ndefensive-penalty penalty=offside on=68\n", "extra-point\n"},
+        {"rush rusher=6 to=VG\ntime-out visitor\n", "extra-point\n"},
+        {"ball-on V20\nfield-goal\noffensive-penalty penalty=delay-of-game\n", kickOff},
+        {"ball-on V20\nfield-goal\ntime-out home\n", kickOff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + c.last);
+        try {
+            LastSituation before;
+            Replay(std::string(kOpening) + c.before, &before);
+            const std::string entered = std::string(kOpening) + c.before + c.last;
+            const std::size_t plays = Replay(entered).game.plays.size();
+            LastSituation after;
+            Replay(entered + "delete " + std::to_string(plays) + "\n", &after);
+            EXPECT_EQ(after.text, before.text);
+        } catch (const LogError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// A play inserted into the game is recorded as if it had been entered right
+// after the play before it, whatever the situation at the end of the game.
+TEST_F(LogReplayTest, InsertedPlayStartsFromTheSituationWhereItStands) {
+    struct Case {
+        std::string before;  // after the opening: the new play goes after its last play
+        std::string tail;    // the plays entered after it, then the insert
+        std::string where;   // the insert line's "after" its last play or "before" the next
+    };
+    const std::string touchdown = "rush rusher=6 to=VG\n";
+    const std::string punt = "punt returner=2 punted-to=V30 to=V35 clock=12:00\n";
+    const Case cases[] = {
+        {"", touchdown, "after"},
+        {"rush rusher=6 yards=4\n", touchdown, "after"},
+        {"pass receiver=83 result=incomplete\n", "rush rusher=6 yards=2\n" + touchdown, "before"},
+        {"rush rusher=6 yards=4\noffensive-penalty penalty=delay-of-game\n", touchdown, "after"},
+        {"rush rusher=6 yards=4\ndefensive-penalty penalty=offside on=68\n", touchdown, "after"},
+        {"rush rusher=6 yards=4\ntime-out home\n", "rush rusher=6 yards=2\n" + touchdown, "before"},
+        {"rush rusher=6 yards=4\ntime-out visitor\n", touchdown, "after"},
+        {punt + "punt returner=6 punted-to=H30 to=H35 clock=11:00\n", touchdown, "after"},
+        {"rush rusher=6 to=VG\n", "rush rusher=6 yards=1\n", "after"},
+        {"rush rusher=6 to=VG\noffensive-penalty penalty=delay-of-game\n",
+         "pass receiver=83 result=incomplete\n", "after"},
+    };
+    const char* inserted = "pass receiver=83 result=incomplete\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + c.tail + c.where);
+        try {
+            const std::string start = kOpening + c.before;
+            const std::size_t at = Replay(start).game.plays.size();
+            const Game entered = Replay(start + inserted).game;
+            const std::string select = std::to_string(c.where == "after" ? at : at + 1);
+            const Game edited = Replay(start + c.tail + "insert " + c.where + " " + select +
+                                       " play=pass\n" + inserted)
+                                    .game;
+            ASSERT_GT(edited.plays.size(), at);
+            EXPECT_EQ(edited.plays[at], entered.plays[at]);
+        } catch (const LogError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 TEST_F(LogReplayTest, InsertedExtraPointIsWrittenAsOne) {
