@@ -18,6 +18,17 @@ bool AnyPlayFromQuarter(const Game& game, std::int32_t quarter) {
                        [quarter](const Play& p) { return p.quarter >= quarter; });
 }
 
+// A try is a kick at goal, a rush or a pass: no kick off or punt until it is made.
+bool RefusedDuringTry(PlayKind kind) {
+    return kind == PlayKind::kKickOff || kind == PlayKind::kPunt;
+}
+
+// While a kick off is due only a kick off or a punt (the free kick after a
+// safety may be one) puts the ball in play; penalties and time-outs may come first.
+bool RefusedBeforeKickOff(PlayKind kind) {
+    return kind == PlayKind::kFieldGoal || kind == PlayKind::kRush || kind == PlayKind::kPass;
+}
+
 }  // namespace
 
 void Refresh(Scorebook& book, Surroundings& world) {
@@ -31,29 +42,16 @@ void Refresh(Scorebook& book, Surroundings& world) {
 }
 
 RecordResult RecordPlay(Scorebook& book, Surroundings& world, PlayKind kind) {
-    switch (kind) {
-        case PlayKind::kKickOff:
-            if (book.conversionPending()) {
-                world.prompter.ShowMessage(engine_text::kPointAfterIncomplete,
-                                           engine_text::kCantKickOff);
-                return RecordResult::kRefused;
-            }
-            break;
-        case PlayKind::kRush:
-        case PlayKind::kPass:
-            if (book.kickOffPending()) {
-                world.prompter.ShowMessage(engine_text::kKickOffIncomplete,
-                                           engine_text::kMustKickOff);
-                return RecordResult::kRefused;
-            }
-            break;
-        case PlayKind::kOffensivePenalty:
-        case PlayKind::kDefensivePenalty:
-            world.sound.PlayCue(sound_cue::kPenalty);
-            break;
-        case PlayKind::kPunt:
-        case PlayKind::kFieldGoal:
-            break;
+    if (book.conversionPending() && RefusedDuringTry(kind)) {
+        world.prompter.ShowMessage(engine_text::kPointAfterIncomplete, engine_text::kCantKickOff);
+        return RecordResult::kRefused;
+    }
+    if (book.kickOffPending() && RefusedBeforeKickOff(kind)) {
+        world.prompter.ShowMessage(engine_text::kKickOffIncomplete, engine_text::kMustKickOff);
+        return RecordResult::kRefused;
+    }
+    if (kind == PlayKind::kOffensivePenalty || kind == PlayKind::kDefensivePenalty) {
+        world.sound.PlayCue(sound_cue::kPenalty);
     }
     NewPlayTemplate(book);
     if (world.entries.RunEntry(kind, book) != EntryResult::kOk) {

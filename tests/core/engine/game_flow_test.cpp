@@ -140,16 +140,83 @@ TEST_F(GameFlowTest, RushAndPassRefusedWhileKickOffPending) {
 TEST_F(GameFlowTest, KicksAndPenaltiesAcceptedWhileKickOffPending) {
     book.SetKickOffPending(true);
     fakes.entries.ExpectCancel(PlayKind::kPunt)
-        .ExpectCancel(PlayKind::kFieldGoal)
         .ExpectCancel(PlayKind::kKickOff)
         .ExpectCancel(PlayKind::kOffensivePenalty)
         .ExpectCancel(PlayKind::kDefensivePenalty);
-    for (PlayKind kind : {PlayKind::kPunt, PlayKind::kFieldGoal, PlayKind::kKickOff,
-                          PlayKind::kOffensivePenalty, PlayKind::kDefensivePenalty}) {
+    for (PlayKind kind : {PlayKind::kPunt, PlayKind::kKickOff, PlayKind::kOffensivePenalty,
+                          PlayKind::kDefensivePenalty}) {
         EXPECT_EQ(RecordPlay(book, world, kind), RecordResult::kCancelled);
     }
     EXPECT_TRUE(fakes.prompter.asked().empty());
-    EXPECT_EQ(fakes.entries.ran.size(), 5u);
+    EXPECT_EQ(fakes.entries.ran.size(), 4u);
+}
+
+// Every entry command against each thing that may be due: what football
+// cannot do there is refused with the command's message, the rest opens its
+// entry.
+TEST(RecordPlayGuards, EveryCommandAgainstWhatIsDue) {
+    enum class Due { kKickOff, kTry, kNothing };
+    constexpr const char* kMustKickOff = "Kick Off Incomplete!";
+    constexpr const char* kTryFirst = "Point After Touchdown incomplete!";
+    struct Case {
+        PlayKind kind;
+        Due due;
+        const char* refusal;  // the message shown, or none: the entry opens
+    };
+    const Case cases[] = {
+        {PlayKind::kKickOff, Due::kKickOff, nullptr},
+        {PlayKind::kPunt, Due::kKickOff, nullptr},  // a free kick after a safety
+        {PlayKind::kFieldGoal, Due::kKickOff, kMustKickOff},
+        {PlayKind::kRush, Due::kKickOff, kMustKickOff},
+        {PlayKind::kPass, Due::kKickOff, kMustKickOff},
+        {PlayKind::kOffensivePenalty, Due::kKickOff, nullptr},
+        {PlayKind::kDefensivePenalty, Due::kKickOff, nullptr},
+        {PlayKind::kKickOff, Due::kTry, kTryFirst},
+        {PlayKind::kPunt, Due::kTry, kTryFirst},
+        {PlayKind::kFieldGoal, Due::kTry, nullptr},  // the extra point
+        {PlayKind::kRush, Due::kTry, nullptr},       // two-point tries
+        {PlayKind::kPass, Due::kTry, nullptr},
+        {PlayKind::kOffensivePenalty, Due::kTry, nullptr},
+        {PlayKind::kDefensivePenalty, Due::kTry, nullptr},
+        {PlayKind::kKickOff, Due::kNothing, nullptr},  // the start of an overtime period
+        {PlayKind::kPunt, Due::kNothing, nullptr},
+        {PlayKind::kFieldGoal, Due::kNothing, nullptr},
+        {PlayKind::kRush, Due::kNothing, nullptr},
+        {PlayKind::kPass, Due::kNothing, nullptr},
+        {PlayKind::kOffensivePenalty, Due::kNothing, nullptr},
+        {PlayKind::kDefensivePenalty, Due::kNothing, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << static_cast<int>(c.kind) << " due " << static_cast<int>(c.due));
+        Game game = Game::New();
+        Scorebook book{game};
+        FakeSurroundings fakes;
+        book.SetKickOffPending(c.due == Due::kKickOff);
+        book.SetConversionPending(c.due == Due::kTry);
+        if (c.refusal == nullptr) {
+            fakes.entries.ExpectCancel(c.kind);
+            EXPECT_EQ(RecordPlay(book, fakes.world, c.kind), RecordResult::kCancelled);
+            EXPECT_EQ(fakes.entries.ran.size(), 1u);
+            EXPECT_TRUE(fakes.prompter.messages().empty());
+        } else {
+            EXPECT_EQ(RecordPlay(book, fakes.world, c.kind), RecordResult::kRefused);
+            EXPECT_TRUE(fakes.entries.ran.empty());
+            EXPECT_EQ(fakes.prompter.messages(), std::vector<std::string>{c.refusal});
+        }
+    }
+    // Time-outs are never refused, whatever is due.
+    for (Due due : {Due::kKickOff, Due::kTry, Due::kNothing}) {
+        Game game = Game::New();
+        Scorebook book{game};
+        FakeSurroundings fakes;
+        book.SetKickOffPending(due == Due::kKickOff);
+        book.SetConversionPending(due == Due::kTry);
+        RecordTimeOut(book, fakes.world, Side::kHome);
+        RecordTimeOut(book, fakes.world, Side::kVisitor);
+        EXPECT_EQ(game.playCount(), 2);
+        EXPECT_TRUE(fakes.prompter.asked().empty());
+    }
 }
 
 TEST_F(GameFlowTest, KickOffRefusedWhileConversionPending) {

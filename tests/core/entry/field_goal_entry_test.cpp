@@ -52,7 +52,7 @@ class FieldGoalEntryTest : public testing::KickAndPenaltyEntryTest {
             game.plays.clear();
             Situation(true, conversionTry ? 0 : 3, conversionTry ? 2 : 7, c.snap);
             book.SetConversionPending(conversionTry);
-            book.SetKickOffPending(true);  // cleared by every kick at goal
+            book.SetKickOffPending(false);  // one due refuses the kick (RecordPlay's guards)
             if (c.recordsTime) {
                 clock.Answer("7", "45");
             }

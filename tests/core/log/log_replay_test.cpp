@@ -419,6 +419,8 @@ TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
          "line 6: unanswered question \"Did Play Result in First Down\" (First Down?)"},
         {"start kicking=visitor\nkick-off result=touchback clock=1:00\nextra-point\n",
          "line 6: no try for point is due: the kick is a field-goal"},
+        {"start kicking=visitor\nkick-off result=touchback clock=1:00\nfield-goal\nfield-goal\n",
+         "line 7: \"Kick Off Incomplete!\" (Must Kick Off)"},
         {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush type=dive\n",
          "line 6: \"dive\" names no rush description"},
         {"start kicking=visitor\nkick-off result=touchback clock=1:00\nrush recoverer=68\n",
