@@ -49,11 +49,11 @@ KickOffForm OpenKickOffEntry(const Scorebook& book) {
 }
 
 std::string TouchbackYardLine(const LeagueOptions& options) {
-    return options.indoorField ? "15" : "20";
+    return std::to_string(options.touchBackTo());
 }
 
 std::string KickOffTouchbackYardLine(const LeagueOptions& options) {
-    return options.indoorField ? "15" : std::to_string(options.kickOffTouchBackTo);
+    return std::to_string(options.kickOffTouchBackSpot());
 }
 
 std::string KickedOutOfBoundsYardLine(const LeagueOptions& options) {

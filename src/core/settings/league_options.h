@@ -25,6 +25,10 @@ struct LeagueOptions {
     int safetyKickFrom = 25;                        // free-kick yard line after a safety
     int kickOffTouchBackTo = kTouchBackChoices[0];  // outdoors; indoors it is always 15
 
+    // Where a touchback of a punt or field goal puts the ball, and of a kick-off.
+    int touchBackTo() const { return indoorField ? 15 : 20; }
+    int kickOffTouchBackSpot() const { return indoorField ? 15 : kickOffTouchBackTo; }
+
     // Yards from a goal line to midfield.
     int halfLength() const { return indoorField ? kIndoorHalfLength : kOutdoorHalfLength; }
 

@@ -179,7 +179,8 @@ std::vector<DriveLine> ComputeDriveLines(const Game& game, const LeagueOptions& 
                                 play.scoreType == score_type::kDefensiveTwoPointConversion ||
                                 play.scoreType == score_type::kSafety;
         const Side offense = SideOf(play.HomeHasBall());
-        const Team& team = game.TeamOf(scoredUpon ? Other(offense) : offense);
+        const Side side = scoredUpon ? Other(offense) : offense;
+        const Team& team = game.TeamOf(side);
 
         ClockTime resultClock;
         if (nextClock[i]) {
@@ -202,6 +203,8 @@ std::vector<DriveLine> ComputeDriveLines(const Game& game, const LeagueOptions& 
         }
         DriveLine line;
         line.team = team.name.str();
+        line.side = side;
+        line.play = i;
         line.plays = drivePlays;
         line.yards = driveYards;
         line.duration = DriveDuration(game, driveStart, driveEnd, options);

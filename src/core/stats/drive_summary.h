@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/side.h"
 #include "core/settings/league_options.h"
 #include "core/stats/clock_time.h"
 
@@ -14,6 +15,8 @@ namespace tally {
 
 struct DriveLine {
     std::string team;
+    Side side = Side::kHome;  // the team the line names
+    std::size_t play = 0;     // the index of the play that ended the drive
     std::int32_t plays = 0;
     std::int32_t yards = 0;
     ClockTime duration;

@@ -71,6 +71,7 @@ std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptio
     std::int32_t drivePlays = 0;
     std::int32_t driveYards = 0;
     std::string team;
+    Side side = Side::kHome;
 
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const Play& play = plays[i];
@@ -91,6 +92,7 @@ std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptio
         const std::optional<Side> scorer = ScoringSide(play);
         if (scorer) {
             team = game.TeamOf(*scorer).name.str();
+            side = *scorer;
         }
 
         const bool conversionTry = play.playType == play_type::kExtraPoint ||
@@ -101,11 +103,15 @@ std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptio
             ScoringLine line;
             line.kind = ScoringLine::Kind::kConversion;
             line.team = team;
+            line.side = side;
+            line.play = i;
             line.playLine = ComposePlayLine(play, homeName, visitorName, options);
             lines.push_back(std::move(line));
         } else if (scorer) {
             ScoringLine line;
             line.team = team;
+            line.side = side;
+            line.play = i;
             line.plays = drivePlays;
             line.yards = driveYards;
             const auto clocked = std::find_if(plays.begin() + static_cast<std::ptrdiff_t>(i),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/side.h"
 #include "core/settings/league_options.h"
 
 namespace tally {
@@ -25,6 +26,8 @@ struct ScoringLine {
     enum class Kind { kScore, kConversion };
     Kind kind = Kind::kScore;
     std::string team;
+    Side side = Side::kHome;  // the team the line names
+    std::size_t play = 0;     // the index of the play it comes from
     // Score lines only: the drive that led to the score and the game clock.
     std::int32_t plays = 0;
     std::int32_t yards = 0;

@@ -1,0 +1,60 @@
+// tallyfold-cli export-xml GAME.gam -o GAME.xml: the game as the XML game file
+// statistics offices exchange.
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "command.h"
+#include "core/model/file_io.h"
+#include "core/reports/game_xml.h"
+#include "game_input.h"
+
+namespace tally::cli {
+namespace {
+
+struct ExportXmlOptions {
+    std::string game;
+    std::string out;
+    bool indoor = false;
+};
+
+int RunExportXml(CommandContext& ctx, const ExportXmlOptions& o) {
+    const std::optional<Game> game = LoadGameOrSaySo(ctx, o.game);
+    if (!game) {
+        return kExitRefused;
+    }
+    LeagueOptions league;
+    league.indoorField = o.indoor;
+    const std::string xml = GameXml(*game, league);
+    if (o.out == "-") {
+        ctx.out << xml;
+        return kExitOk;
+    }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
+    if (const FileResult r = ReplaceFile(o.out, bytes); !r) {
+        ctx.err << "export-xml: Can't write " << o.out << ": " << r.reason << '\n';
+        return kExitRefused;
+    }
+    ctx.out << "Wrote " << o.out << " as an XML game file\n";
+    return kExitOk;
+}
+
+Runner DefineExportXml(CLI::App& app) {
+    auto o = std::make_shared<ExportXmlOptions>();
+    app.add_option("GAME.gam", o->game, "the game file")->required();
+    app.add_option("-o,--output", o->out, "the XML file to write, or - for standard output")
+        ->required();
+    app.add_flag("--indoor", o->indoor, "count the game on an indoor field");
+    return [o](CommandContext& ctx) { return RunExportXml(ctx, *o); };
+}
+
+const CommandRegistration registration({
+    "export-xml",
+    "write a game as the XML game file statistics offices exchange",
+    DefineExportXml,
+});
+
+}  // namespace
+}  // namespace tally::cli
