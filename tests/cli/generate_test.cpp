@@ -146,7 +146,7 @@ TEST(Bench, SignatureMatchesTheReferenceValues) {
     const CliRun run = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> reference = {
-        "checksum 3f830c98efb12256",  // the plays of the generated season
+        "checksum 788eec73b09cb0a7",  // the plays of the generated season
         "checksum 341558ababfb2e64",  // multi-game statistics
         "checksum 34f1c5e009db34bf",  // the refresh after one play
     };

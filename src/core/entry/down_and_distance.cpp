@@ -12,10 +12,19 @@ constexpr std::int32_t kFourthDown = 3;
 
 void ApplyDownAndDistance(Play& play, GameState& state, const LeagueOptions& options,
                           Prompter& prompter) {
+    // A try has no downs: nothing to gain, to ask or to turn over.
+    if (play.playType == play_type::kTwoPointRush || play.playType == play_type::kTwoPointPass) {
+        play.firstDownType = first_down_type::kNone;
+        play.downAfter = state.down;
+        play.toGoAfter = state.toGo;
+        return;
+    }
     const int gain = NetGain(play, options);
     bool firstDown = gain > play.toGoBefore;
     if (!firstDown && gain == play.toGoBefore) {
-        firstDown = prompter.AskYesNo(kDidPlayResultInFirstDown, kFirstDownTitle);
+        // A touchdown that reaches the line to gain made it: nothing to ask.
+        firstDown = play.scoreType != score_type::kNoScore ||
+                    prompter.AskYesNo(kDidPlayResultInFirstDown, kFirstDownTitle);
     }
     if (firstDown) {
         StartFirstDown(state, options);

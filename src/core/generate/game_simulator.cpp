@@ -320,10 +320,10 @@ class Simulator {
     }
 
     // The down-and-distance rule after a rush or pass without a turnover:
-    // true for a turnover on downs, which a score on the play never is. Asks
-    // (and answers) the first-down question.
+    // true for a turnover on downs, which a score on the play never is.
+    // Answers the first-down question, which a play that scores is not asked.
     bool DownAndDistance(LineText& line, int net, bool scored) {
-        if (net == toGo_) {
+        if (net == toGo_ && !scored && !conversion_) {
             line.Key("first-down", "yes");
         }
         if (net >= toGo_) {

@@ -72,14 +72,10 @@ TEST(DownAndDistance, FourthDownScoreShortOfTheDistanceIsNoTurnover) {
         std::int32_t toGo;
         std::optional<bool> answer;
     };
-    // Fourth and goal from the visitor 5, the touchdown not called a first down;
-    // fourth and 3 from the home 2, thrown for a safety.
+    // Fourth and 8 on the visitor 5 (the spot moved by Ball On), run in for a
+    // touchdown; fourth and 3 from the home 2, thrown for a safety.
     const Case cases[] = {
-        {score_type::kTouchdown,
-         {5, YardLine::kVisitorHalf},
-         {0, YardLine::kVisitorHalf},
-         5,
-         false},
+        {score_type::kTouchdown, {5, YardLine::kVisitorHalf}, {0, YardLine::kVisitorHalf}, 8, {}},
         {score_type::kSafety, {2, YardLine::kHomeHalf}, {0, YardLine::kHomeHalf}, 3, {}},
     };
     for (const Case& c : cases) {
