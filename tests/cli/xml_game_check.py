@@ -221,6 +221,37 @@ def check_game(game, xml_path):
     check(plays == [r["Description"] for r in rows], f"{game}: plays differ from the play by play")
 
 
+def players(team_file):
+    return json.loads(run("dump", str(team_file)))["players"]
+
+
+def check_rosters(folder):
+    """A roster exported from the program's own team, as a spreadsheet keeps it,
+    imports as the same players; a file with a bad row writes nothing unless
+    the rest is accepted."""
+    for team in ("brenmoor-ravens", "kestrel-bay-otters"):
+        out = folder / f"{team}.tem"
+        run("import-roster", str(SOURCE / "examples" / f"{team}-roster.csv"), str(out))
+        check(players(out) == players(SOURCE / "examples" / f"{team}.tem"),
+              f"{team}: the roster CSV imports other players")
+    bad = folder / "bad.csv"
+    bad.write_text("No;Name;Pos\n1;Ada Quill;QB\nX;Bo Lark;RB\n", encoding="latin-1")
+    target = folder / "partial.tem"
+    run("import-roster", str(bad), str(target), status=1)
+    check(not target.exists(), "a roster with an unreadable row was written")
+    run("import-roster", str(bad), str(target), "--accept-partial")
+    check([p["name"] for p in players(target)] == ["Ada Quill"], "the accepted rest")
+    # The players of an XML game file's team come back with their numbers.
+    xml = folder / "sample.xml"
+    run("export-xml", str(SOURCE / "examples" / "sample-game.gam"), "-o", str(xml))
+    run("import-roster", str(xml), str(folder / "otters.tem"), "--team", "visitor")
+    listed = {(p.get("name"), p.get("uni")) for t in ET.parse(xml).getroot().findall("team")
+              if t.get("vh") == "V" for p in t.findall("player")}
+    got = {(p["name"], "00" if p["number"] == -1 else str(p["number"]))
+           for p in players(folder / "otters.tem")}
+    check(got == listed, "the XML team's players differ after the import")
+
+
 def main():
     folder = Path(tempfile.mkdtemp())
     try:
@@ -231,6 +262,7 @@ def main():
             xml_path = folder / "game.xml"
             run("export-xml", game, "-o", str(xml_path))
             check_game(game, xml_path)
+        check_rosters(folder)
         # The example in the repository is the sample game's file as the program writes it.
         exported = run("export-xml", games[0], "-o", "-")
         check(exported == (SOURCE / "examples" / "sample-game.xml").read_text(encoding="utf-8"),

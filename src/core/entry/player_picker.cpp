@@ -64,10 +64,6 @@ std::optional<std::size_t> TypedNumberLine(std::string_view numberText, const Ro
     return static_cast<std::size_t>(first - players.begin());
 }
 
-std::string DuplicatedNumberTitle(std::int32_t number) {
-    return Format("Number %d is Duplicated in Roster", number);
-}
-
 PickerResolution ResolvePickerForm(const PickerForm& form, const Roster& roster,
                                    const Player& current, PickerMode mode) {
     PickerResolution r;

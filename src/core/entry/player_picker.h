@@ -13,6 +13,7 @@
 #include "core/engine/prompter.h"
 #include "core/model/player.h"
 #include "core/model/roster.h"
+#include "core/model/roster_rules.h"
 
 namespace tally {
 
@@ -42,9 +43,6 @@ void ClearPicker(PickerForm& form);
 // show that line chosen as the scorer types without changing whom OK names;
 // nothing for any other text (00, unknown or duplicated numbers).
 std::optional<std::size_t> TypedNumberLine(std::string_view numberText, const Roster& roster);
-
-// The title of the duplicated-number warning for `number`.
-std::string DuplicatedNumberTitle(std::int32_t number);
 
 // How a picker without a usable number or selection, and a number no roster
 // player carries, fill the slot. An entry dialog writes into the new play's

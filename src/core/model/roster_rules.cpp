@@ -5,6 +5,7 @@
 
 #include "core/model/codes.h"
 #include "core/model/decimal_text.h"
+#include "core/model/format.h"
 #include "core/model/vocabulary.h"
 
 namespace tally {
@@ -251,6 +252,10 @@ void ApplyPlayerChanges(Game& game, Side team, const Roster& edited) {
         }
     }
     roster.SortByNumber();
+}
+
+std::string DuplicatedNumberTitle(std::int32_t number) {
+    return Format("Number %d is Duplicated in Roster", number);
 }
 
 }  // namespace tally

@@ -79,6 +79,9 @@ enum class AddPlayerResult { kAdded, kNameTooShort, kDuplicateName };
 // Appends the player the fields describe unless his name is too short or already
 // on the roster (exact comparison).
 AddPlayerResult AddRosterPlayer(Roster& roster, const RosterPlayerForm& form);
+// The title of the warning that a uniform number names two players or more.
+std::string DuplicatedNumberTitle(std::int32_t number);
+
 // The warning of a duplicate name.
 inline constexpr const char* kAlreadyOnRoster = "Already a Player on Roster with that Name";
 inline constexpr const char* kDuplicatePlayer = "Duplicate Player";

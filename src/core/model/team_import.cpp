@@ -103,23 +103,6 @@ PositionAndNumber ScanPositionAndNumber(std::string_view rest) {
     return result;
 }
 
-bool IsDefensive(std::int32_t code) {
-    switch (code) {
-        case position::kCornerback:
-        case position::kSafety:
-        case position::kFreeSafety:
-        case position::kStrongSafety:
-        case position::kLinebacker:
-        case position::kDefensiveLine:
-        case position::kDefensiveTackle:
-        case position::kDefensiveEnd:
-        case position::kDefensiveBack:
-            return true;
-        default:
-            return false;
-    }
-}
-
 TeamImportResult Failure(std::string message, std::string title = kInvalidTitle) {
     TeamImportResult r;
     r.message = std::move(message);
@@ -134,6 +117,21 @@ std::string LineError(const char* format, int line) {
 }
 
 }  // namespace
+
+Player ImportedPlayer(std::string_view name, std::int32_t number, std::int32_t position) {
+    Player player;
+    player.name.Set(name);
+    player.number = number;
+    player.starterStatus = starter_status::kNotAStarter;
+    const bool defensive =
+        position == position::kCornerback || position == position::kSafety ||
+        position == position::kFreeSafety || position == position::kStrongSafety ||
+        position == position::kLinebacker || position == position::kDefensiveLine ||
+        position == position::kDefensiveTackle || position == position::kDefensiveEnd ||
+        position == position::kDefensiveBack;
+    (defensive ? player.defensivePosition : player.offensivePosition) = position;
+    return player;
+}
 
 TeamImportResult ImportTeamText(std::string_view text) {
     LineReader lines(NormalizeLineBreaks(text));
@@ -170,17 +168,8 @@ TeamImportResult ImportTeamText(std::string_view text) {
             return Failure(
                 LineError("Line %d has errors; See 'Teams and Rosters' in Help", lineNumber));
         }
-        Player player;
-        player.name.Set(line->substr(0, comma));
-        player.number = static_cast<std::int32_t>(scanned.number);
-        player.starterStatus = starter_status::kNotAStarter;
-        const std::int32_t position = PositionFromAbbreviation(scanned.abbreviation);
-        if (IsDefensive(position)) {
-            player.defensivePosition = position;
-        } else {
-            player.offensivePosition = position;
-        }
-        team.Add(player);
+        team.Add(ImportedPlayer(line->substr(0, comma), static_cast<std::int32_t>(scanned.number),
+                                PositionFromAbbreviation(scanned.abbreviation)));
         ++accepted;
     }
 

@@ -2,6 +2,7 @@
 // lines (name, coach, assistant), then one "Name,PP,NN" line per player.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct TeamImportResult {
 // The most players whose team file (703 + 12 + 41 bytes each) stays within
 // the bound every reader holds files to.
 inline constexpr std::size_t kMaxImportedPlayers = (kMaxFileBytes - 703 - 12) / 41;
+
+// An imported player: not a starter; a defensive position (CB, S, FS, SS, LB,
+// DL, DT, DE, DB) is his defensive one, any other his offensive one.
+Player ImportedPlayer(std::string_view name, std::int32_t number, std::int32_t position);
 
 TeamImportResult ImportTeamText(std::string_view text);
 TeamImportResult ImportTeamFile(const std::string& path);

@@ -1,6 +1,6 @@
 #include "core/reports/csv_writer.h"
 
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 
 namespace tally {
 

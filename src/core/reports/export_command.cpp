@@ -11,7 +11,7 @@
 
 #include "core/model/file_io.h"
 #include "core/reports/data_export.h"
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 
 namespace tally {
 

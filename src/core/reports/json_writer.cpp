@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/model/format.h"
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 
 namespace tally {
 

@@ -13,7 +13,7 @@
 #include "core/reports/html_page.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/summary_lines.h"
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 #include "core/stats/period.h"
 #include "core/stats/team_figures.h"
 

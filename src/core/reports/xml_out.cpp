@@ -1,6 +1,6 @@
 #include "core/reports/xml_out.h"
 
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 
 namespace tally {
 

@@ -18,7 +18,7 @@
 #include "core/reports/report_tables.h"
 #include "core/reports/stat_category_layout.h"
 #include "core/reports/team_figures_writer.h"
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 #include "core/stats/team_figure_rows.h"
 #include "report_fixture.h"
 #include "report_game.h"

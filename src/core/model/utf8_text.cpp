@@ -1,4 +1,4 @@
-#include "core/reports/utf8_text.h"
+#include "core/model/utf8_text.h"
 
 #include <cstddef>
 
@@ -61,6 +61,21 @@ std::string ValidUtf8(std::string_view text) {
         }
     }
     return valid;
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
 }
 
 }  // namespace tally
