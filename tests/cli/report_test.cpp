@@ -112,6 +112,46 @@ TEST_F(ReportTest, TeamAndIndividualStatisticsOverTwoGames) {
     }
 }
 
+// A game of two other teams among the files is no game of the Badgers': Jo
+// Platt's 14 tackles in the Badgers' two games are 7.0 a game in every output.
+TEST_F(ReportTest, PerGameFiguresAreOverTheTeamsOwnGamesInEveryOutput) {
+    Game played = testing::ReportGame("Late Comers", "Far Travellers");
+    const std::string others = dir_.File("others.gam");
+    ASSERT_TRUE(Save(played, others).ok());
+    const std::vector<std::string> individual = {"individual", "--team", kBadgers, "--category",
+                                                 "defender"};
+    const std::vector<std::string> leaders = {"leaders", "--category", "defender"};
+    const struct {
+        const std::vector<std::string>& report;
+        const char* format;
+        std::string platt;
+    } cases[] = {
+        {individual, nullptr, "44 Jo Platt                  14 7.0  4  0 0.0"},
+        {individual, "--csv", "44,Jo Platt,14,7.0,4,0,0.0,"},
+        {leaders, nullptr, "Brenmoor Badgers                  44  Jo Platt       14           7.0"},
+        {leaders, "--csv", "Brenmoor Badgers,44,Jo Platt,14,7.0,4,0,0.0,"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), c.report.begin(), c.report.end());
+        if (c.format != nullptr) {
+            args.push_back(c.format);
+        }
+        args.insert(args.end(), {game_, others, second_});
+        SCOPED_TRACE(c.report[0] + " " + (c.format ? c.format : ""));
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.platt), std::string::npos) << run.out;
+    }
+    // The data file names the team's games, not every file given.
+    std::vector<std::string> json = {"report"};
+    json.insert(json.end(), individual.begin(), individual.end());
+    json.insert(json.end(), {"--json", game_, others, second_});
+    const auto data = RunCli(json);
+    EXPECT_EQ(data.status, 0) << data.err;
+    EXPECT_EQ(data.out.find("Late Comers"), std::string::npos) << data.out;
+}
+
 TEST_F(ReportTest, ExportsAreTheWritersFilesWithTheDialogsNameRules) {
     // No full stop: completed by the filter, and written as the writers write it.
     const std::string typed = dir_.File("summary");
@@ -227,12 +267,11 @@ TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
     EXPECT_NE(run.err.find(damaged_), std::string::npos);
-    // It still counts as a game: tackles per game are halved.
-    EXPECT_NE(alone.out, run.out);
-    // "%2s %-25s %2d  %2.0f": 14 tackles in one game, or in two.
-    const std::string platt = "44 Jo Platt" + std::string(18, ' ') + "14  ";
-    EXPECT_NE(alone.out.find(platt + "14"), std::string::npos) << alone.out;
-    EXPECT_NE(run.out.find(platt + " 7"), std::string::npos) << run.out;
+    // A game that could not be read is no game of the team's: the per-game
+    // figures stay those of the one game, 14 tackles in 1.
+    EXPECT_EQ(alone.out, run.out);
+    const std::string platt = "44 Jo Platt" + std::string(18, ' ') + "14 14.0";
+    EXPECT_NE(run.out.find(platt), std::string::npos) << run.out;
 
     // With no file left there is no report.
     const std::string missing = dir_.File("missing.gam");

@@ -68,10 +68,10 @@ Cells Figures(const ReturnerRow& r) {
 
 Cells Figures(const DefenderRow& r) {
     return {Whole(r.tackles),
-            Places(r.tacklesPerGame, 0),
+            Places(r.tacklesPerGame, 1),
             Whole(r.assists),
             Whole(r.sacks),
-            Places(r.sacksPerGame, 0),
+            Places(r.sacksPerGame, 1),
             Whole(r.interceptions),
             Whole(r.interceptionTouchdowns),
             Whole(r.fumbleRecoveries),

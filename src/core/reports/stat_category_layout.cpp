@@ -145,11 +145,11 @@ StatRowText Text(const DefenderRow& r, const RowFields& f) {
     return {
         false,
         {Format("%2s", f.no), Format("%-25s", n), Format("%2d", r.tackles),
-         Format("%2.0f", D(r.tacklesPerGame)), Format("%2d", r.assists), Format("%2d", r.sacks),
-         Format("%2.0f", D(r.sacksPerGame)), Format("%2d", r.interceptions),
+         Format("%3.1f", D(r.tacklesPerGame)), Format("%2d", r.assists), Format("%2d", r.sacks),
+         Format("%3.1f", D(r.sacksPerGame)), Format("%2d", r.interceptions),
          Format("%2d", r.interceptionTouchdowns), Format("%2d", r.fumbleRecoveries),
          Format("%2d", r.blockedPunts), Format("%2d", r.blockedFieldGoals)},
-        Format("%2s %-25s %2d  %2.0f %2d %2d  %2.0f %2d  %2d  %2d %2d %2d", f.no, n, r.tackles,
+        Format("%2s %-25s %2d %3.1f %2d %2d %3.1f %2d  %2d  %2d %2d %2d", f.no, n, r.tackles,
                D(r.tacklesPerGame), r.assists, r.sacks, D(r.sacksPerGame), r.interceptions,
                r.interceptionTouchdowns, r.fumbleRecoveries, r.blockedPunts, r.blockedFieldGoals)};
 }

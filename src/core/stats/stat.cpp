@@ -65,7 +65,8 @@ GameReadReport Stat::Compute(const LeagueOptions& options, GameReading reading) 
     GameReadReport report =
         ForEachAnalysedGame(gameFiles, teamName.view(), reading,
                             [&](const AnalysedGame& game) { AddAnalysedGame(game, options); });
-    Finish(gameCount());
+    // A game of other teams, or one that could not be read, is no game of this team's.
+    Finish(static_cast<std::int32_t>(report.analysed));
     return report;
 }
 

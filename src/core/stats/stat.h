@@ -40,14 +40,16 @@ class Stat {
     // dialog sets its own.
     std::vector<std::string> gameFiles;
 
-    // Games analysed from files; the per-game divisor counts unreadable ones too.
+    // Game files listed. The per-game divisor is not this but the games of
+    // the team among them that could be read.
     std::int32_t gameCount() const { return static_cast<std::int32_t>(gameFiles.size()); }
 
     // Over the game being recorded. Tables are emptied first, so a repeated
     // call never doubles rows or totals.
     void Compute(const Game& gameBeingRecorded, const LeagueOptions& options);
     // Over gameFiles, one game in memory at a time. Files that could not be
-    // read whole add nothing and are listed in the report.
+    // read whole add nothing and are listed in the report. Per-game figures
+    // divide by the team's own games (report.analysed).
     GameReadReport Compute(const LeagueOptions& options,
                            GameReading reading = GameReading::kStatFields);
 

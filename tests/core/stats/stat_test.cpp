@@ -382,7 +382,7 @@ class StatFilesTest : public ::testing::Test {
     testing::TempDir dir_;
 };
 
-TEST_F(StatFilesTest, PerGameFiguresDivideByEveryListedGame) {
+TEST_F(StatFilesTest, PerGameFiguresDivideByTheTeamsOwnGames) {
     Stat stat;
     stat.teamName.Set("Hawks");
     // Hawks at home, Hawks away, and a game the Hawks did not play.
@@ -405,8 +405,10 @@ TEST_F(StatFilesTest, PerGameFiguresDivideByEveryListedGame) {
     ASSERT_EQ(stat.defenders().count(), 3);
     const DefenderRow& total = stat.defenders()[2];
     EXPECT_EQ(total.tackles, 12);
-    EXPECT_FLOAT_EQ(total.tacklesPerGame, 3.0f);  // four games listed
-    EXPECT_FLOAT_EQ(stat.defenders()[0].tacklesPerGame, 1.5f);
+    // Four files listed, two of them Hawks games: neither the Owls' game nor
+    // the missing file is a Hawks game.
+    EXPECT_FLOAT_EQ(total.tacklesPerGame, 6.0f);
+    EXPECT_FLOAT_EQ(stat.defenders()[0].tacklesPerGame, 3.0f);
 }
 
 TEST_F(StatFilesTest, DamagedGameAmongManyIsSkippedWholeAndReported) {
