@@ -129,7 +129,9 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     }
     app.add_flag("--csv", g.csv, "CSV for a spreadsheet: printed, or the export's format");
     app.add_flag("--json", g.json, "JSON: printed, or the export's format");
-    CLI::Option* path = app.add_option("--export", g.options.exportPath, "write the export file")
+    CLI::Option* path = app.add_option("--export", g.options.exportPath,
+                                       "write the export file; a name ending in .htm or .html "
+                                       "is HTML, .csv CSV and .json JSON, unless a format is given")
                             ->type_name("FILE");
     app.add_flag("--html", g.html, "export as HTML")->needs(path);
     app.add_flag("--page", g.page, "export as a web page that names its game")->needs(path);

@@ -301,6 +301,18 @@ TEST_F(ReportTest, DataFilesAndWebPagesBesideTheProgramsOwnExports) {
     run = with({"--export", path + ".csv", "--csv", "--overwrite"});
     EXPECT_EQ(run.status, 0) << run.err;
 
+    // Named so, without --csv or --json, the file is what its name says.
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        const std::string named = dir_.File(std::string("named.") + format);
+        run = with({"--export", named});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Wrote " + named + " as " + (format[0] == 'c' ? "CSV" : "JSON") + "\n");
+        EXPECT_EQ(ReadText(named), with({std::string("--") + format}).out);
+    }
+    const auto help = RunCli({"report", "team", "--help"});
+    EXPECT_NE(help.out.find(".csv CSV and .json JSON"), std::string::npos) << help.out;
+
     run = with({"--export", path, "--page"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string page = ReadText(path + ".htm");

@@ -1,6 +1,8 @@
 #include "core/reports/export_command.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,17 @@ FileResult AppendToFile(const std::string& path, std::string_view bytes) {
                                 path + ": " + std::strerror(written ? errno : writeErr));
     }
     return FileResult::Ok();
+}
+
+// The name's extension in any case: "season.CSV" is a CSV file.
+bool HasExtension(std::string_view path, std::string_view extension) {
+    if (path.size() <= extension.size()) {
+        return false;
+    }
+    const std::string_view tail = path.substr(path.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 enum class Choice { kAppend, kOverwrite, kNone };
@@ -138,6 +151,16 @@ ExportFormat ExportFormatFor(std::string_view completedPath, ExportFilter filter
             return ExportFormat::kCsv;
         case ExportFilter::kJson:
             return ExportFormat::kJson;
+        case ExportFilter::kText:
+            // A spreadsheet reads "x.csv" as CSV whatever was meant: the name
+            // decides, as ".htm" does.
+            if (HasExtension(completedPath, ".csv")) {
+                return ExportFormat::kCsv;
+            }
+            if (HasExtension(completedPath, ".json")) {
+                return ExportFormat::kJson;
+            }
+            return IsHtmlExport(completedPath, filter) ? ExportFormat::kHtml : ExportFormat::kText;
         default:
             return IsHtmlExport(completedPath, filter) ? ExportFormat::kHtml : ExportFormat::kText;
     }

@@ -57,8 +57,9 @@ std::string CompleteExportName(std::string_view path, ExportFilter filter);
 // HTML when the filter says so, or when the last five characters of a path
 // longer than four contain "htm".
 bool IsHtmlExport(std::string_view completedPath, ExportFilter filter);
-// The web page, CSV and JSON filters decide alone; the text and HTML filters
-// as IsHtmlExport.
+// The web page, CSV and JSON filters decide alone; the text filter gives CSV
+// or JSON for a name ending in ".csv" or ".json" (any case), and otherwise
+// the text and HTML filters decide as IsHtmlExport.
 ExportFormat ExportFormatFor(std::string_view completedPath, ExportFilter filter);
 
 enum class ExportStatus {

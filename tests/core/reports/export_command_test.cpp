@@ -64,6 +64,33 @@ TEST(ExportName, CompletionAndTheHtmlTest) {
     }
 }
 
+// A spreadsheet reads a file by its name: with the text filter, ".csv" and
+// ".json" are the data formats, as ".htm" is HTML; a chosen filter decides alone.
+TEST(ExportName, TheTextFilterTakesTheFormatFromTheName) {
+    const struct {
+        const char* path;
+        ExportFilter filter;
+        ExportFormat format;
+    } cases[] = {
+        {"season.csv", ExportFilter::kText, ExportFormat::kCsv},
+        {"season.CSV", ExportFilter::kText, ExportFormat::kCsv},
+        {"season.json", ExportFilter::kText, ExportFormat::kJson},
+        {"season.Json", ExportFilter::kText, ExportFormat::kJson},
+        {"season.htm", ExportFilter::kText, ExportFormat::kHtml},
+        {"season.txt", ExportFilter::kText, ExportFormat::kText},
+        {"csv", ExportFilter::kText, ExportFormat::kText},
+        {"season.csv.txt", ExportFilter::kText, ExportFormat::kText},
+        {"notes.csv", ExportFilter::kHtml, ExportFormat::kHtml},
+        {"notes.json", ExportFilter::kCsv, ExportFormat::kCsv},
+        {"notes.csv", ExportFilter::kJson, ExportFormat::kJson},
+        {"notes.csv", ExportFilter::kWebPage, ExportFormat::kWebPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ExportFormatFor(CompleteExportName(c.path, c.filter), c.filter), c.format);
+    }
+}
+
 class ExportCommandTest : public ::testing::Test {
   protected:
     // The play by play writer of the report game.
