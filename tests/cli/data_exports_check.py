@@ -216,12 +216,27 @@ def table_text_rows(text):
     return [re.split(r"\s{2,}", line.strip()) for line in text.splitlines()[3:]]
 
 
+def named_text_rows(text, name):
+    """The rows of one named table of a report's text: below its name and headings."""
+    lines = text.splitlines()
+    start = lines.index(name, 1) + 2
+    end = lines.index("", start) if "" in lines[start:] else len(lines)
+    return [re.split(r"\s{2,}", line.strip()) for line in lines[start:end]]
+
+
 def check_league(games):
+    # The whole game counts; the one stopped at half time is listed apart.
     text, tables, data_json = report("standings", games)
-    header, rows = rows_of(tables[None])
-    same_json(data_json["rows"], header, rows)
-    check(rows and table_text_rows(text) == rows, "standings text differs from the CSV")
+    check(list(tables) == ["Standings", "Unfinished Games"], f"standings tables {list(tables)}")
+    header, rows = rows_of(tables["Standings"])
+    same_json(data_json["tables"]["Standings"], header, rows)
+    check(rows and named_text_rows(text, "Standings") == rows, "standings text differs from the CSV")
     check({r[0] for r in rows} == {HOME, VISITOR}, f"standings teams {[r[0] for r in rows]}")
+    check([r[1] for r in rows] == ["1", "1"], f"one finished game each: {rows}")
+    header, rows = rows_of(tables["Unfinished Games"])
+    same_json(data_json["tables"]["Unfinished Games"], header, rows)
+    check(named_text_rows(text, "Unfinished Games") == rows, "unfinished text differs from the CSV")
+    check([r[1:3] for r in rows] == [[HOME, VISITOR]], f"unfinished games {rows}")
 
     text, tables, data_json = report("leaders", games, "--category", "rusher", "--sort", "yards-net",
                                      "--top", "5")

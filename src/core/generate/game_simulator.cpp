@@ -837,6 +837,11 @@ class Simulator {
             KickOff();
             return true;
         }
+        if (quarter_ == 3) {
+            // The scorer closes the fourth quarter: the game file tells a
+            // finished game from one stopped before its end.
+            Emit("quarter up");
+        }
         over_ = true;
         return false;
     }

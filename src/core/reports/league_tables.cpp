@@ -24,6 +24,16 @@ ReportTable StandingsTable(const Standings& standings) {
     return table;
 }
 
+ReportTable UnfinishedGamesTable(const Standings& standings) {
+    ReportTable table{
+        "Unfinished Games", {"Date", "Home", "Visitor", "Home Score", "Visitor Score"}, {}};
+    for (const GameLabel& game : standings.unfinished) {
+        table.rows.push_back({IsoDate(game.date), game.home, game.visitor, Whole(game.homeScore),
+                              Whole(game.visitorScore)});
+    }
+    return table;
+}
+
 ReportTable LeadersTable(const SeasonStats& season, std::int32_t category, std::int32_t key,
                          std::optional<std::size_t> top) {
     ReportTable table{std::string(StatCategoryName(category)), {"Team"}, {}};

@@ -16,6 +16,9 @@ namespace tally {
 // Team, Games, Won, Lost, Tied, Pct, Points For, Points Against, Difference,
 // then the home and the away won, lost and tied.
 ReportTable StandingsTable(const Standings& standings);
+// "Unfinished Games": Date, Home, Visitor and the score so far of each game
+// the standings leave out.
+ReportTable UnfinishedGamesTable(const Standings& standings);
 
 // "Team", then the category's columns; the player rows of every team (a
 // uniform number on two teams is two players), by the sort key's figure,

@@ -89,6 +89,9 @@ ReportData IndividualStatisticsData(const Stat& stat, std::optional<std::int32_t
 ReportData StandingsData(const Standings& standings) {
     ReportData data{"Standings", {}, false, standings.games, {}};
     data.tables.push_back(StandingsTable(standings));
+    if (!standings.unfinished.empty()) {
+        data.tables.push_back(UnfinishedGamesTable(standings));
+    }
     return data;
 }
 

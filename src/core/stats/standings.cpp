@@ -32,6 +32,13 @@ bool Ahead(const StandingsLine& a, const StandingsLine& b) {
 
 }  // namespace
 
+bool IsFinished(const Game& game) {
+    constexpr std::int32_t kFirstOvertime = 4;
+    return game.quarter >= kFirstOvertime ||
+           std::any_of(game.plays.begin(), game.plays.end(),
+                       [](const Play& p) { return p.quarter >= kFirstOvertime; });
+}
+
 double StandingsLine::winningPercentage() const {
     const std::int32_t games = overall.games();
     return games > 0 ? (overall.won + overall.tied / 2.0) / games : 0.0;
@@ -50,7 +57,8 @@ Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptio
     standings.report = ForEachGameFile(paths, [&](const Game& game) {
         const GameLabel label = LabelOf(game, options);
         standings.games.push_back(label);
-        if (game.plays.empty()) {
+        if (game.plays.empty() || !IsFinished(game)) {
+            standings.unfinished.push_back(label);
             return;
         }
         StandingsLine& home = lineOf(game.home.name.str());

@@ -2,9 +2,12 @@
 // ties, points for and against, home and away records.
 //
 // Teams are told apart by the names of the games' team records, exactly as
-// the statistics tell them apart. A game without any play has not been
-// played and counts for nobody. The order is by winning percentage (a tie
-// counts half a win), then point difference, then points scored, then name.
+// the statistics tell them apart. Only a finished game counts: one whose
+// scorer went past the fourth quarter (Quarter Up at its end, which the game
+// file keeps as the quarter to resume in) or that has overtime plays. A game
+// stopped earlier, or without any play, counts for nobody and is listed
+// apart. The order is by winning percentage (a tie counts half a win), then
+// point difference, then points scored, then name.
 #pragma once
 
 #include <cstdint>
@@ -40,10 +43,15 @@ struct StandingsLine {
 };
 
 struct Standings {
-    std::vector<StandingsLine> lines;  // in standings order
-    std::vector<GameLabel> games;      // every game read, played or not, in file order
+    std::vector<StandingsLine> lines;   // in standings order
+    std::vector<GameLabel> games;       // every game read, finished or not, in file order
+    std::vector<GameLabel> unfinished;  // the games that count for nobody, in file order
     GameReadReport report;
 };
+
+// Past the fourth quarter: the quarter to resume in, or a play's quarter, is
+// an overtime period.
+bool IsFinished(const Game& game);
 
 // One game in memory at a time; files that cannot be read are listed in the report.
 Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options);

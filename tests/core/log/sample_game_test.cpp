@@ -56,7 +56,7 @@ TEST_F(SampleGameTest, HeaderAndFinalScore) {
     EXPECT_EQ(game().plays.size(), 101u);
     EXPECT_EQ(game().homeScore, 18);
     EXPECT_EQ(game().visitorScore, 19);
-    EXPECT_EQ(game().quarter, 3);
+    EXPECT_EQ(game().quarter, 4);  // the scorer closed the fourth quarter: the game is finished
     // Ravens: 7 in the 2nd quarter, 8 + 3 in the 4th. Otters: 3 + 6 + 2, then 2 + 6.
     const int ravens[] = {0, 7, 0, 11};
     const int otters[] = {0, 11, 8, 0};

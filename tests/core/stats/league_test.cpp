@@ -20,9 +20,11 @@ using testing::GameBuilder;
 using testing::kHome;
 using testing::kVisitor;
 
-// A game whose only plays are touchdowns (6 points each) and field goals (3).
+// A game whose only plays are touchdowns (6 points each) and field goals (3),
+// saved as the scorer leaves it in `quarter` (4: the fourth quarter closed).
 std::string Game(testing::TempDir& dir, const std::string& file, std::string_view home,
-                 std::string_view visitor, int homeTouchdowns, int visitorFieldGoals) {
+                 std::string_view visitor, int homeTouchdowns, int visitorFieldGoals,
+                 std::int32_t quarter = 4) {
     GameBuilder b(home, visitor);
     for (int i = 0; i < homeTouchdowns; ++i) {
         b.Add(play_type::kRush, kHome).Score(score_type::kTouchdown);
@@ -30,7 +32,36 @@ std::string Game(testing::TempDir& dir, const std::string& file, std::string_vie
     for (int i = 0; i < visitorFieldGoals; ++i) {
         b.Add(play_type::kFieldGoal, kVisitor).Score(score_type::kFieldGoal);
     }
+    b.game().quarter = quarter;
     return b.SaveAs(dir.File(file));
+}
+
+// The game file holds the quarter the scorer left the game in and each
+// play's quarter: past the fourth quarter, or any overtime play, is finished.
+TEST(Standings, AGameIsFinishedOncePastTheFourthQuarter) {
+    const struct {
+        const char* what;
+        std::int32_t savedQuarter;
+        std::int32_t lastPlayQuarter;  // -1: no plays
+        bool finished;
+    } cases[] = {
+        {"set up, never played", 0, -1, false},
+        {"closed but without plays", 4, -1, true},
+        {"stopped in the second quarter", 1, 1, false},
+        {"in the fourth quarter, not closed", 3, 3, false},
+        {"fourth quarter closed", 4, 3, true},
+        {"decided in overtime", 4, 4, true},
+        {"an overtime play, saved quarter behind", 3, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameBuilder b;
+        for (std::int32_t q = 0; q <= c.lastPlayQuarter; ++q) {
+            b.Quarter(q).Add(play_type::kRush, kHome);
+        }
+        b.game().quarter = c.savedQuarter;
+        EXPECT_EQ(IsFinished(b.game()), c.finished);
+    }
 }
 
 TEST(Standings, RecordsPointsAndOrderOverThreeGamesWithATie) {
@@ -41,11 +72,18 @@ TEST(Standings, RecordsPointsAndOrderOverThreeGamesWithATie) {
         Game(dir, "3.gam", "Kites", "Hawks", 0, 1),  // Kites 0, Hawks 3
         GameBuilder("Hawks", "Owls").SaveAs(dir.File("unplayed.gam")),
         dir.File("missing.gam"),
+        // Kites 12, Owls 0 when the scorer stopped in the second quarter.
+        Game(dir, "stopped.gam", "Kites", "Owls", 2, 0, 1),
     };
     const Standings s = ComputeStandings(files, LeagueOptions{});
     ASSERT_EQ(s.report.skipped.size(), 1u);
     EXPECT_EQ(s.report.skipped[0].path, files[4]);
-    EXPECT_EQ(s.games.size(), 4u);  // the unplayed game is listed but counts for nobody
+    EXPECT_EQ(s.games.size(), 5u);
+    // The unplayed and the stopped game are listed apart and count for nobody.
+    ASSERT_EQ(s.unfinished.size(), 2u);
+    EXPECT_EQ(s.unfinished[0].home, "Hawks");
+    EXPECT_EQ(s.unfinished[1].home, "Kites");
+    EXPECT_EQ(s.unfinished[1].homeScore, 12);
 
     const struct {
         const char* team;
