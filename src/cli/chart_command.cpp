@@ -9,6 +9,7 @@
 #include "core/model/file_io.h"
 #include "core/settings/league_options.h"
 #include "game_input.h"
+#include "replace_check.h"
 
 namespace tally::cli {
 namespace {
@@ -36,6 +37,9 @@ int RunChart(CommandContext& ctx, const ChartOptions& o) {
     }
     const std::string svg = WriteChartSvg(DrawFieldChart(*game, state, league));
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
+    if (!MayReplace(ctx, "chart", o.out, FileKind::kOther)) {
+        return kExitRefused;
+    }
     if (FileResult r = ReplaceFile(o.out, bytes); !r) {
         ctx.err << "Can't write " << o.out << ": " << r.reason << '\n';
         return kExitRefused;

@@ -10,6 +10,7 @@
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
 #include "core/model/game_file.h"
+#include "replace_check.h"
 
 namespace tally::cli {
 namespace {
@@ -30,6 +31,7 @@ struct ScoreOptions {
     std::string log;
     std::string out;  // empty: no game file is written
     bool explain = false;
+    bool force = false;
 };
 
 int RunScore(CommandContext& ctx, const ScoreOptions& o) {
@@ -51,6 +53,9 @@ int RunScore(CommandContext& ctx, const ScoreOptions& o) {
         return kExitRefused;
     }
     if (!o.out.empty()) {
+        if (!MayReplace(ctx, "score", o.out, FileKind::kGame, o.force)) {
+            return kExitRefused;
+        }
         if (FileResult r = Save(replayed.game, o.out); !r) {
             ctx.err << "Can't save game " << o.out << ": " << r.reason << '\n';
             return kExitRefused;
@@ -64,6 +69,8 @@ Runner DefineScore(CLI::App& app) {
     app.add_option("LOG", o->log, "the scorer's log")->required();
     app.add_option("-o", o->out, "the game file to write")->type_name("GAME.gam");
     app.add_flag("--explain", o->explain, "print what each line of the log did");
+    app.add_flag("--force", o->force,
+                 "write over a file that is neither a game nor a team file (a damaged game)");
     return [o](CommandContext& ctx) { return RunScore(ctx, *o); };
 }
 

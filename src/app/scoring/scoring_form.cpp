@@ -26,6 +26,7 @@
 #include "core/log/log_parser.h"
 #include "core/log/log_short_forms.h"
 #include "core/log/log_write_back.h"
+#include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/reports/export_command.h"
 #include "core/reports/play_by_play_writer.h"
@@ -709,6 +710,11 @@ bool ScoringForm::SaveTo(const std::string& path) {
     Scorebook& b = book();
     PrepareSave(b);
     Game copy = b.game();
+    if (ReplaceVerdict verdict = CheckReplaceable(path, FileKind::kGame); !verdict.allowed) {
+        journal_.ShowMessage("The game file could not be written: " + verdict.reason, "Save Game",
+                             MessageIcon::kWarning);
+        return false;
+    }
     if (FileResult r = Save(copy, path); !r) {
         journal_.ShowMessage("The game file could not be written: " + r.reason, "Save Game",
                              MessageIcon::kWarning);

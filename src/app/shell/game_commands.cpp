@@ -22,6 +22,7 @@
 #include "app/widgets/dialog_result.h"
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
+#include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 
 namespace tally::app {
@@ -66,6 +67,11 @@ void ScoreGame(AppSession& session, Game game) {
 // The game file written, or the scorer told why not: a game is never scored
 // on a file that does not exist.
 bool WriteNewGame(AppSession& session, Game& game, const std::string& path) {
+    if (ReplaceVerdict verdict = CheckReplaceable(path, FileKind::kGame); !verdict.allowed) {
+        session.prompter().ShowMessage("The game file could not be written: " + verdict.reason,
+                                       "New Game", MessageIcon::kWarning);
+        return false;
+    }
     if (FileResult r = Save(game, path); !r) {
         session.prompter().ShowMessage("The game file could not be written: " + r.reason,
                                        "New Game", MessageIcon::kWarning);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/model/file_io.h"
+#include "core/model/file_kind.h"
 #include "core/reports/live_page.h"
 
 namespace tally::app {
@@ -12,6 +13,12 @@ namespace tally::app {
 void LivePageFile::Choose(std::optional<std::string> path) {
     path_ = std::move(path);
     failing_ = false;
+    refusal_.reset();
+    if (path_) {
+        if (ReplaceVerdict verdict = CheckReplaceable(*path_, FileKind::kOther); !verdict.allowed) {
+            refusal_ = std::move(verdict.reason);
+        }
+    }
 }
 
 std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameState& state,
@@ -22,7 +29,8 @@ std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameSta
     std::string page;
     WriteLivePage(page, game, state, options);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.data()), page.size());
-    const FileResult written = ReplaceFile(*path_, bytes);
+    const FileResult written = refusal_ ? FileResult::Fail(FileStatus::kCannotOpen, *refusal_)
+                                        : ReplaceFile(*path_, bytes);
     const bool toldAlready = failing_;
     failing_ = !written;
     if (written || toldAlready) {

@@ -14,6 +14,7 @@ namespace tally::app {
 class LivePageFile {
   public:
     // A page to write, or none; a new choice is told of its first failure again.
+    // A game or team file is refused: each rewrite fails, told once.
     void Choose(std::optional<std::string> path);
     const std::optional<std::string>& path() const { return path_; }
 
@@ -25,6 +26,8 @@ class LivePageFile {
 
   private:
     std::optional<std::string> path_;
+    // A game or team file chosen by mistake is never written over.
+    std::optional<std::string> refusal_;
     bool failing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/shell/app_texts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/file_prompts.h"
+#include "core/model/file_kind.h"
 #include "core/model/team.h"
 #include "core/model/team_file.h"
 #include "core/model/team_import.h"
@@ -18,7 +19,10 @@ const QString kTeamFilter = "Team Files (*.tem)";
 // A team file that was not written is always said so: the scorer would
 // otherwise believe the team safe.
 bool SaveTeamOrSaySo(const Team& team, Prompter& prompter) {
-    const FileResult result = SaveTeamFile(team);
+    const ReplaceVerdict verdict = CheckReplaceable(team.path, FileKind::kTeam);
+    const FileResult result = verdict.allowed
+                                  ? SaveTeamFile(team)
+                                  : FileResult::Fail(FileStatus::kCannotOpen, verdict.reason);
     if (!result) {
         prompter.ShowMessage("The team file could not be written.\n" + result.reason,
                              kApplicationName, MessageIcon::kWarning);

@@ -24,13 +24,23 @@ std::string Why(int err) {
     return std::strerror(err);
 }
 
+// Why a path that is not a regular file cannot be read, as the system words it.
+std::string NotAFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        return Why(ENOENT);
+    }
+    return fs::is_directory(status) ? Why(EISDIR) : "not a readable file";
+}
+
 }  // namespace
 
 FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        return FileResult::Fail(FileStatus::kCannotOpen, path + ": not a readable file");
+        return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + NotAFile(path));
     }
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) {

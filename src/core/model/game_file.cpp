@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/model/file_io.h"
+#include "core/model/file_kind.h"
 #include "core/model/team_file.h"
 #include "core/model/versioned_block.h"
 
@@ -104,7 +105,11 @@ FileResult Load(Game& game, const std::string& path) {
     if (FileResult r = ReadWholeFile(path, bytes); !r) {
         return r;
     }
-    return DecodeGame(bytes, game);
+    FileResult decoded = DecodeGame(bytes, game);
+    if (!decoded) {
+        NameWrongKind(path, bytes, FileKind::kGame, decoded);
+    }
+    return decoded;
 }
 
 FileResult ReadGameHeader(const std::string& path, GameHeader& header) {

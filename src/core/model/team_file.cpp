@@ -1,6 +1,7 @@
 #include "core/model/team_file.h"
 
 #include "core/model/file_io.h"
+#include "core/model/file_kind.h"
 #include "core/model/versioned_block.h"
 
 namespace tally {
@@ -69,7 +70,16 @@ std::vector<std::uint8_t> EncodeTeamFile(const Team& team) {
 
 FileResult DecodeTeamFile(std::span<const std::uint8_t> bytes, Team& team) {
     ByteReader in(bytes);
-    return DecodeTeamImage(in, team);
+    if (FileResult r = DecodeTeamImage(in, team); !r) {
+        return r;
+    }
+    // A team file is one team image: bytes after it are another file's, such
+    // as the rest of a game whose header and first team read as a team.
+    if (in.remaining() != 0) {
+        return FileResult::Fail(FileStatus::kDamaged,
+                                std::to_string(in.remaining()) + " bytes follow the roster");
+    }
+    return FileResult::Ok();
 }
 
 FileResult LoadTeamFile(Team& team, const std::string& path) {
@@ -78,7 +88,11 @@ FileResult LoadTeamFile(Team& team, const std::string& path) {
     if (FileResult r = ReadWholeFile(path, bytes); !r) {
         return r;
     }
-    return DecodeTeamFile(bytes, team);
+    FileResult decoded = DecodeTeamFile(bytes, team);
+    if (!decoded) {
+        NameWrongKind(path, bytes, FileKind::kTeam, decoded);
+    }
+    return decoded;
 }
 
 FileResult SaveTeamFile(const Team& team) {

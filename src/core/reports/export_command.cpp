@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/model/file_io.h"
+#include "core/model/file_kind.h"
 #include "core/reports/data_export.h"
 #include "core/model/utf8_text.h"
 
@@ -174,6 +175,12 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
     outcome.html =
         outcome.format == ExportFormat::kHtml || outcome.format == ExportFormat::kWebPage;
 
+    // A game or team file named by mistake is refused before any question.
+    if (ReplaceVerdict verdict = CheckReplaceable(outcome.path, FileKind::kOther);
+        !verdict.allowed) {
+        outcome.result = FileResult::Fail(FileStatus::kCannotOpen, std::move(verdict.reason));
+        return outcome;
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(outcome.path, ec);
     Choice choice = Choice::kOverwrite;

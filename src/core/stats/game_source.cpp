@@ -1,6 +1,7 @@
 #include "core/stats/game_source.h"
 
 #include "core/model/file_io.h"
+#include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/model/game_file_view.h"
 
@@ -27,6 +28,9 @@ class AnalysedGameReader {
         GameFileView view;
         if (result) {
             result = ScanGameFile(buffer_.bytes(), view);
+            if (!result) {
+                NameWrongKind(path, buffer_.bytes(), FileKind::kGame, result);
+            }
         }
         if (!result) {
             return std::nullopt;
