@@ -8,8 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/generate/season_generator.h"
 #include "core/model/game_file.h"
+#include "tools/generate/season_generator.h"
 
 namespace tally::bench {
 

@@ -6,8 +6,8 @@
 
 #include "bench_data.h"
 #include "core/engine/play_line.h"
-#include "core/generate/bench_work.h"
 #include "core/model/game_file.h"
+#include "tools/generate/bench_work.h"
 
 namespace tally::bench {
 namespace {

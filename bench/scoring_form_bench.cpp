@@ -14,8 +14,8 @@
 #include "app/shell/main_window.h"
 #include "bench_data.h"
 #include "core/engine/game_flow.h"
-#include "core/generate/bench_work.h"
 #include "core/model/game_file.h"
+#include "tools/generate/bench_work.h"
 
 namespace tally::bench {
 namespace {

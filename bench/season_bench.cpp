@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_data.h"
-#include "core/generate/bench_work.h"
 #include "core/reports/individual_stats_writer.h"
 #include "core/stats/period.h"
+#include "tools/generate/bench_work.h"
 
 namespace tally::bench {
 namespace {

@@ -2,13 +2,11 @@
 # layer its folder does not build on. Run by the core_include_check target with
 #   CORE_DIR        src/core
 #   LAYERS          "folder:below1,below2|..." as src/core/CMakeLists.txt lists them
-#   SHARED_HEADERS  "core/a/x.h|..." the core headers any folder may include
 cmake_minimum_required(VERSION 3.20)
 
 # Each folder's own layers below it, what those build on included.
 set(folders "")
 string(REPLACE "|" ";" LAYERS "${LAYERS}")
-string(REPLACE "|" ";" SHARED_HEADERS "${SHARED_HEADERS}")
 foreach(entry IN LISTS LAYERS)
   if(entry STREQUAL "")
     continue()
@@ -49,8 +47,7 @@ foreach(f IN LISTS files)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
     string(REGEX REPLACE "^core/([^/]+)/.*$" "\\1" layer "${header}")
-    if(NOT layer STREQUAL folder AND NOT layer IN_LIST closure_${folder}
-       AND NOT header IN_LIST SHARED_HEADERS)
+    if(NOT layer STREQUAL folder AND NOT layer IN_LIST closure_${folder})
       list(APPEND offenders "${f}: ${folder} does not build on ${layer} (${header})")
     endif()
   endforeach()

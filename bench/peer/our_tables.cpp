@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/generate/median_timer.h"
 #include "core/stats/stat.h"
+#include "tools/generate/median_timer.h"
 
 namespace {
 

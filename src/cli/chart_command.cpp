@@ -1,4 +1,4 @@
-// tallyfold-cli chart GAME.gam --quarter N -o FILE.svg [--indoor]: the field
+// tallyfold-cli chart GAME.gam --quarter N -o FILE.svg [--settings FILE] [--indoor]: the field
 // chart of one quarter of a saved game as an SVG picture.
 #include <memory>
 #include <ostream>
@@ -7,8 +7,8 @@
 #include "command.h"
 #include "core/chart/chart_svg.h"
 #include "core/model/file_io.h"
-#include "core/settings/league_options.h"
 #include "game_input.h"
+#include "league_arguments.h"
 #include "replace_check.h"
 
 namespace tally::cli {
@@ -20,7 +20,7 @@ struct ChartOptions {
     std::string path;
     int quarter = 1;
     std::string out;
-    bool indoor = false;
+    LeagueArguments league;
 };
 
 int RunChart(CommandContext& ctx, const ChartOptions& o) {
@@ -28,14 +28,16 @@ int RunChart(CommandContext& ctx, const ChartOptions& o) {
     if (!game) {
         return kExitRefused;
     }
-    LeagueOptions league;
-    league.indoorField = o.indoor;
+    const std::optional<LeagueOptions> league = LeagueOptionsOrSaySo(ctx, o.league);
+    if (!league) {
+        return kExitRefused;
+    }
     GameState state;
     state.quarter = o.quarter - 1;
     if (!game->plays.empty()) {
         state.homeHasBall = game->plays.back().HomeHasBall();
     }
-    const std::string svg = WriteChartSvg(DrawFieldChart(*game, state, league));
+    const std::string svg = WriteChartSvg(DrawFieldChart(*game, state, *league));
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
     if (!MayReplace(ctx, "chart", o.out, FileKind::kOther)) {
         return kExitRefused;
@@ -55,7 +57,7 @@ Runner DefineChart(CLI::App& app) {
         ->required()
         ->check(CLI::Range(1, kHighestQuarter));
     app.add_option("-o", o->out, "the SVG file written")->required()->type_name("FILE.svg");
-    app.add_flag("--indoor", o->indoor, "chart on the 50-yard indoor field");
+    AddLeagueArguments(app, o->league, "chart on the 50-yard indoor field");
     return [o](CommandContext& ctx) { return RunChart(ctx, *o); };
 }
 

@@ -1,5 +1,5 @@
-// tallyfold-cli export-xml GAME.gam -o GAME.xml: the game as the XML game file
-// statistics offices exchange.
+// tallyfold-cli export-xml GAME.gam -o GAME.xml [--settings FILE] [--indoor]: the game as the XML
+// game file statistics offices exchange.
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -10,6 +10,7 @@
 #include "core/model/file_io.h"
 #include "core/reports/game_xml.h"
 #include "game_input.h"
+#include "league_arguments.h"
 
 namespace tally::cli {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct ExportXmlOptions {
     std::string game;
     std::string out;
-    bool indoor = false;
+    LeagueArguments league;
 };
 
 int RunExportXml(CommandContext& ctx, const ExportXmlOptions& o) {
@@ -25,9 +26,11 @@ int RunExportXml(CommandContext& ctx, const ExportXmlOptions& o) {
     if (!game) {
         return kExitRefused;
     }
-    LeagueOptions league;
-    league.indoorField = o.indoor;
-    const std::string xml = GameXml(*game, league);
+    const std::optional<LeagueOptions> league = LeagueOptionsOrSaySo(ctx, o.league);
+    if (!league) {
+        return kExitRefused;
+    }
+    const std::string xml = GameXml(*game, *league);
     if (o.out == "-") {
         ctx.out << xml;
         return kExitOk;
@@ -46,7 +49,7 @@ Runner DefineExportXml(CLI::App& app) {
     app.add_option("GAME.gam", o->game, "the game file")->required();
     app.add_option("-o,--output", o->out, "the XML file to write, or - for standard output")
         ->required();
-    app.add_flag("--indoor", o->indoor, "count the game on an indoor field");
+    AddLeagueArguments(app, o->league, "count the game on an indoor field");
     return [o](CommandContext& ctx) { return RunExportXml(ctx, *o); };
 }
 

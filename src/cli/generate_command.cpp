@@ -8,7 +8,7 @@
 #include <string>
 
 #include "command.h"
-#include "core/generate/season_generator.h"
+#include "tools/generate/season_generator.h"
 
 namespace tally::cli {
 namespace {

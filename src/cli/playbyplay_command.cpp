@@ -1,4 +1,4 @@
-// tallyfold-cli playbyplay GAME.gam [--title] [--indoor]: the play-by-play line
+// tallyfold-cli playbyplay GAME.gam [--title] [--settings FILE] [--indoor]: the play-by-play line
 // of every play of a saved game, in play order.
 #include <memory>
 #include <ostream>
@@ -6,8 +6,8 @@
 
 #include "command.h"
 #include "core/reports/play_by_play_writer.h"
-#include "core/settings/league_options.h"
 #include "game_input.h"
+#include "league_arguments.h"
 
 namespace tally::cli {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct PlayByPlayOptions {
     std::string path;
     bool title = false;
-    bool indoor = false;
+    LeagueArguments league;
 };
 
 int RunPlayByPlay(CommandContext& ctx, const PlayByPlayOptions& o) {
@@ -23,12 +23,14 @@ int RunPlayByPlay(CommandContext& ctx, const PlayByPlayOptions& o) {
     if (!game) {
         return kExitRefused;
     }
-    LeagueOptions league;
-    league.indoorField = o.indoor;
+    const std::optional<LeagueOptions> league = LeagueOptionsOrSaySo(ctx, o.league);
+    if (!league) {
+        return kExitRefused;
+    }
     if (o.title) {
         ctx.out << PlayByPlayTitle(game->header) << '\n';
     }
-    for (const std::string& line : PlayByPlayLines(*game, league)) {
+    for (const std::string& line : PlayByPlayLines(*game, *league)) {
         ctx.out << line << '\n';
     }
     return kExitOk;
@@ -38,7 +40,7 @@ Runner DefinePlayByPlay(CLI::App& app) {
     auto o = std::make_shared<PlayByPlayOptions>();
     app.add_option("GAME.gam", o->path, "the game file")->required();
     app.add_flag("--title", o->title, "start with the play-by-play title line");
-    app.add_flag("--indoor", o->indoor, "compose the lines for an indoor field");
+    AddLeagueArguments(app, o->league, "compose the lines for an indoor field");
     return [o](CommandContext& ctx) { return RunPlayByPlay(ctx, *o); };
 }
 

@@ -1,4 +1,4 @@
-// tallyfold-cli plays GAME.gam... [--csv] [--indoor]: every recorded play of
+// tallyfold-cli plays GAME.gam... [--csv] [--settings FILE] [--indoor]: every recorded play of
 // the games as one row of decoded fields, as aligned text or as comma-separated
 // values with a header row, for a spreadsheet, R or pandas.
 #include <memory>
@@ -10,8 +10,8 @@
 #include "core/reports/csv_writer.h"
 #include "core/reports/plays_table.h"
 #include "core/reports/report_table.h"
-#include "core/settings/league_options.h"
 #include "core/stats/game_source.h"
+#include "league_arguments.h"
 
 namespace tally::cli {
 namespace {
@@ -19,12 +19,14 @@ namespace {
 struct PlaysOptions {
     std::vector<std::string> games;
     bool csv = false;
-    bool indoor = false;
+    LeagueArguments league;
 };
 
 int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
-    LeagueOptions league;
-    league.indoorField = o.indoor;
+    const std::optional<LeagueOptions> league = LeagueOptionsOrSaySo(ctx, o.league);
+    if (!league) {
+        return kExitRefused;
+    }
     ReportTable table{"plays", PlayColumns(), {}};
     std::string csv;
     if (o.csv) {
@@ -32,7 +34,7 @@ int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
     }
     // A CSV row is written once made, so that a long season is never held whole.
     const GameReadReport report = ForEachGameFile(o.games, [&](const Game& game) {
-        for (const std::vector<ReportValue>& row : PlayRows(game, league)) {
+        for (const std::vector<ReportValue>& row : PlayRows(game, *league)) {
             if (o.csv) {
                 AppendCsvRecord(csv, row);
             } else {
@@ -58,7 +60,7 @@ Runner DefinePlays(CLI::App& app) {
     auto o = std::make_shared<PlaysOptions>();
     app.add_option("GAME.gam", o->games, "the game files, in order")->required();
     app.add_flag("--csv", o->csv, "comma-separated values with a header row");
-    app.add_flag("--indoor", o->indoor, "measure spots on an indoor field");
+    AddLeagueArguments(app, o->league, "measure spots on an indoor field");
     return [o](CommandContext& ctx) { return RunPlays(ctx, *o); };
 }
 

@@ -101,7 +101,7 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     if (kind == ReportKind::kLive) {
         app.add_option("--export", g.options.exportPath, "write the page, replacing the file")
             ->type_name("FILE");
-        app.add_flag("--indoor", o.indoor, "count the game on an indoor field");
+        AddLeagueArguments(app, o.league, "count the game on an indoor field");
         return;
     }
     if (kind == ReportKind::kIndividual || kind == ReportKind::kTeam) {
@@ -138,7 +138,7 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     app.add_flag("--text", g.text, "export as text (the default)")->needs(path);
     app.add_flag("--append", g.append, "append to an export file that exists")->needs(path);
     app.add_flag("--overwrite", g.overwrite, "replace an export file that exists")->needs(path);
-    app.add_flag("--indoor", o.indoor, "count the game on an indoor field");
+    AddLeagueArguments(app, o.league, "count the game on an indoor field");
 }
 
 ReportOptions Checked(Given& g) {

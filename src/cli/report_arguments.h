@@ -13,6 +13,7 @@
 
 #include "core/reports/export_command.h"
 #include "core/stats/period.h"
+#include "league_arguments.h"
 
 namespace tally::cli {
 
@@ -51,7 +52,7 @@ struct ReportOptions {
     std::optional<std::string> exportPath;
     ExportFilter filter = ExportFilter::kText;
     ExistingFile existing = ExistingFile::kRefuse;
-    bool indoor = false;
+    LeagueArguments league;
 };
 
 // Declares the report kinds and their options on `app`. The function returned

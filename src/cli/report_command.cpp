@@ -381,8 +381,11 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
 }
 
 int RunReport(CommandContext& ctx, const ReportOptions& options) {
-    LeagueOptions league;
-    league.indoorField = options.indoor;
+    const std::optional<LeagueOptions> found = LeagueOptionsOrSaySo(ctx, options.league);
+    if (!found) {
+        return kExitRefused;
+    }
+    const LeagueOptions& league = *found;
     switch (options.kind) {
         case ReportKind::kIndividual:
         case ReportKind::kTeam:

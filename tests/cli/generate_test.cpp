@@ -1,4 +1,4 @@
-// generate and bench, run as a user would run them.
+// generate, run as a user would run it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,67 +106,6 @@ TEST(Generate, RefusesBadArguments) {
         EXPECT_NE(run.err.find("usage: tallyfold-cli generate"), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("a")));
-}
-
-// The checksums of the output, which two runs must print alike.
-std::vector<std::string> ChecksumLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1) {
-        const std::string line = out.substr(begin, end - begin);
-        if (const std::size_t at = line.find("checksum"); at != std::string::npos) {
-            lines.push_back(line.substr(at));  // not the times before it
-        }
-    }
-    return lines;
-}
-
-TEST(Bench, PrintsEveryFigureAndTheSameChecksumsEachRun) {
-    const CliRun first = RunCli({"bench", "--games", "10", "--runs", "1"});
-    ASSERT_EQ(first.status, 0) << first.err;
-    for (const char* figure :
-         {"multi-game statistics over 10 game files", "read the same bytes", "Stat::Compute",
-          "ComputeTeamVersusOpponents", "for 10 games", "per-play refresh of a 250-play game",
-          "refresh after one play", "load and save the game", "peak memory"}) {
-        EXPECT_NE(first.out.find(figure), std::string::npos) << figure << " in\n" << first.out;
-    }
-    EXPECT_EQ(first.out.find("disagrees"), std::string::npos) << first.out;
-    const CliRun second = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "1"});
-    ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(ChecksumLines(first.out).size(), 3u);
-    EXPECT_EQ(ChecksumLines(first.out), ChecksumLines(second.out));
-    const CliRun other = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "2"});
-    EXPECT_NE(ChecksumLines(first.out), ChecksumLines(other.out));
-}
-
-// The bench's signature, as a chess engine pins its node count: the generated
-// season's plays, the statistics over it and the scoring form's refresh. Any
-// change to the generator, the rules or the statistics moves one of them.
-TEST(Bench, SignatureMatchesTheReferenceValues) {
-    const CliRun run = RunCli({"bench", "--games", "10", "--runs", "1", "--seed", "1"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> reference = {
-        "checksum 788eec73b09cb0a7",  // the plays of the generated season
-        "checksum 0db6d75dbf761dde",  // multi-game statistics
-        "checksum 34f1c5e009db34bf",  // the refresh after one play
-    };
-    EXPECT_EQ(ChecksumLines(run.out), reference)
-        << "The generated seasons or their statistics have changed. If the change is meant "
-           "(a rule, the generator or a statistic changed on purpose), say in the commit "
-           "message what moved and why, and copy the new values above:\n"
-        << run.out;
-}
-
-TEST(Bench, RefusesBadArguments) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"bench", "--games"},
-                                               {"bench", "--games", "5"},
-                                               {"bench", "--runs", "0"},
-                                               {"bench", "--fast", "1"}}) {
-        const CliRun run = RunCli(args);
-        EXPECT_EQ(run.status, 2) << args[1];
-        EXPECT_NE(run.err.find("usage: tallyfold-cli bench"), std::string::npos) << run.err;
-    }
 }
 
 }  // namespace

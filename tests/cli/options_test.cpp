@@ -30,12 +30,11 @@ TEST(CommandOptions, EveryCommandHelpNamesItsOptions) {
         std::vector<std::string> args;
         std::vector<std::string> names;
     } cases[] = {
-        {{"playbyplay", "--help"}, {"GAME.gam", "--title", "--indoor"}},
+        {{"playbyplay", "--help"}, {"GAME.gam", "--title", "--settings", "--indoor"}},
         {{"score", "-h"}, {"LOG", "-o", "--explain"}},
         {{"set-starters", "--help"},
          {"TEAM.tem", "--quarterback", "--kicker", "--field-goal-kicker", "--punter"}},
         {{"generate", "--help"}, {"--games", "--teams", "--seed", "--out", "--logs"}},
-        {{"bench", "--help"}, {"--games", "--seed", "--runs"}},
         {{"report", "--help"}, {"--list-teams", "summary", "individual", "team"}},
         {{"report", "individual", "--help"}, {"--team", "--category", "--sort", "--export"}},
         {{"dump", "--help"}, {"FILE"}},
@@ -44,7 +43,6 @@ TEST(CommandOptions, EveryCommandHelpNamesItsOptions) {
         {{"help", "report", "individual"}, {"Usage: tallyfold-cli report individual", "--team"}},
         // The defaults a user leaves out are shown.
         {{"generate", "--help"}, {"=16", "=8", "--seed S=1"}},
-        {{"bench", "--help"}, {"--runs R:INT in [1 - 1000]="}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -80,7 +78,6 @@ TEST(CommandOptions, UsageErrorsAreOneLineNamingTheCommandAndTheReason) {
         {{"dump", "notes.txt"}, "usage: tallyfold-cli dump FILE", "neither a game file"},
         {{"score", "game.log"}, "usage: tallyfold-cli score LOG", "--explain"},
         {{"generate", "--teams", "two", "--out", "x"}, "usage: tallyfold-cli generate", "two"},
-        {{"bench", "--runs", "1001"}, "usage: tallyfold-cli bench", "1001"},
         {{"report", "team", "--category", "passer", "x.gam"},
          "usage: tallyfold-cli report team ",
          "--category"},

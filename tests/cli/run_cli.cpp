@@ -40,8 +40,12 @@ std::string GoldenPath(const std::string& name) {
 }
 
 CliRun RunCli(const std::vector<std::string>& args) {
+    return RunProgram(TALLYFOLD_CLI_PATH, args);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir capture;
-    std::string command = Quote(TALLYFOLD_CLI_PATH);
+    std::string command = Quote(program);
     for (const std::string& a : args) {
         command += ' ' + Quote(a);
     }

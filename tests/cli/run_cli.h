@@ -14,6 +14,8 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::vector<std::string>& args);
+// The same for another of the project's programs.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
 // The same with standard output and error on one terminal (a pseudo-terminal),
 // both in `out`, with the terminal's line ends turned back into "\n".
 CliRun RunCliOnTerminal(const std::vector<std::string>& args);

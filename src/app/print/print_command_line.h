@@ -7,7 +7,7 @@
 #include <QTextStream>
 #include <optional>
 
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally::app {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/widgets/kit_dialog.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 class QComboBox;
 class QRadioButton;

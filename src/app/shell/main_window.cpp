@@ -16,35 +16,27 @@
 
 namespace tally::app {
 
-namespace {
-
-bool ValidOrientation(int orientation) {
-    return orientation >= wallpaper_orientation::kFit &&
-           orientation <= wallpaper_orientation::kCentre;
-}
-
-}  // namespace
-
 MainWindow::MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output,
                        Prompter* prompter)
+    : MainWindow(paths, ReadStoredSettings(paths), std::move(output), prompter) {}
+
+MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
+                       std::unique_ptr<AudioOutput> output, Prompter* prompter)
     : session_(paths, *this, std::move(output), prompter) {
     setWindowTitle(kMainWindowCaption);
     Settings& settings = session_.settings();
     CuePlayer& sound = session_.sound();
 
-    // The settings start at their defaults; the sound switch becomes whether the
-    // sound file could be opened, and the settings file then has its say.
-    settings = Settings{};
+    // Without a settings file the sound switch becomes whether the sound file
+    // could be opened; the settings file has its say over that.
     sound.Open(QDir(paths.programDir).filePath("football.wav").toStdString());
-    settings.soundOn = sound.on();
-    if (!paths.settingsFile.isEmpty()) {
-        ReadSettingsFile(paths.settingsFile.toStdString(), settings);
+    if (stored) {
+        settings = *stored;
+    } else {
+        settings = Settings{};
+        settings.soundOn = sound.on();
     }
     sound.SetOn(settings.soundOn);
-    if (!ValidOrientation(settings.wallpaperOrientation)) {
-        // A damaged file's orientation would check no item and paint nothing.
-        settings.wallpaperOrientation = wallpaper_orientation::kFit;
-    }
 
     // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
     const QScreen* display = QGuiApplication::primaryScreen();

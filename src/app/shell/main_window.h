@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "app/shell/app_session.h"
 #include "app/shell/command.h"
@@ -18,10 +19,14 @@ class WallpaperView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // Starts up: defaults, the sound file, the settings file, the window's place,
-    // the start-up cue, the menu, the wallpaper. `output` plays the sound; the
+    // Starts up: the settings `stored` in the settings file (the defaults, sound
+    // on when the sound file opens, without one), the window's place, the
+    // start-up cue, the menu, the wallpaper. `output` plays the sound; the
     // default is the machine's audio device. `prompter`, when given, answers
     // the message boxes (a test's script).
+    MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
+               std::unique_ptr<AudioOutput> output = nullptr, Prompter* prompter = nullptr);
+    // The same, reading the settings file of `paths`.
     explicit MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output = nullptr,
                         Prompter* prompter = nullptr);
     ~MainWindow() override;

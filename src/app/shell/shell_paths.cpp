@@ -24,4 +24,13 @@ ShellPaths DefaultShellPaths() {
     return paths;
 }
 
+std::optional<Settings> ReadStoredSettings(const ShellPaths& paths) {
+    Settings settings;
+    if (paths.settingsFile.isEmpty() ||
+        !ReadSettingsFile(paths.settingsFile.toStdString(), settings)) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
 }  // namespace tally::app

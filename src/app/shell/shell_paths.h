@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "core/settings/settings.h"
 
 namespace tally::app {
 
@@ -13,5 +16,9 @@ struct ShellPaths {
 // The executable's folder; the settings file beside it when that folder is
 // writable, else in the user's configuration folder.
 ShellPaths DefaultShellPaths();
+
+// What the settings file of `paths` holds, its damaged values repaired; nothing
+// when the run keeps no settings file or it cannot be read.
+std::optional<Settings> ReadStoredSettings(const ShellPaths& paths);
 
 }  // namespace tally::app

@@ -13,7 +13,7 @@
 #include "core/chart/field_geometry.h"
 #include "core/engine/game_state.h"
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

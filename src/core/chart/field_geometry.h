@@ -2,8 +2,8 @@
 // picture pixels, and the picture x of a ball spot.
 #pragma once
 
+#include "core/model/league_options.h"
 #include "core/model/yard_line.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/engine/game_state.h"
+#include "core/model/league_options.h"
 #include "core/model/play_facts.h"
 #include "core/model/side.h"
 #include "core/model/yard_line.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/league_options.h"
 #include "core/model/play.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

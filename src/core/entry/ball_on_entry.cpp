@@ -5,7 +5,7 @@
 #include "core/entry/number_text.h"
 #include "core/entry/yard_line_text.h"
 #include "core/model/format.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 namespace {

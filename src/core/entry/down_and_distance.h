@@ -4,8 +4,8 @@
 
 #include "core/engine/game_state.h"
 #include "core/engine/prompter.h"
+#include "core/model/league_options.h"
 #include "core/model/play.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -12,7 +12,7 @@
 #include "core/entry/fumble_block.h"
 #include "core/entry/player_picker.h"
 #include "core/entry/yard_line_text.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

@@ -14,9 +14,9 @@
 #include "core/entry/fumble_block.h"
 #include "core/entry/player_picker.h"
 #include "core/entry/yard_line_text.h"
+#include "core/model/league_options.h"
 #include "core/model/play.h"
 #include "core/model/side.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -10,9 +10,9 @@
 #include "core/engine/game_state.h"
 #include "core/entry/player_picker.h"
 #include "core/entry/yard_line_text.h"
+#include "core/model/league_options.h"
 #include "core/model/play.h"
 #include "core/model/roster.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

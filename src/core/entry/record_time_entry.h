@@ -4,8 +4,8 @@
 
 #include "core/engine/sound_player.h"
 #include "core/entry/clock_recorder.h"
+#include "core/model/league_options.h"
 #include "core/model/play.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -17,7 +17,7 @@
 
 #include "core/log/log_replay.h"
 #include "core/model/file_result.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

@@ -7,7 +7,7 @@
 
 #include "core/log/log_line.h"
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

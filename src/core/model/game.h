@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/model/game_header.h"
+#include "core/model/league_options.h"
 #include "core/model/play.h"
 #include "core/model/side.h"
 #include "core/model/team.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/model/league_options.h"
 #include "core/model/play_facts.h"
 #include "core/model/side.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

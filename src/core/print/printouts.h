@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 #include "core/model/team.h"
 #include "core/print/printed_page.h"
 #include "core/print/text_measure.h"
 #include "core/reports/stat_category_layout.h"
 #include "core/reports/summary_lines.h"
-#include "core/settings/league_options.h"
 #include "core/stats/game_label.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"

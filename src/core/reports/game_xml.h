@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 #include "core/reports/report_table.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

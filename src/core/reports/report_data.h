@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 #include "core/reports/report_table.h"
-#include "core/settings/league_options.h"
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
 #include "core/stats/season_stats.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/scoring_summary.h"
 
 namespace tally {

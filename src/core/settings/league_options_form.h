@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

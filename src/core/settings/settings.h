@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 

@@ -195,6 +195,11 @@ void ParseSettings(std::string_view text, Settings& s) {
     // A hand-edited file gets no option the League Options dialog would refuse.
     HoldLeagueOptions(s.league, s.league.halfLength());
     ReadNumber(lines[8], "Wallpaper Orient: %d", s.wallpaperOrientation);
+    // An orientation no menu item offers would check none and paint nothing.
+    if (s.wallpaperOrientation < wallpaper_orientation::kFit ||
+        s.wallpaperOrientation > wallpaper_orientation::kCentre) {
+        s.wallpaperOrientation = wallpaper_orientation::kFit;
+    }
     LineMatcher wallpaper(lines[9]);
     if (wallpaper.Match("Wallpaper BMP   : %s")) {
         s.wallpaperPath = wallpaper.word();

@@ -16,7 +16,9 @@ inline constexpr const char* kSettingsFileName = "football.ini";
 std::string FormatSettings(const Settings& settings);
 
 // Applies what `text` holds over `settings`. A line that does not match keeps
-// its setting, except sound and indoor field, which become off.
+// its setting, except sound and indoor field, which become off; a value out of
+// its range (a league option the dialog would refuse, an orientation no menu
+// item offers, a touch-back line not offered) is repaired.
 void ParseSettings(std::string_view text, Settings& settings);
 
 // False (and `settings` untouched) when the file cannot be read.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/league_options.h"
 #include "core/model/play_facts.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 #include "core/model/side.h"
-#include "core/settings/league_options.h"
 
 namespace tally {
 

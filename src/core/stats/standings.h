@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/game_label.h"
 #include "core/stats/game_source.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/model/fixed_text.h"
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/game_source.h"
 #include "core/stats/stat_rows.h"
 #include "core/stats/stat_table.h"

@@ -7,8 +7,8 @@
 
 #include "core/model/fixed_text.h"
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 #include "core/model/play_facts.h"
-#include "core/settings/league_options.h"
 #include "core/stats/period.h"
 
 namespace tally {

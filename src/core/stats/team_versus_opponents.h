@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/game_source.h"
 #include "core/stats/period.h"
 #include "core/stats/stat.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_versus_opponents.h"
 #include "temp_dir.h"

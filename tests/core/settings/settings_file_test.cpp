@@ -180,7 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Settings& s) {
                         EXPECT_EQ(s.wallpaperPath, "C:\\My");
                         EXPECT_EQ(s.window, (WindowRect{0, 0, 640, 480}));
-                    }}),
+                    }},
+        // An orientation no menu item offers would check none and paint nothing.
+        DamagedCase{"WallpaperOrientationOutOfRangeFits", "\n\n\n\n\n\n\n\nWallpaper Orient: 7\n",
+                    [](const Settings& s) { EXPECT_EQ(s.wallpaperOrientation, 0); }},
+        DamagedCase{"WallpaperOrientationBelowRangeFits", "\n\n\n\n\n\n\n\nWallpaper Orient: -1\n",
+                    [](const Settings& s) { EXPECT_EQ(s.wallpaperOrientation, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The touch-back line follows the first ten: a file written before it existed

@@ -1,7 +1,7 @@
 // The season generator: every generated game is accepted by the replay and
 // agrees with what its log meant, has a realistic length and clock, the season
 // holds every kind of play, and a seed always gives the same bytes.
-#include "core/generate/season_generator.h"
+#include "tools/generate/season_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <set>
 #include <tuple>
 
-#include "core/generate/prng.h"
 #include "core/model/codes.h"
 #include "core/model/game_file.h"
 #include "temp_dir.h"
+#include "tools/generate/prng.h"
 
 namespace tally {
 namespace {

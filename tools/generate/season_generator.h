@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/generate/game_simulator.h"
 #include "core/model/game.h"
+#include "tools/generate/game_simulator.h"
 
 namespace tally {
 

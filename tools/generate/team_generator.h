@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/generate/prng.h"
 #include "core/model/team_import.h"
+#include "tools/generate/prng.h"
 
 namespace tally {
 

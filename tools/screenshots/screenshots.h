@@ -1,6 +1,6 @@
 // Pictures of the main window, the shell's dialogs, the game setup with its
 // calendar and choosers, and the field chart, for the documentation and for
-// checking the look by eye (the hidden --screenshot option).
+// checking the look by eye (the tallyfold-screenshots program).
 #pragma once
 
 #include <QString>

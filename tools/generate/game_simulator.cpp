@@ -1,4 +1,4 @@
-#include "core/generate/game_simulator.h"
+#include "tools/generate/game_simulator.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/generate/team_generator.h"
+#include "tools/generate/team_generator.h"
 
 #include <array>
 #include <set>

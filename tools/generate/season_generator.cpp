@@ -1,4 +1,4 @@
-#include "core/generate/season_generator.h"
+#include "tools/generate/season_generator.h"
 
 #include <array>
 #include <cstdio>
@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string_view>
 
-#include "core/generate/prng.h"
-#include "core/generate/team_generator.h"
 #include "core/log/log_error.h"
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
+#include "tools/generate/prng.h"
+#include "tools/generate/team_generator.h"
 
 namespace tally {
 

@@ -1,4 +1,4 @@
-#include "app/shell/screenshots.h"
+#include "tools/screenshots/screenshots.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-// tallyfold-cli bench [--games N] [--seed S] [--runs R]: generates a season in
+// tallyfold-bench [--games N] [--seed S] [--runs R]: generates a season in
 // a temporary folder and times the multi-game statistics and the scoring
 // form's refresh after a play, each beside the plain read of the same file
 // bytes in the same run, with peak memory and a checksum of the results.
@@ -16,17 +16,26 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
-#include "core/generate/bench_work.h"
-#include "core/generate/checksum.h"
-#include "core/generate/median_timer.h"
-#include "core/generate/season_generator.h"
+#include <iostream>
+
+#include "cli/command.h"
 #include "core/model/file_io.h"
 #include "core/model/format.h"
 #include "core/model/game_file.h"
+#include "tools/generate/bench_work.h"
+#include "tools/generate/checksum.h"
+#include "tools/generate/median_timer.h"
+#include "tools/generate/season_generator.h"
 
-namespace tally::cli {
+namespace tally::bench {
 namespace {
+
+using cli::CommandContext;
+using cli::kExitOk;
+using cli::kExitRefused;
+using cli::kExitUsage;
+using cli::Runner;
+using cli::UsageError;
 
 namespace fs = std::filesystem;
 
@@ -137,7 +146,7 @@ ChildFigures MeasureInChild(const std::vector<std::string>& args) {
     if (ec) {
         return figures;
     }
-    std::string command = Quoted(self.string()) + " bench --measure";
+    std::string command = Quoted(self.string()) + " --measure";
     for (const std::string& arg : args) {
         command += " " + Quoted(arg);
     }
@@ -312,7 +321,7 @@ int RunBench(CommandContext& ctx, const BenchOptions& o) {
         }
     }
     std::ostream& out = ctx.out;
-    out << "tallyfold-cli bench: " << games << " games of 16 teams, seed " << seed << "\n";
+    out << "tallyfold-bench: " << games << " games of 16 teams, seed " << seed << "\n";
     out << Format("generated in %.2f s: %.1f plays a game, %.1f MB of game files", generated,
                   static_cast<double>(plays) / games, bytes / 1e6)
         << ", plays checksum " << Hex(recorded.value()) << "\n\n";
@@ -323,20 +332,39 @@ int RunBench(CommandContext& ctx, const BenchOptions& o) {
 
 Runner DefineBench(CLI::App& app) {
     auto o = std::make_shared<BenchOptions>();
-    AddWholeNumber(app, "--games", o->games, "games in the season")->check(CLI::Range(10, 9999));
-    AddWholeNumber(app, "--seed", o->seed, "the seed of the season")->type_name("S");
-    AddWholeNumber(app, "--runs", o->runs, "timed runs of each figure")
+    cli::AddWholeNumber(app, "--games", o->games, "games in the season")
+        ->check(CLI::Range(10, 9999));
+    cli::AddWholeNumber(app, "--seed", o->seed, "the seed of the season")->type_name("S");
+    cli::AddWholeNumber(app, "--runs", o->runs, "timed runs of each figure")
         ->check(CLI::Range(1, 1000))
         ->type_name("R");
     app.add_option("--measure", o->measure)->expected(2, 4)->group("");  // the child run itself
     return [o](CommandContext& ctx) { return RunBench(ctx, *o); };
 }
 
-const CommandRegistration registration({
-    "bench",
-    "time the multi-game statistics and the per-play refresh on a generated season",
-    DefineBench,
-});
-
 }  // namespace
-}  // namespace tally::cli
+}  // namespace tally::bench
+
+int main(int argc, char** argv) {
+    using namespace tally::bench;
+    CLI::App app("Times the multi-game statistics and the per-play refresh on a generated season.",
+                 "tallyfold-bench");
+    const Runner run = DefineBench(app);
+    const auto usage = [](const std::string& reason) {
+        std::cerr << "usage: tallyfold-bench [--games N] [--seed S] [--runs R] (" << reason
+                  << ")\n";
+        return kExitUsage;
+    };
+    try {
+        app.parse(argc, argv);
+        CommandContext ctx{std::cout, std::cerr};
+        return run(ctx);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        return usage(e.what());
+    } catch (const UsageError& e) {
+        return usage(e.what());
+    }
+}

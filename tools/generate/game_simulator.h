@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/generate/prng.h"
+#include "core/model/league_options.h"
 #include "core/model/team.h"
-#include "core/settings/league_options.h"
+#include "tools/generate/prng.h"
 
 namespace tally {
 

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/generate/season_generator.h"
 #include "core/log/log_parser.h"
 #include "core/model/game_file.h"
 #include "temp_dir.h"
+#include "tools/generate/season_generator.h"
 
 namespace tally {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/model/game.h"
-#include "core/settings/league_options.h"
+#include "core/model/league_options.h"
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
 #include "core/stats/stat.h"

@@ -1,9 +1,9 @@
-#include "core/generate/bench_work.h"
+#include "tools/generate/bench_work.h"
 
 #include "core/engine/play_line.h"
-#include "core/generate/checksum.h"
 #include "core/model/file_io.h"
 #include "core/stats/period.h"
+#include "tools/generate/checksum.h"
 
 namespace tally {
 

@@ -10,12 +10,12 @@
 #include <tuple>
 #include <vector>
 
-#include "core/generate/bench_work.h"
-#include "core/generate/season_generator.h"
 #include "core/model/file_io.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_versus_opponents.h"
 #include "temp_dir.h"
+#include "tools/generate/bench_work.h"
+#include "tools/generate/season_generator.h"
 
 namespace tally {
 namespace {

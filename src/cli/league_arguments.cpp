@@ -1,0 +1,27 @@
+#include "league_arguments.h"
+
+#include <ostream>
+
+#include "core/settings/settings_file.h"
+
+namespace tally::cli {
+
+void AddLeagueArguments(CLI::App& app, LeagueArguments& arguments, const std::string& indoorHelp) {
+    app.add_option("--settings", arguments.settingsFile,
+                   "the league options of this settings file (football.ini)")
+        ->type_name("FILE");
+    app.add_flag("--indoor", arguments.indoor, indoorHelp);
+}
+
+std::optional<LeagueOptions> LeagueOptionsOrSaySo(CommandContext& ctx,
+                                                  const LeagueArguments& arguments) {
+    Settings settings;
+    if (!arguments.settingsFile.empty() && !ReadSettingsFile(arguments.settingsFile, settings)) {
+        ctx.err << "Can't read settings " << arguments.settingsFile << '\n';
+        return std::nullopt;
+    }
+    settings.league.indoorField = settings.league.indoorField || arguments.indoor;
+    return settings.league;
+}
+
+}  // namespace tally::cli
