@@ -12,7 +12,7 @@
 
 #include "app/reports/show_stats_window.h"
 #include "app/reports/stat_files_dialog.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "bench_data.h"
 
 namespace tally::bench {

@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "app/print/print_command_line.h"
-#include "app/shell/app_texts.h"
+#include "app/widgets/app_texts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
-#include "app/shell/shell_paths.h"
+#include "app/session/shell_paths.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <memory>
 
-#include "app/shell/app_texts.h"
+#include "app/widgets/app_texts.h"
 #include "app/shell/main_window.h"
 #include "tools/screenshots/screenshots.h"
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/print/print_job.h"
+#include "app/session/shared_printer.h"
 #include "core/engine/prompter.h"
 
 class QPrintPreviewDialog;
@@ -22,26 +23,6 @@ class QPrinter;
 class QWidget;
 
 namespace tally::app {
-
-// The shared printer and what the printing has learnt about it this session.
-class ReportPrinter {
-  public:
-    // `printer` is the main window's shared printer and outlives this.
-    explicit ReportPrinter(QPrinter& printer) : printer_(printer) {}
-
-    QPrinter& printer() { return printer_; }
-    // True when printing goes to PDF files rather than to a printer.
-    bool PrintsToPdf() const;
-    // The PDF file the next print writes, asking for a name the first time;
-    // empty when the scorer cancelled.
-    QString NextPdfPath(QWidget* parent);
-
-  private:
-    QPrinter& printer_;
-    QString base_;      // the name the scorer chose
-    QString lastPath_;  // what this printer last wrote
-    int printed_ = 0;
-};
 
 enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 

@@ -1,6 +1,6 @@
 #include "app/print/session_printing.h"
 
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 
 namespace tally::app {
 

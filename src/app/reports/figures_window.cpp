@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/list_rows.h"
 
 namespace tally::app {

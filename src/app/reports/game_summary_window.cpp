@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/print/session_printing.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
 #include "core/reports/report_data.h"

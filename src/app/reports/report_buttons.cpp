@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/kit_dialog.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/print/session_printing.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
 #include "core/reports/drive_summary_writer.h"

@@ -11,11 +11,11 @@
 
 #include "app/print/session_printing.h"
 #include "app/reports/stat_games.h"
-#include "app/setup/team_choosers.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/team_choosers.h"
 #include "core/model/vocabulary.h"
 #include "core/reports/individual_stats_lines.h"
 #include "core/reports/individual_stats_writer.h"

@@ -1,6 +1,6 @@
 #include "app/reports/stat_games.h"
 
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "core/reports/report_data.h"
 
 namespace tally::app {

@@ -5,7 +5,7 @@
 
 #include "app/print/session_printing.h"
 #include "app/reports/stat_games.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
 #include "core/reports/report_data.h"

@@ -14,7 +14,7 @@
 
 #include "app/scoring/chart_painter.h"
 #include "app/scoring/field_artwork.h"
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
 #include "core/chart/field_chart.h"

@@ -19,7 +19,7 @@
 #include "app/entry/dialog_entry_runner.h"
 #include "app/entry/play_edit_dialogs.h"
 #include "app/entry/situation_dialogs.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "core/engine/game_flow.h"
 #include "core/engine/scoring_view.h"
 #include "core/log/action_journal.h"

@@ -10,7 +10,7 @@
 
 #include "app/setup/calendar_dialog.h"
 #include "app/setup/team_edit.h"
-#include "app/shell/file_prompts.h"
+#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"

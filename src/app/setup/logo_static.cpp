@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/shell/app_texts.h"
-#include "app/shell/bitmap_file.h"
+#include "app/widgets/app_texts.h"
+#include "app/session/bitmap_file.h"
 
 namespace tally::app {
 

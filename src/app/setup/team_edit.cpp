@@ -11,7 +11,7 @@
 
 #include "app/setup/logo_static.h"
 #include "app/setup/roster_edit.h"
-#include "app/shell/file_prompts.h"
+#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"

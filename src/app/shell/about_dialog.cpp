@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/app_texts.h"
+#include "app/widgets/app_texts.h"
 
 namespace tally::app {
 

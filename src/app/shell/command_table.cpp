@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "core/settings/settings.h"
 
 namespace tally::app {

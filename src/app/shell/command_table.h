@@ -20,7 +20,7 @@
 #include <optional>
 #include <span>
 
-#include "app/shell/command.h"
+#include "app/session/command.h"
 
 namespace tally::app {
 

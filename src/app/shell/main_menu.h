@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QList>
 
-#include "app/shell/command.h"
+#include "app/session/command.h"
 
 class QAction;
 class QMainWindow;

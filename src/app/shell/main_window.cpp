@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "app/shell/app_texts.h"
+#include "app/widgets/app_texts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
 #include "core/settings/settings_file.h"

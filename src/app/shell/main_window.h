@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/app_session.h"
-#include "app/shell/command.h"
+#include "app/session/app_session.h"
+#include "app/session/command.h"
 #include "app/shell/main_menu.h"
-#include "app/shell/shell_paths.h"
+#include "app/session/shell_paths.h"
 
 namespace tally::app {
 

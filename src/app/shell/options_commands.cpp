@@ -1,9 +1,9 @@
 // The Options commands: the sound switch, the league options, the live game
 // page and the wallpaper.
 // The main window repaints the wallpaper and sets the check marks after each.
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/shell/command_table.h"
-#include "app/shell/file_prompts.h"
+#include "app/session/file_prompts.h"
 #include "app/shell/league_options_dialog.h"
 
 namespace tally::app {

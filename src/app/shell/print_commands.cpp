@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "app/print/session_printing.h"
-#include "app/setup/team_choosers.h"
-#include "app/shell/app_session.h"
+#include "app/widgets/team_choosers.h"
+#include "app/session/app_session.h"
 #include "app/shell/command_table.h"
-#include "app/shell/file_prompts.h"
+#include "app/session/file_prompts.h"
 #include "app/widgets/dialog_result.h"
 #include "core/model/game_file.h"
 #include "core/print/printouts.h"

@@ -1,8 +1,8 @@
 // Exit and the Help commands.
 #include "app/shell/about_dialog.h"
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 #include "app/shell/command_table.h"
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 
 namespace tally::app {
 namespace {

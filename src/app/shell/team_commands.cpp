@@ -1,10 +1,10 @@
 #include "app/shell/team_commands.h"
 
+#include "app/session/app_session.h"
+#include "app/session/file_prompts.h"
 #include "app/setup/team_edit.h"
-#include "app/shell/app_session.h"
-#include "app/shell/app_texts.h"
 #include "app/shell/command_table.h"
-#include "app/shell/file_prompts.h"
+#include "app/widgets/app_texts.h"
 #include "core/model/file_kind.h"
 #include "core/model/team.h"
 #include "core/model/team_file.h"

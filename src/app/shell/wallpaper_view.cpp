@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/shell/wallpaper.h"
+#include "app/session/wallpaper.h"
 
 namespace tally::app {
 

@@ -1,6 +1,6 @@
 #include "app/widgets/dialog_buttons.h"
 
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 #include "app/widgets/kit_dialog.h"
 
 namespace tally::app {

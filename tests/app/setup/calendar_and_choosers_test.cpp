@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/setup/calendar_dialog.h"
-#include "app/setup/team_choosers.h"
+#include "app/widgets/team_choosers.h"
 #include "app/widgets/dialog_result.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"

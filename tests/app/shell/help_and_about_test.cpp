@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "app/shell/about_dialog.h"
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 
 using namespace tally::app;
 

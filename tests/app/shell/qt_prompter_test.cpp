@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/shell/qt_prompter.h"
+#include "app/session/qt_prompter.h"
 #include "engine_fakes.h"
 #include "support/modal_answerer.h"
 

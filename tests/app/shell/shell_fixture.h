@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 
-#include "app/shell/shell_paths.h"
+#include "app/session/shell_paths.h"
 #include "core/sound/sound_cues.h"
 
 namespace tally::testing {

@@ -1,5 +1,5 @@
 // The wallpaper painted fitted, tiled and centred, and read with its fallback.
-#include "app/shell/wallpaper.h"
+#include "app/session/wallpaper.h"
 
 #include <QPainter>
 #include <QTest>

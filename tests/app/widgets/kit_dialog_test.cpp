@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/kit_dialog.h"
 #include "engine_fakes.h"

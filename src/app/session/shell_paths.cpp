@@ -1,4 +1,4 @@
-#include "app/shell/shell_paths.h"
+#include "app/session/shell_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/shell/live_page_file.h"
+#include "app/session/live_page_file.h"
 
 #include <cstdint>
 #include <span>

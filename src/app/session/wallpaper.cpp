@@ -1,9 +1,9 @@
-#include "app/shell/wallpaper.h"
+#include "app/session/wallpaper.h"
 
 #include <QPainter>
 
-#include "app/shell/app_texts.h"
-#include "app/shell/bitmap_file.h"
+#include "app/session/bitmap_file.h"
+#include "app/widgets/app_texts.h"
 #include "core/settings/settings.h"
 
 namespace tally::app {

@@ -1,4 +1,4 @@
-#include "app/setup/team_choosers.h"
+#include "app/widgets/team_choosers.h"
 
 #include <QLabel>
 #include <QRadioButton>

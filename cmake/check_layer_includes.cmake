@@ -1,7 +1,11 @@
-# Fails when a file of the core includes a Qt header, or a core header of a
-# layer its folder does not build on. Run by the core_include_check target with
-#   CORE_DIR        src/core
-#   LAYERS          "folder:below1,below2|..." as src/core/CMakeLists.txt lists them
+# Fails when a file of a layered part of the program (the core, the app)
+# includes a header of a layer its folder does not build on, or, in the core,
+# a Qt header. Run by the core_include_check and app_include_check targets with
+#   DIR      src/core or src/app
+#   PREFIX   core or app: the includes checked are "PREFIX/folder/x.h"
+#   LAYERS   "folder:below1,below2|..." as that part's CMakeLists.txt lists them
+#   NO_QT    ON for the core
+# Files at the top of DIR (the program's main.cpp) stand above every folder.
 cmake_minimum_required(VERSION 3.20)
 
 # Each folder's own layers below it, what those build on included.
@@ -23,7 +27,7 @@ foreach(entry IN LISTS LAYERS)
   set(closure_${folder} "")
   foreach(below IN LISTS direct)
     if(NOT below IN_LIST folders)
-      message(FATAL_ERROR "core folder ${folder} builds on ${below}, which is not listed above it")
+      message(FATAL_ERROR "${PREFIX} folder ${folder} builds on ${below}, which is not listed above it")
     endif()
     list(APPEND closure_${folder} ${below} ${closure_${below}})
   endforeach()
@@ -32,21 +36,26 @@ foreach(entry IN LISTS LAYERS)
 endforeach()
 
 set(offenders "")
-file(GLOB_RECURSE files RELATIVE ${CORE_DIR} ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp)
+file(GLOB_RECURSE files RELATIVE ${DIR} ${DIR}/*.h ${DIR}/*.cpp)
 foreach(f IN LISTS files)
+  if(NOT f MATCHES "/")
+    continue()
+  endif()
   string(REGEX MATCH "^[^/]+" folder "${f}")
   if(NOT folder IN_LIST folders)
     list(APPEND offenders "${f}: the folder ${folder} has no line in the layer table")
     continue()
   endif()
-  file(STRINGS ${CORE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
-  if(lines)
-    list(APPEND offenders "${f}: Qt in the core: ${lines}")
+  if(NO_QT)
+    file(STRINGS ${DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+    if(lines)
+      list(APPEND offenders "${f}: Qt in the ${PREFIX}: ${lines}")
+    endif()
   endif()
-  file(STRINGS ${CORE_DIR}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+  file(STRINGS ${DIR}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${PREFIX}/")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-    string(REGEX REPLACE "^core/([^/]+)/.*$" "\\1" layer "${header}")
+    string(REGEX REPLACE "^${PREFIX}/([^/]+)/.*$" "\\1" layer "${header}")
     if(NOT layer STREQUAL folder AND NOT layer IN_LIST closure_${folder})
       list(APPEND offenders "${f}: ${folder} does not build on ${layer} (${header})")
     endif()
@@ -54,5 +63,5 @@ foreach(f IN LISTS files)
 endforeach()
 if(offenders)
   string(REPLACE ";" "\n" text "${offenders}")
-  message(FATAL_ERROR "The core's includes break its rules (see src/core/CMakeLists.txt):\n${text}")
+  message(FATAL_ERROR "The ${PREFIX}'s includes break its rules (see src/${PREFIX}/CMakeLists.txt):\n${text}")
 endif()

@@ -1,9 +1,9 @@
-#include "app/shell/app_session.h"
+#include "app/session/app_session.h"
 
 #include <QDialog>
 #include <QPrinter>
 
-#include "app/print/report_printer.h"
+#include "app/session/shared_printer.h"
 #include "app/widgets/dialog_result.h"
 
 namespace tally::app {

@@ -1,10 +1,10 @@
-#include "app/shell/qt_prompter.h"
+#include "app/session/qt_prompter.h"
 
 #include <QMessageBox>
 
-#include "app/setup/team_choosers.h"
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/team_choosers.h"
 
 namespace tally::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/shell/bitmap_file.h"
+#include "app/session/bitmap_file.h"
 
 #include "core/model/bitmap_path.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/help_window.h"
+#include "app/widgets/help_window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/shell/app_texts.h"
+#include "app/widgets/app_texts.h"
 
 namespace tally::app {
 

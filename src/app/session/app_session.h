@@ -17,12 +17,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/command.h"
-#include "app/shell/cue_player.h"
-#include "app/shell/live_page_file.h"
-#include "app/shell/qt_prompter.h"
-#include "app/shell/shell_paths.h"
-#include "app/shell/wallpaper.h"
+#include "app/session/command.h"
+#include "app/session/cue_player.h"
+#include "app/session/live_page_file.h"
+#include "app/session/qt_prompter.h"
+#include "app/session/shell_paths.h"
+#include "app/session/wallpaper.h"
 #include "app/widgets/dialog_services.h"
 #include "core/engine/scorebook.h"
 #include "core/model/game.h"

@@ -1,6 +1,6 @@
-#include "app/shell/cue_player.h"
+#include "app/session/cue_player.h"
 
-#include "app/shell/qt_audio_output.h"
+#include "app/session/qt_audio_output.h"
 
 namespace tally::app {
 

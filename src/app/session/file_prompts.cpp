@@ -1,4 +1,4 @@
-#include "app/shell/file_prompts.h"
+#include "app/session/file_prompts.h"
 
 #include <QFileDialog>
 

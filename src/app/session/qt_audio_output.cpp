@@ -1,4 +1,4 @@
-#include "app/shell/qt_audio_output.h"
+#include "app/session/qt_audio_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
