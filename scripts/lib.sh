@@ -45,11 +45,11 @@ install_missing() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# configure_build DIR [cmake options...]
+# configure_build DIR [cmake options...]: every warning an error, as in CI.
 configure_build() {
   local dir="$1"; shift
   mkdir -p "$dir"
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >"$dir/configure.log" 2>&1 || {
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DTALLYFOLD_WERROR=ON "$@" >"$dir/configure.log" 2>&1 || {
     cat "$dir/configure.log"; return 1; }
 }
 

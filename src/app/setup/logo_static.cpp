@@ -2,19 +2,19 @@
 
 #include <QPainter>
 
-#include "app/widgets/app_texts.h"
 #include "app/session/bitmap_file.h"
+#include "app/widgets/app_texts.h"
 
 namespace tally::app {
 
-TLogoStatic::TLogoStatic(const QString& path, Prompter& prompter, QWidget* parent)
+LogoStatic::LogoStatic(const QString& path, Prompter& prompter, QWidget* parent)
     : QFrame(parent), prompter_(prompter) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumSize(64, 64);
     Load(path);
 }
 
-bool TLogoStatic::Load(const QString& path) {
+bool LogoStatic::Load(const QString& path) {
     path_ = path;
     QImage image = ReadStoredBitmap(path);
     if (image.isNull()) {
@@ -30,7 +30,7 @@ bool TLogoStatic::Load(const QString& path) {
     return true;
 }
 
-void TLogoStatic::Paint(QPainter& painter, const QRect& area) const {
+void LogoStatic::Paint(QPainter& painter, const QRect& area) const {
     if (picture_.isNull()) {
         return;
     }
@@ -40,7 +40,7 @@ void TLogoStatic::Paint(QPainter& painter, const QRect& area) const {
     painter.restore();
 }
 
-void TLogoStatic::paintEvent(QPaintEvent* event) {
+void LogoStatic::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     Paint(painter, rect());

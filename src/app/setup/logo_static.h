@@ -12,13 +12,13 @@ class QPainter;
 
 namespace tally::app {
 
-class TLogoStatic : public QFrame {
+class LogoStatic : public QFrame {
     Q_OBJECT
 
   public:
     // Loads `path` at once; a file that cannot be read leaves the control empty.
     // Its messages go through `prompter`, which outlives the control.
-    TLogoStatic(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
+    LogoStatic(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
 
     // Reads the bitmap at `path`, else its bare name from the current folder
     // (ReadStoredBitmap). On failure it says so, keeps the previous picture and

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/session/file_prompts.h"
 #include "app/setup/logo_static.h"
 #include "app/setup/roster_edit.h"
-#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"
@@ -51,7 +51,7 @@ TeamEdit::TeamEdit(Team& team, const DialogServices& services, QWidget* parent)
     texts->addRow("Coach:", coach_);
     texts->addRow("Assistant:", assistant_);
 
-    logo_ = new TLogoStatic(ToQString(team_.logoPath.str()), prompter(), this);
+    logo_ = new LogoStatic(ToQString(team_.logoPath.str()), prompter(), this);
     logo_->setObjectName("logo");
     logo_->setFixedSize(128, 128);
     auto* logoColumn = new QVBoxLayout;

@@ -14,7 +14,7 @@ class QLineEdit;
 
 namespace tally::app {
 
-class TLogoStatic;
+class LogoStatic;
 
 // Edits `team` in memory; the caller reads and writes the team file. Usage:
 //
@@ -50,7 +50,7 @@ class TeamEdit : public KitDialog {
     QLineEdit* name_;
     QLineEdit* coach_;
     QLineEdit* assistant_;
-    TLogoStatic* logo_;
+    LogoStatic* logo_;
     // The starter lists in the dialog's order.
     std::array<std::pair<StarterRole, QComboBox*>, kStarterRoles.size()> starters_;
 };

@@ -8,7 +8,7 @@
 #include "scripted_prompter.h"
 #include "setup/test_bitmap.h"
 
-using tally::app::TLogoStatic;
+using tally::app::LogoStatic;
 using tally::testing::kQuadrantColours;
 using tally::testing::ScriptedPrompter;
 using tally::testing::WriteQuadrantBitmap;
@@ -35,7 +35,7 @@ class LogoStaticTest : public QObject {
     void cleanup() { QDir::setCurrent(previousFolder_); }
 
     void paintsTheWholePictureStretchedOverTheArea() {
-        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
+        LogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.hasPicture());
         QCOMPARE(logo.pictureSize(), QSize(2, 2));
 
@@ -64,14 +64,14 @@ class LogoStaticTest : public QObject {
     void readsTheBareNameFromTheCurrentFolder() {
         QFETCH(QString, path);
         QVERIFY(QDir::setCurrent(dir_.path()));
-        TLogoStatic logo(path, prompter);
+        LogoStatic logo(path, prompter);
         QVERIFY(logo.hasPicture());
         QCOMPARE(logo.path(), path);
         QVERIFY(prompter.asked().empty());
     }
 
     void aMissingFileIsReportedAndKeepsThePreviousPicture() {
-        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
+        LogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.hasPicture());
 
         const QString missing = "C:\\TEAMS\\nowhere.bmp";
@@ -85,7 +85,7 @@ class LogoStaticTest : public QObject {
     }
 
     void aMissingFileAtFirstLeavesTheControlEmpty() {
-        TLogoStatic logo(dir_.filePath("absent.bmp"), prompter);
+        LogoStatic logo(dir_.filePath("absent.bmp"), prompter);
         QCOMPARE(prompter.messages().size(), 1u);
         QVERIFY(!logo.hasPicture());
         QImage canvas(8, 8, QImage::Format_RGB32);
@@ -99,7 +99,7 @@ class LogoStaticTest : public QObject {
     void aPictureWithoutColourTableIsShownAfterANotice() {
         const QString path = dir_.filePath("true.bmp");
         QVERIFY(WriteQuadrantBitmap(path, true));
-        TLogoStatic logo(dir_.filePath("logo.bmp"), prompter);
+        LogoStatic logo(dir_.filePath("logo.bmp"), prompter);
         QVERIFY(logo.Load(path));
         QCOMPARE(prompter.asked().size(), 1u);
         QCOMPARE(Q(prompter.asked()[0].title), kAppName);

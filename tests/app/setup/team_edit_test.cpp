@@ -16,9 +16,9 @@
 
 using tally::Player;
 using tally::Team;
+using tally::app::LogoStatic;
 using tally::app::RosterEdit;
 using tally::app::TeamEdit;
-using tally::app::TLogoStatic;
 using tally::testing::ModalAnswerer;
 using tally::testing::RecordingSound;
 using tally::testing::WriteQuadrantBitmap;
@@ -92,7 +92,7 @@ class TeamEditTest : public QObject {
         QCOMPARE(List(dialog, "starterKicker")->currentIndex(), 2);
         QCOMPARE(List(dialog, "starterPunter")->currentIndex(), -1);  // "sam boot": no match
         QCOMPARE(List(dialog, "starterFieldGoalKicker")->currentIndex(), -1);
-        QVERIFY(dialog.findChild<TLogoStatic*>("logo")->hasPicture());
+        QVERIFY(dialog.findChild<LogoStatic*>("logo")->hasPicture());
     }
 
     void okStoresTextsAndChosenStarters() {
@@ -181,7 +181,7 @@ class TeamEditTest : public QObject {
         ModalAnswerer::findButton(&dialog, "New Logo...")->click();
         QVERIFY(answerer.allAnswered());
         QCOMPARE(QString::fromStdString(team.logoPath.str()), chosen);
-        QCOMPARE(dialog.findChild<TLogoStatic*>("logo")->path(), chosen);
+        QCOMPARE(dialog.findChild<LogoStatic*>("logo")->path(), chosen);
         // The logo stays even when the dialog is cancelled; the caller decides.
         ModalAnswerer::findButton(&dialog, "Cancel")->click();
         QCOMPARE(QString::fromStdString(team.logoPath.str()), chosen);
