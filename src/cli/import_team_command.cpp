@@ -24,7 +24,7 @@ int RunImportTeam(CommandContext& ctx, const ImportTeamOptions& o) {
     }
     TeamImportResult imported = ImportTeamFile(o.in);
     if (!imported.ok) {
-        ctx.err << imported.message << '\n';
+        ctx.err << imported.refusal.text << '\n';
         return kExitRefused;
     }
     imported.team.path = out;

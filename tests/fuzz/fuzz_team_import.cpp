@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
         }
-    } else if (r.message.empty()) {
+    } else if (r.refusal.text.empty()) {
         std::abort();
     }
     return 0;

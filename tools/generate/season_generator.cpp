@@ -175,7 +175,7 @@ GeneratedSeason GenerateSeason(const SeasonOptions& options, const std::filesyst
         const std::string file = Numbered("team-%02d.tem", t + 1);
         if (!imported.ok) {
             season.error =
-                file + ": the team import refused the generated roster: " + imported.message;
+                file + ": the team import refused the generated roster: " + imported.refusal.text;
             return season;
         }
         imported.team.path = (folder / file).string();

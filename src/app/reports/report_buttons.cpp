@@ -10,6 +10,7 @@
 #include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/kit_dialog.h"
+#include "app/widgets/show_refusal.h"
 
 namespace tally::app {
 
@@ -52,8 +53,7 @@ void ExportReport(QWidget* parent, AppSession& session, const ReportExport& repo
     const ExportRequest request{dialog.selectedFiles().front().toStdString(), filter, questions};
     const ExportOutcome outcome = RunExport(request, ExportSettings{}, report, session.prompter());
     if (outcome.status == ExportStatus::kFailed) {
-        const ExportFailure failure = ExportFailureMessage(outcome);
-        session.prompter().ShowMessage(failure.text, failure.title, MessageIcon::kWarning);
+        ShowRefusal(session.prompter(), ExportFailureMessage(outcome));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/show_refusal.h"
 #include "core/model/game_file.h"
 
 namespace tally::app {
@@ -137,7 +138,7 @@ void StatFilesDialog::Open() {
 
 bool StatFilesDialog::Add(const QString& path) {
     if (selection_.SelectGame(path.toStdString()) == GameSelection::AddResult::kFull) {
-        prompter().ShowMessage(kTooManyGames.text, kTooManyGames.title, MessageIcon::kWarning);
+        ShowRefusal(prompter(), kTooManyGames);
         return false;
     }
     return true;
@@ -193,10 +194,10 @@ void StatFilesDialog::ShowChosen() {
 
 bool StatFilesDialog::Ok() {
     Stat chosen;
-    const std::optional<SelectionRefusal> refusal =
+    const std::optional<Refusal> refusal =
         selection_.Accept(team_->currentText().toStdString(), chosen);
     if (refusal) {
-        prompter().ShowMessage(refusal->text, refusal->title, MessageIcon::kWarning);
+        ShowRefusal(prompter(), *refusal);
         return false;
     }
     stat_ = std::move(chosen);

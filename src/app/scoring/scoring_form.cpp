@@ -14,9 +14,10 @@
 
 #include "app/scoring/chart_painter.h"
 #include "app/scoring/field_artwork.h"
-#include "app/widgets/help_window.h"
 #include "app/widgets/click_rule.h"
+#include "app/widgets/help_window.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/show_refusal.h"
 #include "core/chart/field_chart.h"
 #include "core/chart/field_geometry.h"
 #include "core/entry/play_list_editing.h"
@@ -675,8 +676,7 @@ void ScoringForm::ExportPlayByPlay() {
     const ExportOutcome outcome = RunExport({file.toStdString(), ExportFilter::kText, {}},
                                             ExportSettings{}, writer, journal_);
     if (outcome.status == ExportStatus::kFailed) {
-        const ExportFailure failure = ExportFailureMessage(outcome);
-        journal_.ShowMessage(failure.text, failure.title, MessageIcon::kWarning);
+        ShowRefusal(journal_, ExportFailureMessage(outcome));
     }
 }
 

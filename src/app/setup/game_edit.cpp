@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/session/file_prompts.h"
 #include "app/setup/calendar_dialog.h"
 #include "app/setup/team_edit.h"
-#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/show_refusal.h"
 #include "core/model/team_file.h"
 #include "core/setup/date_time_text.h"
 #include "core/setup/setup_texts.h"
@@ -37,11 +38,6 @@ QLineEdit* MakeEdit(const std::string& text, int maxLength, const char* objectNa
     edit->setObjectName(objectName);
     edit->setMaxLength(maxLength);
     return edit;
-}
-
-void Show(Prompter& prompter, const SetupMessage& message,
-          MessageIcon icon = MessageIcon::kWarning) {
-    prompter.ShowMessage(message.text, message.title, icon);
 }
 
 }  // namespace
@@ -169,7 +165,7 @@ void GameEdit::SelectTeam(Side side) {
 
 void GameEdit::EditTeam(Side side) {
     if (auto refusal = RefuseEditTeam(setup_, side)) {
-        Show(prompter(), *refusal);
+        ShowRefusal(prompter(), *refusal);
         return;
     }
     Team copy;
@@ -183,7 +179,7 @@ void GameEdit::EditTeam(Side side) {
 
 bool GameEdit::Ok() {
     if (auto refusal = RefuseAccept(setup_, SetupAccept::kOk)) {
-        Show(prompter(), *refusal, MessageIcon::kNone);
+        ShowRefusal(prompter(), *refusal, MessageIcon::kNone);
         return false;
     }
     StoreGameSetup(setup_, Form(), game_);
@@ -192,7 +188,7 @@ bool GameEdit::Ok() {
 
 void GameEdit::StartGame() {
     if (auto refusal = RefuseAccept(setup_, SetupAccept::kStartGame)) {
-        Show(prompter(), *refusal);
+        ShowRefusal(prompter(), *refusal);
         return;
     }
     sound().PlayCue(sound_cue::kStartGame);

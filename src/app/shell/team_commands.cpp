@@ -5,6 +5,7 @@
 #include "app/setup/team_edit.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/app_texts.h"
+#include "app/widgets/show_refusal.h"
 #include "core/model/file_kind.h"
 #include "core/model/team.h"
 #include "core/model/team_file.h"
@@ -88,11 +89,10 @@ void ImportTeamCommand(QWidget* parent, const DialogServices& services) {
     if (!imported.ok) {
         // The import's own refusals are plain OK boxes; a file that cannot be
         // read at all is this program's warning.
-        if (imported.title.empty()) {
-            services.prompter.ShowMessage(imported.message, kApplicationName,
-                                          MessageIcon::kWarning);
+        if (imported.refusal.title.empty()) {
+            ShowRefusal(services.prompter, {imported.refusal.text, kApplicationName});
         } else {
-            services.prompter.ShowMessage(imported.message, imported.title);
+            ShowRefusal(services.prompter, imported.refusal, MessageIcon::kNone);
         }
         return;
     }

@@ -105,8 +105,7 @@ PositionAndNumber ScanPositionAndNumber(std::string_view rest) {
 
 TeamImportResult Failure(std::string message, std::string title = kInvalidTitle) {
     TeamImportResult r;
-    r.message = std::move(message);
-    r.title = std::move(title);
+    r.refusal = {std::move(message), std::move(title)};
     return r;
 }
 

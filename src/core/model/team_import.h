@@ -7,15 +7,17 @@
 #include <string_view>
 
 #include "core/model/file_io.h"
+#include "core/model/refusal.h"
 #include "core/model/team.h"
 
 namespace tally {
 
 struct TeamImportResult {
     bool ok = false;
-    Team team;            // valid when ok: players sorted by number
-    std::string message;  // when not ok: the text to show the user
-    std::string title;    // when not ok: the title of that message
+    Team team;  // valid when ok: players sorted by number
+    // When not ok: what to show the user; a file that cannot be read at all
+    // has no title, and the program shows it as its own warning.
+    Refusal refusal;
 };
 
 // Line breaks may be "\n" or "\r\n".

@@ -220,7 +220,7 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
     return RunExport(request, settings, ReportExport{writer, {}}, prompter);
 }
 
-ExportFailure ExportFailureMessage(const ExportOutcome& outcome) {
+Refusal ExportFailureMessage(const ExportOutcome& outcome) {
     return {"The file could not be written: " + outcome.result.reason, "Export Failed"};
 }
 

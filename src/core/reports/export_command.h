@@ -10,6 +10,7 @@
 
 #include "core/engine/prompter.h"
 #include "core/model/file_result.h"
+#include "core/model/refusal.h"
 #include "core/reports/export_settings.h"
 #include "core/reports/report_table.h"
 
@@ -92,10 +93,6 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
                         const ReportWriter& writer, Prompter& prompter);
 
 // What the window tells the scorer when an export failed.
-struct ExportFailure {
-    std::string text;
-    std::string title;
-};
-ExportFailure ExportFailureMessage(const ExportOutcome& outcome);
+Refusal ExportFailureMessage(const ExportOutcome& outcome);
 
 }  // namespace tally

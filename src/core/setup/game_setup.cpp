@@ -59,21 +59,21 @@ void TakeSelectedTeam(GameSetup& setup, Game& game, Side side, Team team) {
     setup.Selected(side) = true;
 }
 
-std::optional<SetupMessage> RefuseEditTeam(const GameSetup& setup, Side side) {
+std::optional<Refusal> RefuseEditTeam(const GameSetup& setup, Side side) {
     if (setup.Selected(side)) {
         return std::nullopt;
     }
-    return SetupMessage{setup_text::kMustSelectTeam, setup_text::kTeamNotSelected};
+    return Refusal{setup_text::kMustSelectTeam, setup_text::kTeamNotSelected};
 }
 
-std::optional<SetupMessage> RefuseAccept(const GameSetup& setup, SetupAccept how) {
+std::optional<Refusal> RefuseAccept(const GameSetup& setup, SetupAccept how) {
     if (setup.homeSelected && setup.visitorSelected) {
         return std::nullopt;
     }
     if (how == SetupAccept::kOk) {
-        return SetupMessage{setup_text::kTeamsNotSelected, setup_text::kCannotSave};
+        return Refusal{setup_text::kTeamsNotSelected, setup_text::kCannotSave};
     }
-    return SetupMessage{setup_text::kMustSelectTeams, setup_text::kTeamNotSelected};
+    return Refusal{setup_text::kMustSelectTeams, setup_text::kTeamNotSelected};
 }
 
 void StoreGameSetup(const GameSetup& setup, const GameSetupForm& form, Game& game) {

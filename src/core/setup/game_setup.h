@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/model/game.h"
+#include "core/model/refusal.h"
 #include "core/model/side.h"
 #include "core/model/team.h"
 
@@ -50,18 +51,12 @@ std::string TeamSummary(const GameSetup& setup, const Game& game, Side side);
 // that side and its name the copy's team name.
 void TakeSelectedTeam(GameSetup& setup, Game& game, Side side, Team team);
 
-// A message box's text and title.
-struct SetupMessage {
-    const char* text;
-    const char* title;
-};
-
 // Edit team on a side without a team.
-std::optional<SetupMessage> RefuseEditTeam(const GameSetup& setup, Side side);
+std::optional<Refusal> RefuseEditTeam(const GameSetup& setup, Side side);
 
 enum class SetupAccept { kOk, kStartGame };
 // OK and Start Game need both teams; each says so in its own words.
-std::optional<SetupMessage> RefuseAccept(const GameSetup& setup, SetupAccept how);
+std::optional<Refusal> RefuseAccept(const GameSetup& setup, SetupAccept how);
 
 // Writes the typed values and both teams' names into
 // the game's header and marks it as coming from the dialog. A date that does

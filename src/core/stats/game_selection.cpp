@@ -68,8 +68,7 @@ bool GameSelection::RemoveGame(std::size_t index) {
     return true;
 }
 
-std::optional<SelectionRefusal> GameSelection::Accept(std::string_view chosenTeam,
-                                                      Stat& stat) const {
+std::optional<Refusal> GameSelection::Accept(std::string_view chosenTeam, Stat& stat) const {
     if (paths_.empty()) {
         return kNoGameSelected;
     }

@@ -12,22 +12,17 @@
 #include <vector>
 
 #include "core/model/file_result.h"
+#include "core/model/refusal.h"
 #include "core/stats/stat.h"
 
 namespace tally {
 
-// A message box the dialog shows instead of closing.
-struct SelectionRefusal {
-    std::string_view text;
-    std::string_view title;
-};
-
-inline constexpr SelectionRefusal kNoGameSelected{"Must Select at least one Game to Analyze",
-                                                  "No Game Selected"};
-inline constexpr SelectionRefusal kNoTeamSelected{"Must Choose a Team to Analyze",
-                                                  "No Team Selected"};
-inline constexpr SelectionRefusal kTooManyGames{"No more than 1000 games can be analyzed at once",
-                                                "Too Many Games"};
+// The message boxes the dialog shows instead of closing or adding a game.
+inline const Refusal kNoGameSelected{"Must Select at least one Game to Analyze",
+                                     "No Game Selected"};
+inline const Refusal kNoTeamSelected{"Must Choose a Team to Analyze", "No Team Selected"};
+inline const Refusal kTooManyGames{"No more than 1000 games can be analyzed at once",
+                                   "Too Many Games"};
 
 class GameSelection {
   public:
@@ -55,7 +50,7 @@ class GameSelection {
 
     // OK: the reason the dialog must stay open, or nothing after the chosen
     // games and team have been handed to `stat`.
-    std::optional<SelectionRefusal> Accept(std::string_view chosenTeam, Stat& stat) const;
+    std::optional<Refusal> Accept(std::string_view chosenTeam, Stat& stat) const;
 
   private:
     struct ChosenGame {

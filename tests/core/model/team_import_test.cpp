@@ -17,7 +17,7 @@ const std::string kHeader = "Lions\nCoach Carter\nAsst Smith\n";
 
 TEST(TeamImport, HeaderOnlyGivesATeamWithoutPlayers) {
     const TeamImportResult r = ImportTeamText(kHeader);
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.refusal.text;
     EXPECT_EQ(r.team.name, "Lions");
     EXPECT_EQ(r.team.coach, "Coach Carter");
     EXPECT_EQ(r.team.assistant, "Asst Smith");
@@ -45,7 +45,7 @@ TEST(TeamImport, PlayerLines) {
     };
     for (const Case& c : cases) {
         const TeamImportResult r = ImportTeamText(kHeader + c.line + "\n");
-        ASSERT_TRUE(r.ok) << c.line << ": " << r.message;
+        ASSERT_TRUE(r.ok) << c.line << ": " << r.refusal.text;
         ASSERT_EQ(r.team.playerCount(), 1) << c.line;
         const Player& p = r.team[0];
         EXPECT_EQ(p.name, c.name) << c.line;
@@ -84,8 +84,8 @@ TEST(TeamImport, BadLinesAreNamedByTheirLineNumber) {
     for (const Case& c : cases) {
         const TeamImportResult r = ImportTeamText(kHeader + c.players);
         EXPECT_FALSE(r.ok) << c.players;
-        EXPECT_EQ(r.message, c.message) << c.players;
-        EXPECT_EQ(r.title, "Invalid Data!");
+        EXPECT_EQ(r.refusal.text, c.message) << c.players;
+        EXPECT_EQ(r.refusal.title, "Invalid Data!");
         EXPECT_EQ(r.team.playerCount(), 0);
     }
 }
@@ -99,7 +99,7 @@ TEST(TeamImport, HeaderLines) {
     EXPECT_EQ(r.team.coach, "Coach");
 
     r = ImportTeamText(std::string(27, 'b') + "\nCoach\n");
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.refusal.text;
     EXPECT_EQ(r.team.name, std::string(24, 'b'));  // the 25th character is lost
     EXPECT_EQ(r.team.coach, "bb");
     EXPECT_EQ(r.team.assistant, "Coach");
@@ -112,7 +112,7 @@ TEST(TeamImport, HeaderLines) {
     for (const char* shortText : {"", "Lions\n", "Lions\nCoach\n"}) {
         r = ImportTeamText(shortText);
         EXPECT_FALSE(r.ok) << '"' << shortText << '"';
-        EXPECT_NE(r.message.find("three lines"), std::string::npos) << r.message;
+        EXPECT_NE(r.refusal.text.find("three lines"), std::string::npos) << r.refusal.text;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(TeamImport, FileThatCannotBeOpenedIsReported) {
     testing::TempDir dir;
     const TeamImportResult r = ImportTeamFile(dir.File("absent.txt"));
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("absent.txt"), std::string::npos);
+    EXPECT_NE(r.refusal.text.find("absent.txt"), std::string::npos);
 
     std::ofstream(dir.File("team.txt")) << kHeader << "Jones,QB,12\n";
     EXPECT_TRUE(ImportTeamFile(dir.File("team.txt")).ok);
@@ -137,7 +137,7 @@ TEST(TeamImport, TextPastTheReadersBoundIsRefusedAsTooLarge) {
     std::filesystem::resize_file(path, kMaxFileBytes + 1);
     const TeamImportResult r = ImportTeamFile(path);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "The import file " + path + " is too large");
+    EXPECT_EQ(r.refusal.text, "The import file " + path + " is too large");
 }
 
 // A roster whose team file would be over the readers' bound could be saved
@@ -149,11 +149,12 @@ TEST(TeamImport, MorePlayersThanATeamFileCanKeepAreRefused) {
             text += "P,QB,1\n";
         }
         const TeamImportResult r = ImportTeamText(text);
-        EXPECT_EQ(r.ok, extra == 0) << r.message;
+        EXPECT_EQ(r.ok, extra == 0) << r.refusal.text;
         if (extra == 0) {
             EXPECT_LE(EncodeTeamFile(r.team).size(), kMaxFileBytes);
         } else {
-            EXPECT_EQ(r.message, "The import file holds more players than a team file can keep");
+            EXPECT_EQ(r.refusal.text,
+                      "The import file holds more players than a team file can keep");
         }
     }
 }

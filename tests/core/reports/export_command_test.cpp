@@ -244,7 +244,7 @@ TEST_F(ExportCommandTest, FileThatCannotBeWrittenIsReportedAndNothingIsLost) {
         prompter_.VerifyDone();
         EXPECT_EQ(out.status, ExportStatus::kFailed);
         EXPECT_EQ(out.result.status, c.status);
-        const ExportFailure message = ExportFailureMessage(out);
+        const Refusal message = ExportFailureMessage(out);
         EXPECT_NE(message.text.find(c.path), std::string::npos) << message.text;
         EXPECT_FALSE(message.title.empty());
     }

@@ -43,15 +43,15 @@ std::string CalendarOn(GameDate date, int monthIndex) {
            page.cells[static_cast<std::size_t>(page.selectedCell)] + " | " + DateText(form.date);
 }
 
-std::string Refusal(std::optional<SetupMessage> message) {
+std::string Said(const std::optional<Refusal>& message) {
     return message ? std::string(message->text) + " / " + message->title : "accepted";
 }
 
-std::string Refusal(bool home, bool visitor, SetupAccept how) {
+std::string SaidAtAccept(bool home, bool visitor, SetupAccept how) {
     GameSetup setup;
     setup.homeSelected = home;
     setup.visitorSelected = visitor;
-    return Refusal(RefuseAccept(setup, how));
+    return Said(RefuseAccept(setup, how));
 }
 
 // The time typed as "9:5", stored, written to a game file, read back and shown.
@@ -155,18 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Thursday, October 4, 1582 | cell 4 | last 4 | 10/4/1582"},
 
-        SetupCase{"OkWithOnlyTheHomeTeam", [] { return Refusal(true, false, SetupAccept::kOk); },
+        SetupCase{"OkWithOnlyTheHomeTeam",
+                  [] { return SaidAtAccept(true, false, SetupAccept::kOk); },
                   "Teams Not Selected. / Cannot Save"},
         SetupCase{"StartGameWithoutTeams",
-                  [] { return Refusal(false, false, SetupAccept::kStartGame); },
+                  [] { return SaidAtAccept(false, false, SetupAccept::kStartGame); },
                   "You must first select teams. / Team Not Selected"},
         SetupCase{"StartGameWithBothTeams",
-                  [] { return Refusal(true, true, SetupAccept::kStartGame); }, "accepted"},
+                  [] { return SaidAtAccept(true, true, SetupAccept::kStartGame); }, "accepted"},
         SetupCase{"EditTeamWithoutATeam",
                   [] {
                       GameSetup setup;
                       setup.homeSelected = true;
-                      return Refusal(RefuseEditTeam(setup, Side::kVisitor));
+                      return Said(RefuseEditTeam(setup, Side::kVisitor));
                   },
                   "You must first select a team. / Team Not Selected"},
 
