@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "app/print/print_command_line.h"
@@ -34,6 +35,18 @@ int PrintFromCommandLine(const QCommandLineParser& parser, const tally::LeagueOp
         parser.isSet("pdf") ? QDir::current().absoluteFilePath(parser.value("pdf")) : QString(),
         optional("team"), optional("category")};
     return tally::app::RunPrintCommand(request, league, out, err);
+}
+
+// "--print" given, even without the report its value needs.
+bool AsksToPrint(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--print") == 0 || std::strcmp(arg, "-print") == 0 ||
+            std::strncmp(arg, "--print=", 8) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NameTheProgram() {
@@ -82,19 +95,28 @@ int main(int argc, char* argv[]) {
     AnswerHelpAndVersion(argc, argv, parser);
 
     // Printing from the command line needs no display.
-    if (parser.isSet("print") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const bool printing = parser.isSet("print") || AsksToPrint(argc, argv);
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     NameTheProgram();
     QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
-    parser.process(app);
+    // A mistaken print command line is a usage error (2) in one line, not
+    // Qt's exit 1 with its own text.
+    if (printing && !parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "print: " << parser.errorText() << '\n';
+        return tally::app::kPrintExitUsage;
+    }
+    if (!printing) {
+        parser.process(app);
+    }
 
     // The settings file is read here, once: the printout takes its league
     // options, so its lines read as the program shows them; the window the rest.
     const tally::app::ShellPaths paths = tally::app::DefaultShellPaths();
     const std::optional<tally::Settings> stored = tally::app::ReadStoredSettings(paths);
-    if (parser.isSet("print")) {
+    if (printing) {
         // Paths are the caller's: read before the program's folder becomes current.
         return PrintFromCommandLine(parser, stored.value_or(tally::Settings{}).league);
     }

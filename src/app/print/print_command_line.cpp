@@ -1,13 +1,16 @@
 #include "app/print/print_command_line.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <variant>
 
 #include "app/print/job_painter.h"
 #include "app/print/qt_text_measure.h"
+#include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/model/vocabulary.h"
+#include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
 
 namespace tally::app {
@@ -39,14 +42,30 @@ JobOrError Refused(const QString& error, int status = kPrintExitFailed) {
     return {{}, error, status};
 }
 
+// The game's team --team names, found whatever the case of its letters as
+// the command-line tool finds it; empty when the game has no such team.
+std::optional<std::string> GameTeam(const QString& typed, const Game& game) {
+    const std::string teams[] = {game.home.name.str(), game.visitor.name.str()};
+    const TeamNameMatch match = MatchTeamName(teams, typed.toStdString());
+    if (match.status != TeamNameMatch::Status::kFound) {
+        return std::nullopt;
+    }
+    return match.team;
+}
+
+JobOrError NoSuchTeam(const QString& typed) {
+    return Refused(QString("the game has no team named '%1'").arg(typed));
+}
+
 JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {
     if (!r.team) {
         return Refused(r.report + " needs --team NAME", kPrintExitUsage);
     }
-    const std::string team = r.team->toStdString();
-    if (team != game.home.name.str() && team != game.visitor.name.str()) {
-        return Refused(QString("the game has no team named '%1'").arg(*r.team));
+    const std::optional<std::string> found = GameTeam(*r.team, game);
+    if (!found) {
+        return NoSuchTeam(*r.team);
     }
+    const std::string& team = *found;
     const GameLabel label = LabelOf(game, league);
     const std::string subject = GamesSubject(team, {&label, 1});
     Stat stat;
@@ -74,14 +93,12 @@ JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOp
 JobOrError RosterJob(const PrintRequest& r, const Game& game) {
     RosterTeams teams = RosterTeams::kBoth;
     if (r.team) {
-        const std::string team = r.team->toStdString();
-        if (team == game.home.name.str()) {
-            teams = RosterTeams::kHome;
-        } else if (team == game.visitor.name.str()) {
-            teams = RosterTeams::kVisitor;
-        } else {
-            return Refused(QString("the game has no team named '%1'").arg(*r.team));
+        const std::optional<std::string> team = GameTeam(*r.team, game);
+        if (!team) {
+            return NoSuchTeam(*r.team);
         }
+        // The home team first, as the statistics take the visitor of two of one name.
+        teams = *team == game.home.name.str() ? RosterTeams::kHome : RosterTeams::kVisitor;
     }
     if (r.report == "roster") {
         return {{{GameRosterPrintout(game, teams)}}, {}};
@@ -109,6 +126,25 @@ JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions
         return StatisticsJob(r, game, league);
     }
     return RosterJob(r, game);
+}
+
+// Why the PDF cannot be written, asked before printing starts: the printer
+// itself only says that it could not begin, and Qt warns on the way.
+QString WhyNotWritable(const QString& pdf) {
+    if (const ReplaceVerdict verdict = CheckReplaceable(pdf.toStdString(), FileKind::kOther);
+        !verdict.allowed) {
+        return PrintText(verdict.reason);
+    }
+    QFile probe(pdf);
+    const bool existed = probe.exists();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return QString("the PDF file %1 could not be written: %2").arg(pdf, probe.errorString());
+    }
+    probe.close();
+    if (!existed) {
+        probe.remove();
+    }
+    return {};
 }
 
 bool KnownReport(const QString& report) {
@@ -147,9 +183,14 @@ int RunPrintCommand(const PrintRequest& request, const LeagueOptions& league, QT
         return built.status;
     }
 
+    const QString pdf = QFileInfo(request.pdfFile).absoluteFilePath();
+    if (const QString why = WhyNotWritable(pdf); !why.isEmpty()) {
+        err << "print: " << why << '\n';
+        return kPrintExitFailed;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFileInfo(request.pdfFile).absoluteFilePath());
+    printer.setOutputFileName(pdf);
     QString error;
     if (!PrintJobNow(printer, built.job, Today(), error)) {
         err << "print: " << error << '\n';

@@ -2,6 +2,7 @@
 // a PDF and read back with pdftotext, page by page.
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,6 +27,11 @@ Run Start(const QString& program, const QStringList& args) {
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 Run Print(const QStringList& args) {
@@ -131,8 +137,12 @@ class PrintCommandTest : public QObject {
                                                "#00, Bram Northcott, WR #00, Idris Hartwell, B",
                                                "#1, Hollis Bellamy, FB #2, Kellan Oakes, RB"}
                                 << QStringList{};
+        // --team is found whatever the case of its letters, as the command-line tool finds it.
+        QTest::newRow("team in other letters")
+            << QStringList{"team", "--team", "BRENMOOR ravens"} << "Team Stats" << 1
+            << QStringList{kRavens + " Opponents", "Points Scored 18 19"} << QStringList{};
         QTest::newRow("one roster")
-            << QStringList{"roster", "--team", "Kestrel Bay Otters"} << "Roster for " + vs << 1
+            << QStringList{"roster", "--team", "kestrel bay OTTERS"} << "Roster for " + vs << 1
             << QStringList{"Kestrel Bay Otters", "#00, Idris Hartwell, B"} << QStringList{};
         // The sample teams mark no starters: one page that says so under each team.
         QTest::newRow("starters") << QStringList{"starters"} << "Starters for " + vs << 1
@@ -195,7 +205,14 @@ class PrintCommandTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("unwritable pdf")
             << QStringList{"summary", kGame, "--pdf", "/nonexistent-folder/out.pdf"} << 1
-            << "Printing could not start on the file /nonexistent-folder/out.pdf";
+            << "the PDF file /nonexistent-folder/out.pdf could not be written: No such file";
+        QTest::newRow("pdf named over the game")
+            << QStringList{"summary", kGame, "--pdf", "week1.gam"} << 1
+            << "week1.gam is a game file; no other kind of file replaces it";
+        QTest::newRow("unknown option")
+            << QStringList{"summary", kGame, "--pdf", "x.pdf", "--colour"} << 2
+            << "Unknown option 'colour'";
+        QTest::newRow("no report") << QStringList{} << 2 << "Missing value after '--print'";
         QTest::newRow("unknown team")
             << QStringList{"team", kGame, "--pdf", "x.pdf", "--team", "Nobody"} << 1
             << "no team named 'Nobody'";
@@ -217,9 +234,16 @@ class PrintCommandTest : public QObject {
         QFETCH(QString, message);
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
+        // A copy of the game beside the PDF, which a printout must never replace.
+        QVERIFY(QFile::copy(kGame, dir.filePath("week1.gam")));
+        const QByteArray before = ReadBytes(dir.filePath("week1.gam"));
         const Run run = Print(args);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        // One line says why, and nothing of Qt's comes before it.
+        QVERIFY2(run.err.count("print: ") == 1 && !run.err.contains("QPainter"),
+                 qPrintable(run.err));
+        QCOMPARE(ReadBytes(dir.filePath("week1.gam")), before);
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
     }
 };
