@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "run_cli.h"
 #include "temp_dir.h"
@@ -46,6 +47,30 @@ TEST_F(ControlCharacters, AFileOrPipeGetsTheBytesAsStored) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Play By Play, Evil\x1b[2J vs Other\rX, 1/2/2026\n"))
         << run.out;
+}
+
+// Every HTML the program writes declares UTF-8 and carries no control
+// character of a name: the program's own page, the web page and the live page.
+TEST_F(ControlCharacters, NoHtmlPageCarriesThem) {
+    const struct {
+        std::vector<std::string> args;
+        const char* file;
+    } cases[] = {
+        {{"report", "playbyplay", game(), "--export"}, "own.htm"},
+        {{"report", "summary", game(), "--page", "--export"}, "page.htm"},
+        {{"report", "live", game(), "--export"}, "live.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args = c.args;
+        args.push_back(dir_.File(c.file));
+        const testing::CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string page = testing::ReadText(dir_.File(c.file));
+        EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+        EXPECT_NE(page.find("Evil\xEF\xBF\xBD[2J"), std::string::npos) << "ESC shown as U+FFFD";
+        EXPECT_EQ(page.find('\x1b'), std::string::npos);
+    }
 }
 
 TEST_F(ControlCharacters, MessagesShowThemEscapedWherever) {

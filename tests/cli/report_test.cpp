@@ -351,7 +351,9 @@ TEST_F(ReportTest, SampleGameExportsAgreeWithTheWindowLines) {
         const auto exported = RunCli({"report", c.kind, sample, "--export", path});
         ASSERT_EQ(exported.status, 0) << exported.err;
         const std::string html = ReadText(path);
-        EXPECT_EQ(html.rfind("<HTML><HEAD><TITLE>Brenmoor Football Tallyfold ", 0), 0u);
+        EXPECT_EQ(html.rfind(
+                      "<HTML><HEAD><meta charset=\"utf-8\"><TITLE>Brenmoor Football Tallyfold ", 0),
+                  0u);
         EXPECT_TRUE(html.ends_with("</BODY></HTML>"));
         EXPECT_EQ(count(html, "\n\t<tr>"), Lines(window.out) - c.headingLines);
     }

@@ -13,8 +13,9 @@
 
 #include "core/model/file_io.h"
 #include "core/model/file_kind.h"
-#include "core/reports/data_export.h"
 #include "core/model/utf8_text.h"
+#include "core/reports/data_export.h"
+#include "core/reports/html_page.h"
 
 namespace tally {
 
@@ -111,11 +112,9 @@ std::string Content(const ExportRequest& request, const ReportExport& report, Ex
     }
     if (format == ExportFormat::kWebPage) {
         mode.page = &report.data;
-        report.writer(content, mode);
-        return ValidUtf8(content);
     }
     report.writer(content, mode);
-    return content;
+    return format == ExportFormat::kText ? content : CleanHtml(content);
 }
 
 }  // namespace

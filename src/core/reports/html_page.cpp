@@ -1,10 +1,13 @@
 #include "core/reports/html_page.h"
 
 #include "core/model/format.h"
+#include "core/model/utf8_text.h"
 
 namespace tally {
 
 namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // "2026-09-12, Brenmoor Field"; the date alone when no site is named.
 std::string DateAndSite(const GameLabel& game) {
@@ -41,6 +44,28 @@ std::string ScoreLine(const GameLabel& game) {
                   game.homeScore);
 }
 
+std::string CleanHtml(std::string_view page) {
+    const std::string valid = ValidUtf8(page);
+    std::string clean;
+    clean.reserve(valid.size());
+    for (std::size_t at = 0; at < valid.size(); ++at) {
+        const auto c = static_cast<unsigned char>(valid[at]);
+        const bool c0 = (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+        // U+0080 .. U+009F, the C1 controls, are C2 80 .. C2 9F.
+        const bool c1 =
+            c == 0xC2 && at + 1 < valid.size() && static_cast<unsigned char>(valid[at + 1]) <= 0x9F;
+        if (c1) {
+            ++at;
+        }
+        if (c0 || c1) {
+            clean += kReplacementCharacter;
+        } else {
+            clean += valid[at];
+        }
+    }
+    return clean;
+}
+
 std::string EscapeHtml(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -73,8 +98,10 @@ void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMo
         AppendWebPageHead(out, title, *mode.page);
         return;
     }
-    out += Format("<HTML><HEAD><TITLE>Brenmoor Football Tallyfold %s</TITLE></HEAD><BODY>",
-                  EscapeHtml(title).c_str());
+    out += Format(
+        "<HTML><HEAD><meta charset=\"utf-8\"><TITLE>Brenmoor Football Tallyfold "
+        "%s</TITLE></HEAD><BODY>",
+        EscapeHtml(title).c_str());
 }
 
 void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings) {

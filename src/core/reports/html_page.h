@@ -19,10 +19,16 @@ inline constexpr const char* kHtmlHeadingColour = "#F9FAD6";
 // and '"' become entities so that no name can break the page or add markup.
 std::string EscapeHtml(std::string_view text);
 
+// Every HTML page the program writes passes through here last: valid UTF-8
+// (a byte that begins no well-formed sequence becomes U+FFFD) and no control
+// character but tab, line feed and carriage return, so an ESC or a byte of
+// another code page in a name never reaches a browser.
+std::string CleanHtml(std::string_view page);
+
 // "<visitor> 19 at <home> 18": the heading of a page that shows one game.
 std::string ScoreLine(const GameLabel& game);
 
-// Written only when the file is not being appended to.
+// Written only when the file is not being appended to; declares UTF-8.
 void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode);
 void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings);
 

@@ -13,7 +13,6 @@
 #include "core/reports/html_page.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/summary_lines.h"
-#include "core/model/utf8_text.h"
 #include "core/stats/period.h"
 #include "core/stats/team_figures.h"
 
@@ -23,7 +22,7 @@ namespace {
 
 void Cell(std::string& out, std::string_view tag, std::string_view text) {
     out += Format("<%.*s>", static_cast<int>(tag.size()), tag.data());
-    out += EscapeHtml(ValidUtf8(text));
+    out += EscapeHtml(text);
     out += Format("</%.*s>", static_cast<int>(tag.size()), tag.data());
 }
 
@@ -65,7 +64,7 @@ void Lines(std::string& out, std::string_view heading, std::span<const std::stri
     out += "\n<ul>\n";
     for (const std::string& line : lines) {
         out += "<li>";
-        out += EscapeHtml(ValidUtf8(line));
+        out += EscapeHtml(line);
         out += "</li>\n";
     }
     out += "</ul>\n";
@@ -77,31 +76,33 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
                    const LeagueOptions& options) {
     const GameHeader& h = game.header;
     const std::string title = PlayByPlayTitle(h);
-    out += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n";
-    out += Format("<meta http-equiv=\"refresh\" content=\"%d\">\n", kLivePageRefreshSeconds);
-    out += "<title>";
-    out += EscapeHtml(ValidUtf8(title));
-    out += "</title>\n</head>\n<body>\n";
-    Cell(out, "h1", ScoreLine(LabelOf(game, options)));
-    out += "\n";
-    ScoreBox(out, ScoreBoxFor(game, options));
+    std::string page;
+    page += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n";
+    page += Format("<meta http-equiv=\"refresh\" content=\"%d\">\n", kLivePageRefreshSeconds);
+    page += "<title>";
+    page += EscapeHtml(title);
+    page += "</title>\n</head>\n<body>\n";
+    Cell(page, "h1", ScoreLine(LabelOf(game, options)));
+    page += "\n";
+    ScoreBox(page, ScoreBoxFor(game, options));
 
     const TeamFigures home = ComputeTeamFigures(game, true, Period::WholeGame(), options);
     const TeamFigures visitor = ComputeTeamFigures(game, false, Period::WholeGame(), options);
-    Figures(out, GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor));
+    Figures(page, GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor));
 
-    Lines(out, "Scoring Summary", ScoringSummaryLines(game, options));
-    Lines(out, "Drive Summary", DriveSummaryLines(game, options));
+    Lines(page, "Scoring Summary", ScoringSummaryLines(game, options));
+    Lines(page, "Drive Summary", DriveSummaryLines(game, options));
 
     const std::vector<std::string> plays = PlayByPlayLines(game, options);
     const std::size_t shown = std::min(plays.size(), kLivePagePlays);
-    Lines(out, "Last Plays", std::span(plays).last(shown));
+    Lines(page, "Last Plays", std::span(plays).last(shown));
 
     const std::string period(PeriodName(state.quarter));
-    Cell(out, "h2", "Field Chart, " + (state.quarter < 4 ? period + " Quarter" : period));
-    out += "\n";
-    out += WriteChartSvg(DrawFieldChart(game, state, options));
-    out += "\n</body>\n</html>\n";
+    Cell(page, "h2", "Field Chart, " + (state.quarter < 4 ? period + " Quarter" : period));
+    page += "\n";
+    page += WriteChartSvg(DrawFieldChart(game, state, options));
+    page += "\n</body>\n</html>\n";
+    out += CleanHtml(page);
 }
 
 GameState LivePageStateOf(const Game& game) {

@@ -300,7 +300,8 @@ class ReportWindowsTest : public QObject {
                              << "";
         QTest::newRow("html") << "HTML Files (*.htm)"
                               << "summary"
-                              << "<HTML><HEAD><TITLE>Brenmoor Football Tallyfold Game Summary";
+                              << "<HTML><HEAD><meta charset=\"utf-8\"><TITLE>Brenmoor Football "
+                                 "Tallyfold Game Summary";
     }
     void exportWritesTheChosenFileType() {
         QFETCH(QString, filter);
