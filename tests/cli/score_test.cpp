@@ -1,11 +1,14 @@
 // tallyfold-cli score: the sample game replayed into its game file, the
-// --explain listing, and logs refused at their faulty line with no game file.
+// --explain listing, logs refused at their faulty line with no game file, and
+// --recover taking a journal exactly as the program's recovery does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/log/journal.h"
+#include "core/model/game_file.h"
 #include "golden_file.h"
 #include "run_cli.h"
 #include "temp_dir.h"
@@ -102,10 +105,64 @@ TEST(ScoreCommand, AFailedReplayLeavesAnEarlierGameFileAlone) {
     EXPECT_EQ(ReadText(out), "an earlier game");
 }
 
+// A journal cut off by a kill, or damaged further on: --recover writes the
+// game the program's recovery gives and says where it stopped; without it the
+// journal is refused whole, and one of another file is refused either way.
+TEST(ScoreCommand, RecoverTakesAJournalAsTheProgramDoes) {
+    struct Case {
+        const char* name;
+        const char* tail;  // after start and a home time-out
+        int plainStatus;
+        int recoverStatus;
+        const char* recoverErr;
+    };
+    const Case cases[] = {
+        {"cut off by a kill", "time-out vis", 1, 0, ""},
+        {"damaged further on", "time-out visitor\nbogus\ntime-out home\n", 1, 0,
+         "Recovered 3 actions; the journal stopped at line 6: unknown verb \"bogus\"\n"},
+        {"whole", "time-out visitor\n", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const std::string game = dir.File("g.gam");
+        std::filesystem::copy_file(SourcePath("examples/sample-game.gam"), game);
+        JournalWriter journal;
+        ASSERT_TRUE(journal.Start(game, LeagueOptions{}));
+        ASSERT_TRUE(journal.Append("start"));
+        ASSERT_TRUE(journal.Append("time-out home"));
+        std::ofstream(JournalPath(game), std::ios::app) << c.tail;
+        const std::string out = dir.File("out.gam");
+        const std::string log = JournalPath(game).string();
+        const testing::CliRun plain = RunCli({"score", log, "-o", out});
+        EXPECT_EQ(plain.status, c.plainStatus) << plain.err;
+        const testing::CliRun recovered = RunCli({"score", log, "-o", out, "--recover"});
+        EXPECT_EQ(recovered.status, c.recoverStatus);
+        EXPECT_EQ(recovered.err, c.recoverErr);
+        Recovery recovery = RecoverJournal(game);
+        ASSERT_TRUE(Save(recovery.replayed.game, dir.File("program.gam")));
+        EXPECT_TRUE(ReadText(out) == ReadText(dir.File("program.gam")))
+            << "the command's game differs from the program's recovery";
+    }
+    testing::TempDir dir;
+    const std::string other = dir.File("other.gam");
+    std::filesystem::copy_file(SourcePath("examples/sample-game.gam"), dir.File("g.gam"));
+    JournalWriter journal;
+    ASSERT_TRUE(journal.Start(dir.File("g.gam"), LeagueOptions{}));
+    std::filesystem::rename(JournalPath(dir.File("g.gam")), JournalPath(other));
+    std::filesystem::copy_file(dir.File("g.gam"), other);
+    const testing::CliRun run =
+        RunCli({"score", JournalPath(other).string(), "-o", dir.File("out.gam"), "--recover"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 1: the journal continues g.gam, not other.gam\n");
+}
+
 TEST(ScoreCommand, UsageAndUnreadableLog) {
     EXPECT_EQ(RunCli({"score"}).status, 2);
     EXPECT_EQ(RunCli({"score", "game.log"}).status, 2);  // neither -o nor --explain
     EXPECT_EQ(RunCli({"score", "a.log", "b.log", "--explain"}).status, 2);
+    EXPECT_EQ(RunCli({"score", "g.gam.journal", "--recover", "--explain"}).status, 2);
+    EXPECT_EQ(RunCli({"score", "game.log", "--recover", "-o", "g.gam"}).status, 2);
 }
 
 TEST(ScoreCommand, RefusesALogItCannotOrShouldNotRead) {

@@ -40,7 +40,18 @@ void LoadTeam(const LogLine& line, const std::filesystem::path& folder, Team& te
 // The saved game a journal continues, refused when the file is not the one
 // the journal began on.
 Game ResumedGame(const LogLine& line, const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / line.words.at(0);
+    const std::string& name = line.words.at(0);
+    // A journal continues a file beside it, known by its size and checksum;
+    // anything less could apply its actions to some other game.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        throw JournalMismatch(line.number, "resume names \"" + name +
+                                               "\", not a game file in the journal's own folder");
+    }
+    if (!line.Value("size") || !line.Value("checksum")) {
+        throw JournalMismatch(line.number,
+                              "resume names no size= and checksum= of the game file it continues");
+    }
+    const std::filesystem::path file = folder / name;
     std::vector<std::uint8_t> bytes;
     if (FileResult r = ReadWholeFile(file.string(), bytes); !r) {
         throw LogError(line.number, "cannot read game file " + file.string() + ": " + r.reason);
@@ -48,8 +59,7 @@ Game ResumedGame(const LogLine& line, const std::filesystem::path& folder) {
     const GameFileMark mark = MarkOf(bytes);
     const auto size = line.Value("size");
     const auto checksum = line.Value("checksum");
-    if ((size && *size != std::to_string(mark.size)) ||
-        (checksum && *checksum != ChecksumText(mark.checksum))) {
+    if (*size != std::to_string(mark.size) || *checksum != ChecksumText(mark.checksum)) {
         throw JournalMismatch(line.number, file.string() +
                                                " is not the game file this journal began on "
                                                "(it was saved or replaced since)");

@@ -45,6 +45,10 @@ std::uint32_t RandomNonce();
 FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                        NonceSource nonce = RandomNonce);
 
+// ReplaceFile for a file that is only ever ours (a journal): a symbolic link
+// or anything but a regular file at `path` is refused, never followed.
+FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // The temporary ReplaceFile uses for a target named `targetName` (no folder):
 // short whatever the target's length, and tied to the target so that those a
 // killed save left behind can be recognised and removed by the next one.

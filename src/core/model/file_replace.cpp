@@ -160,20 +160,28 @@ std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce) {
     return TemporaryPrefixFor(targetName) + tail;
 }
 
-FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                       NonceSource nonce) {
+namespace {
+
+FileResult Replace(const std::string& path, std::span<const std::uint8_t> bytes, NonceSource nonce,
+                   bool followLinks) {
     const auto fail = [&path](FileStatus status, const std::string& why) {
         return FileResult::Fail(status, path + ": " + why);
     };
-    std::string resolved;
+    std::string resolved = path;
     int err = 0;
-    if (!ResolveLinks(path, resolved, err)) {
+    if (followLinks && !ResolveLinks(path, resolved, err)) {
         return fail(FileStatus::kCannotOpen, Why(err));
     }
     struct stat old {};
-    const bool replacing = ::stat(resolved.c_str(), &old) == 0;
+    // Without following, the name itself is looked at: the rename below then
+    // replaces a link planted after this check rather than writing through it.
+    const bool replacing =
+        (followLinks ? ::stat(resolved.c_str(), &old) : ::lstat(resolved.c_str(), &old)) == 0;
     if (!replacing && errno != ENOENT) {
         return fail(FileStatus::kCannotOpen, Why(errno));
+    }
+    if (replacing && S_ISLNK(old.st_mode)) {
+        return fail(FileStatus::kCannotOpen, "a symbolic link, never written through");
     }
     if (replacing && !S_ISREG(old.st_mode)) {
         return fail(FileStatus::kCannotOpen, "not a regular file");
@@ -209,6 +217,17 @@ FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> by
     }
     SyncFolder(folder);
     return FileResult::Ok();
+}
+
+}  // namespace
+
+FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                       NonceSource nonce) {
+    return Replace(path, bytes, nonce, true);
+}
+
+FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return Replace(path, bytes, RandomNonce, false);
 }
 
 }  // namespace tally

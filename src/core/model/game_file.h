@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/file_io.h"
 #include "core/model/file_result.h"
 #include "core/model/game.h"
 
@@ -15,6 +16,10 @@ namespace tally {
 inline constexpr std::size_t kGameTrailerSize = 21;
 inline constexpr std::string_view kEndsInGameHeader = "file ends inside the game header";
 inline constexpr std::string_view kEndsInTrailer = "file ends inside the score and resume values";
+
+// No game file that can be read holds more plays than this: each takes a
+// record of its own, and no file of ours is read past kMaxFileBytes.
+inline constexpr std::size_t kMaxGamePlays = kMaxFileBytes / Play::kRecordSize;
 
 std::vector<std::uint8_t> EncodeGame(const Game& game);
 // Reads into `game` (normally a new one) block by block. On damage what was

@@ -1,12 +1,15 @@
 // The journal of a game being scored: recovery puts back exactly the actions
 // written, refuses a journal of another version of the file, stops at a
 // damaged line keeping what came before, and survives being killed at any
-// moment (a child process scores half the sample game and is shot).
+// moment (a child process scores half the sample game and is shot); hostile
+// journals (links, other files, blank lines, huge ones) are set aside in
+// time, and a full disc never leaves a partial line.
 #include "core/log/journal.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +174,212 @@ TEST(Journal, ANewJournalAfterASaveAndDiscardRemovesIt) {
     EXPECT_EQ(InspectJournal(file).state, JournalState::kNone);
     ASSERT_TRUE(journal.Discard());
     EXPECT_FALSE(std::filesystem::exists(JournalPath(file)));
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A journal whose head names the game file, or what a hostile one names in its
+// place; a blank-line journal, a huge one, a link: each is set aside, never
+// applied, and found so in time.
+TEST(Journal, HostileJournalsAreSetAsideNeverApplied) {
+    static std::string kickedOff;  // start and the kick off, as the journal has them
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& head)> journal;
+        JournalState state;
+        const char* reason;  // a part of the reason given
+    };
+    const auto actions = [](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += "down up\n";
+        return text;
+    };
+    const auto renamed = [](std::string head, const std::string& name) {
+        return head.replace(head.find("g.gam"), 5, name);
+    };
+    const Case cases[] = {
+        {"blank lines alone", [](const std::string&) { return std::string("\n\n"); },
+         JournalState::kUnreadable, "does not begin by naming the game file"},
+        {"the head after a blank line",
+         [](const std::string& head) { return "\n" + head + "start\ntime-out home\n"; },
+         JournalState::kUnreadable, "does not begin by naming the game file"},
+        {"blank lines after the actions",
+         [](const std::string& head) { return head + kickedOff + "\n\n\n"; },
+         JournalState::kRecoverable, ""},
+        {"another game file's name",
+         [&](const std::string& head) { return renamed(head, "base.gam") + "start\n"; },
+         JournalState::kMismatch, "continues base.gam, not g.gam"},
+        {"a path to the file",
+         [&](const std::string& head) { return renamed(head, "sub/g.gam") + "start\n"; },
+         JournalState::kMismatch, "continues sub/g.gam, not g.gam"},
+        {"no size or checksum",
+         [](const std::string& head) {
+             return head.substr(0, head.find(" size=")) + head.substr(head.find('\n')) +
+                    "start\ntime-out home\n";
+         },
+         JournalState::kMismatch, "names no size= and checksum="},
+        {"more actions than a game file holds plays",
+         [&](const std::string& head) { return head + "start\n" + actions(kMaxJournalActions); },
+         JournalState::kUnreadable, "more than the largest game file holds plays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        JournalWriter journal;
+        const auto file = ScoreIntoJournal(dir.path(), 2, journal);
+        const std::string begun = ReadText(JournalPath(file));
+        const std::string head = begun.substr(0, begun.find("start"));
+        kickedOff = begun.substr(head.size());
+        // base.gam: the game another journal continues, beside this one.
+        std::filesystem::create_directory(dir.path() / "sub");
+        std::filesystem::copy_file(file, dir.path() / "base.gam");
+        std::filesystem::copy_file(file, dir.path() / "sub" / "g.gam");
+        WriteText(JournalPath(file), c.journal(head));
+        const JournalCheck check = InspectJournal(file);
+        EXPECT_EQ(check.state, c.state) << check.reason;
+        EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+        EXPECT_EQ(check.recovery.has_value(), c.state == JournalState::kRecoverable);
+    }
+}
+
+TEST(Journal, ALineWithANulIsReportedWhole) {
+    testing::TempDir dir;
+    JournalWriter journal;
+    const auto file = ScoreIntoJournal(dir.path(), 12, journal);
+    AppendText(JournalPath(file), std::string("time-out\0home junk\n", 20));
+    const Recovery recovery = RecoverJournal(file);
+    EXPECT_EQ(recovery.actions, 12);
+    ASSERT_TRUE(recovery.stopped);
+    EXPECT_NE(recovery.stopped->find("time-out\\x00home"), std::string::npos) << *recovery.stopped;
+}
+
+TEST(Journal, NeverWrittenOrReadThroughALinkOrAnythingButAFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& journal,
+                           const std::filesystem::path& victim)>
+            plant;
+        bool victimExists;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const auto& journal, const auto& victim) {
+             WriteText(victim, "precious\n");
+             std::filesystem::create_symlink(victim, journal);
+         },
+         true},
+        {"a dangling link",
+         [](const auto& journal, const auto& victim) {
+             std::filesystem::create_symlink(victim, journal);
+         },
+         false},
+        {"a folder",
+         [](const auto& journal, const auto&) { std::filesystem::create_directory(journal); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const auto file = dir.path() / "g.gam";
+        std::filesystem::copy_file(kExamples / "sample-game.gam", file);
+        const auto victim = dir.path() / "victim.txt";
+        c.plant(JournalPath(file), victim);
+        JournalWriter journal;
+        const FileResult started = journal.Start(file, LeagueOptions{});
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(journal.active());
+        EXPECT_EQ(std::filesystem::exists(victim), c.victimExists);
+        if (c.victimExists) {
+            EXPECT_EQ(ReadText(victim), "precious\n");
+        }
+        // Recovery does not read through it either; setting it aside moves the name.
+        EXPECT_EQ(InspectJournal(file).state, JournalState::kUnreadable);
+        std::filesystem::path aside;
+        ASSERT_TRUE(SetJournalAside(file, &aside));
+        EXPECT_TRUE(journal.Start(file, LeagueOptions{}));
+    }
+}
+
+TEST(Journal, SetAsideTwiceInOneSecondKeepsBoth) {
+    testing::TempDir dir;
+    JournalWriter journal;
+    const auto file = ScoreIntoJournal(dir.path(), 3, journal);
+    std::filesystem::path first;
+    std::filesystem::path second;
+    ASSERT_TRUE(SetJournalAside(file, &first));
+    ASSERT_TRUE(journal.Start(file, LeagueOptions{}));
+    ASSERT_TRUE(SetJournalAside(file, &second));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(second));
+}
+
+TEST(Journal, WhatTheScorerIsToldOfAJournalNotApplied) {
+    const JournalCheck mismatch{JournalState::kMismatch, 0, "line 1: why", {}};
+    EXPECT_EQ(NotAppliedMessage(mismatch, FileResult::Ok(), "/g/x.gam.journal.1"),
+              "The journal of this game belongs to another version of its file and was not "
+              "applied; it is kept as /g/x.gam.journal.1.\nline 1: why");
+    const JournalCheck unreadable{JournalState::kUnreadable, 0, "line 1: why", {}};
+    EXPECT_EQ(NotAppliedMessage(
+                  unreadable, FileResult::Fail(FileStatus::kWriteFailed, "Permission denied"), {}),
+              "The journal of this game cannot be read and was not applied; it could not be set "
+              "aside (Permission denied) and stays where it is.\nline 1: why");
+}
+
+// A full disc, as a file-size limit makes one: every failed append leaves
+// the journal at its last whole line and is written once there is room.
+TEST(Journal, AFullDiscLeavesOnlyWholeLinesAndCatchesUpOnceThereIsRoom) {
+    testing::TempDir dir;
+    JournalWriter journal;
+    const auto file = ScoreIntoJournal(dir.path(), 2, journal);
+    const ScorersLog log = SampleLog();
+    const std::string journalText = ReadText(JournalPath(file));
+    // Room for a few more lines: the limit falls inside one of them.
+    const rlim_t room = journalText.size() + 100;
+    struct sigaction ignore {};
+    struct sigaction old {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old), 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = room;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    // The sample game's own lines, as the form writes them.
+    std::vector<std::string> lines;
+    for (std::size_t i = 2; i < 30; ++i)
+        lines.push_back(log.actions[i].text);
+    std::size_t failures = 0;
+    for (std::size_t i = 0; i < 20; ++i) {
+        if (!journal.Append(lines[i])) {
+            ++failures;
+            const std::string now = ReadText(JournalPath(file));
+            EXPECT_EQ(now.back(), '\n');
+            EXPECT_LE(now.size(), room);
+        }
+    }
+    EXPECT_GT(failures, 0u);
+    EXPECT_GT(journal.unwritten(), 0u);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+
+    ASSERT_TRUE(journal.Append(lines[20]));
+    EXPECT_EQ(journal.unwritten(), 0u);
+    const Recovery recovery = RecoverJournal(file);
+    EXPECT_FALSE(recovery.stopped) << *recovery.stopped;
+    EXPECT_EQ(recovery.actions, 23);
+    EXPECT_EQ(Saved(recovery.replayed.game), SampleAfter(23));
 }
 
 // ---------------------------------------------------------------- the kill test
