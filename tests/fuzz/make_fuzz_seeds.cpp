@@ -1,6 +1,7 @@
 // Writes a few valid files of each kind as starting points for the fuzz targets.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/model/game_file.h"
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    for (const char* dir :
-         {"team_file", "game_file", "team_import", "reports", "scorers_log", "settings", "wave"}) {
+    for (const char* dir : {"team_file", "game_file", "team_import", "reports", "scorers_log",
+                            "settings", "wave", "action_line", "journal"}) {
         std::filesystem::create_directories(root / dir);
     }
     Write(root / "team_file" / "empty.tem", tally::EncodeTeamFile(tally::Team{}));
@@ -60,6 +61,25 @@ int main(int argc, char** argv) {
         << "Lions\nCoach\nAssistant\nJones,QB,12\nKim,K,3\nBacker,LB,-1\nNo Number,TE\n";
     std::ofstream(root / "team_import" / "bad.txt") << "A\r\nB\r\nC\r\n"
                                                     << std::string(30, 'x') << ",Q B , 7\n";
+
+    // A game in progress (the first byte) and a quick-entry line.
+    const char* const quickLines[] = {
+        "\x01r 6 +4 type=middle-rush t68",
+        "\x01pa 83 +13 t64 fd",
+        "\x02quarter up kicking=home",
+        "\x03insert before 4",
+        "\x04time-out home clock=1:00",
+        ("\x05"
+         "edit 3 yards=7"),
+    };
+    for (std::size_t i = 0; i < std::size(quickLines); ++i)
+        std::ofstream(root / "action_line" / ("line" + std::to_string(i))) << quickLines[i];
+    // Journals: the first byte set puts the game file's own head in front.
+    std::ofstream(root / "journal" / "actions")
+        << "\x01start\ntime-out home\ndown up\nquarter up\nkick-off cancel\n";
+    std::ofstream(root / "journal" / "cut") << "\x01start\ntime-out visitor\ntime-o";
+    std::ofstream(root / "journal" / "blank") << std::string("\x00\n\n\n", 4);
+    std::ofstream(root / "journal" / "other") << "\x02resume other.gam size=1 checksum=00\nstart\n";
 
     tally::Settings settings;
     std::ofstream(root / "settings" / "defaults.ini") << tally::FormatSettings(settings);

@@ -27,6 +27,11 @@ class Scorebook {
         : game_(&game), options_(options) {}
     Scorebook(Game&&, const LeagueOptions& = LeagueOptions{}) = delete;  // would dangle
 
+    // The same situation over another game: a copy to try an action on.
+    Scorebook(const Scorebook& other, Game& game) : Scorebook(other) { game_ = &game; }
+    Scorebook(const Scorebook&) = default;
+    Scorebook& operator=(const Scorebook&) = default;
+
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
     const LeagueOptions& options() const { return options_; }

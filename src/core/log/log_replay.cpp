@@ -355,8 +355,14 @@ void ReplayActionLine(const LogLine& line, Scorebook& book, SoundPlayer& sound, 
                       const ReplayFallback& fallback, ReplayObserver* observer) {
     ScorersLog log;
     log.actions.push_back(line);
-    Replayer replayer(log, book, sound, view, observer, &fallback);
+    // A line may be refused after it has changed the game or the situation
+    // (an answer no question asked): it is tried on a copy, kept on success.
+    Game game = book.game();
+    Scorebook trial(book, game);
+    Replayer replayer(log, trial, sound, view, observer, &fallback);
     replayer.ReplayOne();
+    book.game() = std::move(game);
+    book = Scorebook(trial, book.game());
 }
 
 }  // namespace tally

@@ -66,8 +66,8 @@ ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path
 
 // One action line replayed onto `book` as it stands, through the same code as
 // a whole log, with `sound` and `view` the form's own: the quick-entry line.
-// Throws LogError ("line N: ...") when the line is refused; nothing is then
-// recorded.
+// Throws LogError ("line N: ...") when the line is refused; neither the game
+// nor anything else of `book` has then changed.
 void ReplayActionLine(const LogLine& line, Scorebook& book, SoundPlayer& sound, ScoringView& view,
                       const ReplayFallback& fallback, ReplayObserver* observer = nullptr);
 

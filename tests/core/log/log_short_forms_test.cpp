@@ -152,6 +152,31 @@ TEST(QuickEntry, ALineRecordsThePlayTheLogWouldAndARefusedLineNothing) {
     EXPECT_EQ((State{f.book.state.down, f.book.state.toGo}), before);
 }
 
+// Lines refused only after their play was recorded or the situation moved
+// (an answer to a question that never came, an insert without its choice):
+// the game, the situation and the play being built are as they were.
+TEST(QuickEntry, ALineRefusedLateChangesNothing) {
+    const char* const lines[] = {
+        "pa 83 +13 t64 fd",             // a first down by the yards: no question
+        "pa 83 +13 t64 first-down=no",  // the same, answered no
+        "r 6 +4 t68 clock=14:30",       // no Record Time step
+        "r 6 +12 t68 nfd",
+        "quarter up kicking=home",  // the second quarter asks nobody to kick
+        "insert before 1",          // the Insert Play dialog's choice is missing
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        QuickFixture f;
+        const std::vector<std::uint8_t> game = EncodeGame(f.game);
+        const GameState state = f.book.state;
+        const Play play = f.book.play;
+        EXPECT_THROW(f.Quick(line), LogError);
+        EXPECT_EQ(EncodeGame(f.game), game);
+        EXPECT_EQ(f.book.state, state);
+        EXPECT_TRUE(f.book.play == play);
+    }
+}
+
 TEST(QuickEntry, AQuestionTheLineLeavesOpenIsAsked) {
     QuickFixture f;
     f.book.state.toGo = 10;
