@@ -14,6 +14,7 @@
 
 #include "app/scoring/chart_painter.h"
 #include "app/scoring/field_artwork.h"
+#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/help_window.h"
 #include "app/widgets/list_rows.h"
@@ -109,9 +110,7 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
       template_(layout),
       dialogClock_(this),
       journal_(services.prompter, dialogClock_,
-               [this](const FileResult& r) {
-                   status_->setText("The journal could not be written: " + ToQString(r.reason));
-               }),
+               [this](const FileResult& r) { journalFault_ = r.reason; }),
       services_{journal_, services.sound},
       entries_(services_, journal_, this),
       edits_(services_, this),
@@ -149,6 +148,13 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     connect(quickEntry_, &QLineEdit::textEdited, this, &ScoringForm::ShowRosterLines);
     status_ = new QLabel(this);
     status_->setObjectName("status");
+    journalWarning_ = new QLabel(this);
+    journalWarning_->setObjectName("journalWarning");
+    journalWarning_->setWordWrap(true);
+    QPalette warningColours = journalWarning_->palette();
+    warningColours.setColor(QPalette::WindowText, Qt::red);
+    journalWarning_->setPalette(warningColours);
+    journalWarning_->hide();
 
     const auto add = [this](QWidget* w, double x, double y, double width, double height) {
         placed_.push_back({w, QRectF(x, y, width, height)});
@@ -162,6 +168,8 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     add(playList_, 6, rows.listTop, 201, 12);
     add(quickEntry_, 6, rows.listTop + 13, 90, 10);
     add(status_, 98, rows.listTop + 13, 109, 10);
+    // Over the play list's frame title, where no play or answer is covered.
+    add(journalWarning_, 60, rows.listTop - 9, 149, 8);
 
     const auto display = [&](const char* name, int digits, double x, double y) {
         auto* d = new DigitDisplay(digits, this);
@@ -290,7 +298,7 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
 
     // The journal begins on the game's file as it is on disk now.
     if (FileResult r = journal_.writer().Start(game().path, book().options()); !r)
-        status_->setText("The journal could not be begun: " + ToQString(r.reason));
+        journalFault_ = r.reason;
     entries_.SetListener({
         [this] { journal_.EntryOpens(); },
         [this](const AcceptedEntry& entry) {
@@ -322,6 +330,37 @@ void ScoringForm::Start() {
             return std::optional<std::string>();
         },
         "start");
+    if (journal_.writer().active())
+        return;
+    // Once: the warning on the form stays for as long as there is no journal.
+    if (journal_.AskYesNo(
+            "The journal of this game cannot be begun beside its file: " + journalFault_ +
+                "\nWithout it a crash loses the plays entered. Save the game "
+                "in another folder (Save As)?",
+            "Journal", MessageIcon::kWarning)) {
+        const QString path = AskSaveFile(this, "Game Files (*.gam)", "gam");
+        if (!path.isEmpty())
+            SaveTo(path.toStdString());
+    }
+}
+
+// The journal's trouble, shown until it is whole again: no journal at all, or
+// actions it does not hold yet (they go in with the next action that fits).
+void ScoringForm::ShowJournalWarning() {
+    const JournalWriter& writer = journal_.writer();
+    QString text;
+    if (!writer.active()) {
+        text = "No journal: " + ToQString(journalFault_) +
+               ". A crash loses what is entered; save the game (Save As).";
+    } else if (writer.unwritten() > 0) {
+        text = QString("The journal could not be written: %1. %2 not in it yet; save the game.")
+                   .arg(ToQString(journalFault_),
+                        writer.unwritten() == 1 ? QString("1 line is")
+                                                : QString("%1 lines are").arg(writer.unwritten()));
+    }
+    journalWarning_->setText(text);
+    journalWarning_->setToolTip(text);
+    journalWarning_->setVisible(!text.isEmpty());
 }
 
 void ScoringForm::Act(const std::function<std::optional<std::string>()>& action,
@@ -333,6 +372,7 @@ void ScoringForm::Act(const std::function<std::optional<std::string>()>& action,
     journal_.Begin(std::move(opener));
     std::optional<std::string> line = action();
     journal_.End(std::move(line));
+    ShowJournalWarning();
     inAction_ = false;
     world_ = nullptr;
     if (refreshWaiting_)
@@ -722,10 +762,13 @@ bool ScoringForm::SaveTo(const std::string& path) {
     }
     b.game().path = path;
     // The journal now continues the file just saved.
-    if (FileResult r = journal_.writer().Start(path, b.options()); !r)
-        status_->setText("The journal could not be begun: " + ToQString(r.reason));
-    else
+    if (FileResult r = journal_.writer().Start(path, b.options()); !r) {
+        journalFault_ = r.reason;
+    } else {
+        journal_.Begin();
         journal_.End("start");
+    }
+    ShowJournalWarning();
     return true;
 }
 

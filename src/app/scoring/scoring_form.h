@@ -64,6 +64,8 @@ class ScoringForm : public QWidget, public ScoringView {
     // Shown under the play list when the journal cannot be written, a quick
     // line is refused, or the roster lines a typed number may name.
     QLabel* status() const { return status_; }
+    // Stays above the play list while the journal cannot be begun or written.
+    QLabel* journalWarning() const { return journalWarning_; }
     // The quick-entry line: one action as a line of the scorer's log.
     QLineEdit* quickEntry() const { return quickEntry_; }
     // Records the quick line's action; false (the line kept, the reason in the
@@ -110,6 +112,7 @@ class ScoringForm : public QWidget, public ScoringView {
     void ShowRosterLines(const QString& text);
     void Place();
     void ShowDisplays();
+    void ShowJournalWarning();
     std::optional<std::size_t> Selected() const;
 
     AppSession& session_;
@@ -130,6 +133,8 @@ class ScoringForm : public QWidget, public ScoringView {
     std::vector<QString> history_;  // quick lines recorded, oldest first
     std::size_t recalled_ = 0;      // Up and Down walk the history from its end
     QLabel* status_;
+    QLabel* journalWarning_;
+    std::string journalFault_;  // why the journal was last not begun or written
     QMenu* menu_;
     std::vector<std::pair<QWidget*, QRectF>> placed_;  // widgets at template positions
     std::vector<std::pair<const char*, DigitDisplay*>> displays_;

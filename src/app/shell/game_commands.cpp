@@ -95,59 +95,62 @@ void NewGame(AppSession& session) {
 }
 
 // What the journal beside the file says, asked before the game opens: the
-// actions entered after the last save, put back or kept aside.
-void OfferRecovery(AppSession& session, Game& game, const std::string& path) {
-    const JournalCheck check = InspectJournal(path);
+// actions entered after the last save put back, or kept aside. Recovered
+// actions go to the game file at once and a new journal begins from it, so a
+// second crash finds them in the file; the old journal stays until that save
+// has succeeded. False when the game is not to be opened.
+bool OfferRecovery(AppSession& session, Game& game, const std::string& path, JournalCheck check) {
     Prompter& prompter = session.prompter();
     if (check.state == JournalState::kMismatch || check.state == JournalState::kUnreadable) {
         std::filesystem::path aside;
-        SetJournalAside(path, &aside);
-        prompter.ShowMessage(
-            "The journal of this game belongs to another version of its file "
-            "and was not applied; it is kept as " +
-                aside.string() + ".\n" + check.reason,
-            "Journal", MessageIcon::kWarning);
-        return;
+        const FileResult setAside = SetJournalAside(path, &aside);
+        prompter.ShowMessage(NotAppliedMessage(check, setAside, aside), "Journal",
+                             MessageIcon::kWarning);
+        return true;
     }
     if (check.state != JournalState::kRecoverable)
-        return;
+        return true;
     const std::string count =
         check.actions == 1 ? "1 action" : std::to_string(check.actions) + " actions";
     if (!prompter.AskYesNo(
             "This game has " + count + " entered after it was last saved. Recover them?",
             "Recover Game?", MessageIcon::kQuestion)) {
         SetJournalAside(path);
-        return;
+        return true;
     }
-    try {
-        Recovery recovery = RecoverJournal(path);
-        game = std::move(recovery.replayed.game);
-        game.path = path;
-        if (recovery.stopped) {
-            prompter.ShowMessage("Recovered " + std::to_string(recovery.actions) +
-                                     " actions; the journal stopped at " + *recovery.stopped,
-                                 "Journal", MessageIcon::kWarning);
-        }
-    } catch (const LogError& e) {
-        prompter.ShowMessage(std::string("The journal could not be applied: ") + e.what(),
+    Recovery& recovery = *check.recovery;
+    if (FileResult r = Save(recovery.replayed.game, path); !r) {
+        prompter.ShowMessage("The recovered game could not be saved: " + r.reason +
+                                 "\nIts journal is kept and offered again.",
                              "Journal", MessageIcon::kWarning);
+        return false;
     }
+    // The old journal now names a file replaced: a new one continues the saved game.
+    JournalWriter().Start(path, recovery.replayed.options);
+    // The game as its file holds it, which is what the next journal replays onto.
+    if (!Load(game, path))
+        game = std::move(recovery.replayed.game);
+    if (const auto note = StoppedNote(recovery))
+        prompter.ShowMessage(*note, "Journal", MessageIcon::kWarning);
+    return true;
 }
 
-void EditGameFile(AppSession& session, const QString& path) {
+void EditGameFile(AppSession& session, const QString& path,
+                  std::optional<JournalCheck> check = std::nullopt) {
     Game game = Game::New(Today());
     if (!Load(game, path.toStdString()))
         session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
-    OfferRecovery(session, game, path.toStdString());
+    if (!OfferRecovery(session, game, path.toStdString(),
+                       check ? std::move(*check) : InspectJournal(path.toStdString())))
+        return;
     GameEdit setup(session.services(), game, &session.window());
     const int result = setup.exec();
     if (result == result::kCancel)
         return;
-    // OK writes the edited information back to the game's own file.
-    if (result == result::kOk) {
-        WriteNewGame(session, game, game.path);
+    // OK writes the edited information back to the game's own file; so does
+    // Start Game, as the journal continues the file as it is on disk.
+    if (!WriteNewGame(session, game, game.path) || result == result::kOk)
         return;
-    }
     ScoreGame(session, std::move(game));
 }
 
@@ -213,9 +216,9 @@ void OfferRecoveryAtStart(AppSession& session) {
     QFile::remove(marker);
     // Only a journal that still matches its file and holds actions is offered;
     // Edit game asks the question and does the rest.
-    const JournalState state = InspectJournal(path.toStdString()).state;
-    if (state == JournalState::kRecoverable || state == JournalState::kMismatch)
-        EditGameFile(session, path);
+    JournalCheck check = InspectJournal(path.toStdString());
+    if (check.state == JournalState::kRecoverable || check.state == JournalState::kMismatch)
+        EditGameFile(session, path, std::move(check));
 }
 
 }  // namespace tally::app

@@ -11,6 +11,7 @@ ActionJournal::ActionJournal(Prompter& prompter, ClockRecorder& clock,
     : prompter_(prompter), clock_(clock), failed_(std::move(failed)) {}
 
 void ActionJournal::Begin(std::optional<std::string> opener) {
+    queued_.clear();
     opener_ = std::move(opener);
     answers_ = {};
     insertBefore_.reset();
@@ -23,34 +24,39 @@ void ActionJournal::FlushOpener() {
     opener_.reset();
     AppendAnswers(line, answers_);
     answers_ = {};
-    Write(std::move(line));
+    Queue(std::move(line));
 }
 
 void ActionJournal::EntryAccepted(const Game& game, const AcceptedEntry& entry, int halfLength) {
     // The entry's own answers came after the opener's line went out.
     const LogAnswers answers = answers_;
     answers_ = {};
-    Write(EntryLogLine(game, entry, answers, halfLength));
+    Queue(EntryLogLine(game, entry, answers, halfLength));
 }
 
 void ActionJournal::EntryCancelled(const char* verb) {
     FlushOpener();
     answers_ = {};
-    Write(CancelledEntryLogLine(verb));
+    Queue(CancelledEntryLogLine(verb));
 }
 
 void ActionJournal::End(std::optional<std::string> line) {
     FlushOpener();
     if (line)
-        Write(std::move(*line));
+        Queue(std::move(*line));
     answers_ = {};
-}
-
-void ActionJournal::Write(std::string line) {
+    std::vector<std::string> lines = std::move(queued_);
+    queued_.clear();
     if (!writer_.active())
         return;
-    if (FileResult r = writer_.Append(line); !r && failed_)
-        failed_(r);
+    for (const std::string& l : lines) {
+        if (FileResult r = writer_.Append(l); !r && failed_)
+            failed_(r);
+    }
+}
+
+void ActionJournal::Queue(std::string line) {
+    queued_.push_back(std::move(line));
 }
 
 void ActionJournal::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {

@@ -2,13 +2,16 @@
 // answers the scorer gives (through a Prompter and a ClockRecorder that pass
 // every question on and note the answer), and the lines in the order the
 // replay needs them. An opener (the form opening, a quarter change, an
-// insert) is written as soon as the entry it opens appears, so that its line
-// comes before the entry's; every line is synced before the action shows.
+// insert) is queued as soon as the entry it opens appears, so that its line
+// comes before the entry's. The action's lines go to the journal together at
+// its end, synced before the action shows; an action begun again (a refused
+// quick-entry line) drops what it had queued, so none of it reaches the file.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/engine/prompter.h"
 #include "core/entry/clock_recorder.h"
@@ -20,21 +23,23 @@ namespace tally {
 class ActionJournal final : public Prompter, public ClockRecorder {
   public:
     // `prompter` and `clock` answer for the scorer; failures to write go to
-    // `failed` (the form shows them once and goes on scoring).
+    // `failed` (the form warns until the journal is whole again).
     ActionJournal(Prompter& prompter, ClockRecorder& clock,
                   std::function<void(const FileResult&)> failed);
 
     JournalWriter& writer() { return writer_; }
 
-    // An action begins; an opener names its own line, written later with the
-    // answers it gathers (the kicking team) or as soon as an entry opens.
+    // An action begins, dropping whatever an earlier one left queued; an
+    // opener names its own line, queued later with the answers it gathers
+    // (the kicking team) or as soon as an entry opens.
     void Begin(std::optional<std::string> opener = std::nullopt);
     // An entry dialog opens within the action: a waiting opener goes out first.
     void EntryOpens() { FlushOpener(); }
     // The entry the action opened: accepted (its line) or cancelled.
     void EntryAccepted(const Game& game, const AcceptedEntry& entry, int halfLength);
     void EntryCancelled(const char* verb);
-    // The action's own line (time-out, arrows, Ball On, edit...), when it has one.
+    // The action's own line (time-out, arrows, Ball On, edit...), when it
+    // has one; then every line of the action is written.
     void End(std::optional<std::string> line = std::nullopt);
 
     const LogAnswers& answers() const { return answers_; }
@@ -51,7 +56,7 @@ class ActionJournal final : public Prompter, public ClockRecorder {
     std::optional<RecordTimeForm> RecordTime(const RecordTimeForm& opened) override;
 
   private:
-    void Write(std::string line);
+    void Queue(std::string line);
     void FlushOpener();
 
     Prompter& prompter_;
@@ -59,6 +64,7 @@ class ActionJournal final : public Prompter, public ClockRecorder {
     std::function<void(const FileResult&)> failed_;
     JournalWriter writer_;
     std::optional<std::string> opener_;
+    std::vector<std::string> queued_;  // the action's lines, in the order replay needs
     LogAnswers answers_;
     std::optional<bool> insertBefore_;
 };

@@ -2,7 +2,11 @@
 // by screen height, the conversion captions, the right-click menu; Quit Game's
 // three answers and a save that fails (the form stays open, nothing lost);
 // every action in the journal before it shows, so a form that dies is
-// recovered play for play; and Players > Modify Player while scoring.
+// recovered play for play, however often it dies and is recovered; a refused
+// quick line writes nothing; a journal that cannot be begun or written is a
+// standing warning; and Players > Modify Player while scoring.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -12,9 +16,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/scoring/scoring_form.h"
@@ -35,6 +42,20 @@ namespace tally::app {
 namespace {
 
 const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
+
+ScorersLog SampleLog() {
+    std::ifstream in(kExamples / "sample-game.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScorersLog(text.str());
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct FormFixture {
     testing::ProgramFolder folder;
@@ -245,6 +266,196 @@ class ScoringFormTest : public QObject {
         QCOMPARE(window.session().game()->game.plays.size(), before);
         prompter.AnswerYesNo(false, "Save changes to game?");
         form.close();
+    }
+
+    // Kill, recover, enter, kill, recover...: the form and the game in memory
+    // are abandoned as a kill leaves them, at random moments (after a random
+    // number of lines, or at the game setup a recovery opens); every next
+    // start brings back every line acknowledged so far, for the right team.
+    void everyKillAndRecoveryKeepsEveryAcknowledgedPlay() {
+        testing::ProgramFolder folder;
+        QVector<qsizetype> played;
+        testing::ScriptedPrompter prompter;
+        MainWindow window(folder.paths(), std::make_unique<testing::RecordingOutput>(&played),
+                          &prompter);
+        const ScorersLog log = SampleLog();
+        const std::string path = folder.path("loop.gam").toStdString();
+        {
+            Game game = SetUpLoggedGame(log, kExamples);
+            QVERIFY(Save(game, path));
+        }
+        // The first quarter: lines that open no dialog of their own.
+        std::size_t end = 1;
+        while (log.actions[end].verb != "quarter")
+            ++end;
+        testing::ModalAnswerer answerer;
+        const auto editGame = [&](bool first = false) {
+            answerer.acceptFileDialog(QString::fromStdString(path));
+            answerer.pressButton("tally::app::GameEdit", "startGame");
+            if (first) {
+                // Who kicks off, and the kick off typed, not entered.
+                prompter.AnswerChooseTeam(TeamChoice::kVisitor);
+                answerer.rejectDialog("tally::app::KickOffDialog");
+            }
+            window.RunCommand(Command::kEditGame);
+        };
+        editGame(true);
+        std::mt19937 random(20261225);
+        std::size_t typed = 1;  // actions of the log acknowledged, start on
+        int sinceSave = 1;      // journal actions after its start: the kick off closed
+        int kills = 0;
+        while (typed < end) {
+            ScoringForm* form = window.findChild<ScoringForm*>("scoringForm");
+            QVERIFY(form != nullptr);
+            const int lines = std::uniform_int_distribution<int>(typed == 1 ? 1 : 0, 4)(random);
+            for (int i = 0; i < lines && typed < end; ++i, ++typed, ++sinceSave) {
+                form->quickEntry()->setText(QString::fromStdString(log.actions[typed].text));
+                QVERIFY2(form->EnterQuickLine(), qPrintable(form->status()->text()));
+            }
+            // The kill: nothing in memory survives, only the files.
+            delete form;
+            window.session().CloseGame();
+            ++kills;
+            const bool killedAtSetup = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+            if (sinceSave > 0) {
+                const std::string count = sinceSave == 1 ? std::string("1 action")
+                                                         : std::to_string(sinceSave) + " actions";
+                prompter.AnswerYesNo(true, "This game has " + count +
+                                               " entered after it was last saved. Recover them?");
+                if (killedAtSetup)
+                    answerer.rejectDialog("tally::app::GameEdit");
+                else
+                    answerer.pressButton("tally::app::GameEdit", "startGame");
+                OfferRecoveryAtStart(window.session());
+            }
+            // Nothing to recover, or the setup killed: the scorer opens the game.
+            if (sinceSave == 0 || killedAtSetup) {
+                window.session().CloseGame();
+                editGame();
+            }
+            sinceSave = 0;
+            QVERIFY(answerer.allAnswered());
+            prompter.VerifyDone();
+            ScorersLog acknowledged = log;
+            acknowledged.actions.resize(typed);
+            const Game expected = ReplayScorersLog(acknowledged, kExamples).game;
+            const Game& recovered = window.session().game()->game;
+            QCOMPARE(recovered.plays.size(), expected.plays.size());
+            for (std::size_t i = 0; i < expected.plays.size(); ++i)
+                QVERIFY2(recovered.plays[i] == expected.plays[i],
+                         qPrintable(QString::number(i + 1)));
+        }
+        QVERIFY(kills > 5);
+        prompter.AnswerYesNo(false, "Save changes to game?");
+        window.findChild<ScoringForm*>("scoringForm")->close();
+    }
+
+    // The lines refused after their play was recorded: neither the
+    // game, nor the situation, nor the journal changes; the line stays.
+    void aRefusedQuickLineWritesNothing() {
+        FormFixture f;
+        auto form = f.Open();
+        form->quickEntry()->setText("time-out home");
+        QVERIFY(form->EnterQuickLine());
+        for (const char* line : {"pa 83 +13 t64 fd", "r 6 +4 t68 clock=14:30",
+                                 "quarter up kicking=home", "insert before 4"}) {
+            const std::string journal = FileText(JournalPath(f.path).string());
+            const std::vector<std::uint8_t> game = EncodeGame(f.game());
+            const GameState state = f.window.session().game()->book.state;
+            form->quickEntry()->setText(line);
+            QVERIFY2(!form->EnterQuickLine(), line);
+            QCOMPARE(form->quickEntry()->text(), QString(line));
+            QVERIFY2(FileText(JournalPath(f.path).string()) == journal, line);
+            QVERIFY2(EncodeGame(f.game()) == game, line);
+            QVERIFY2(f.window.session().game()->book.state == state, line);
+        }
+        f.prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
+    }
+
+    // A full disc, as a file-size limit makes one: the warning stays over the
+    // plays entered until the journal holds them all again.
+    void aJournalThatCannotBeWrittenIsAStandingWarning() {
+        FormFixture f;
+        auto form = f.Open();
+        QVERIFY(form->journalWarning()->isHidden());
+        const std::size_t plays = f.game().plays.size();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit full = saved;
+        full.rlim_cur = FileText(JournalPath(f.path).string()).size() + 20;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        for (int i = 0; i < 4; ++i) {
+            form->quickEntry()->setText(i % 2 == 0 ? "time-out home" : "time-out visitor");
+            QVERIFY(form->EnterQuickLine());
+        }
+        const QString warning = form->journalWarning()->text();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QVERIFY(!form->journalWarning()->isHidden());
+        QVERIFY2(warning.startsWith("The journal could not be written: "), qPrintable(warning));
+        QVERIFY2(warning.contains("lines are not in it yet"), qPrintable(warning));
+        QVERIFY(FileText(JournalPath(f.path).string()).ends_with("\n"));
+        // Room again: the next action writes what waited, and the warning goes.
+        form->quickEntry()->setText("down up");
+        QVERIFY(form->EnterQuickLine());
+        QVERIFY(form->journalWarning()->isHidden());
+        const Recovery recovery = RecoverJournal(f.path);
+        QVERIFY(!recovery.stopped);
+        QCOMPARE(recovery.actions, 6);  // start, four time-outs, the down arrow
+        QCOMPARE(recovery.replayed.game.plays.size(), plays + 4);
+        f.prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
+    }
+
+    // No journal can be begun beside the file: a box says so once and offers
+    // Save As; the warning stays on the form until a journal is begun.
+    void aJournalThatCannotBeBegunIsToldOnceAndSaveAsOffered() {
+        struct Case {
+            const char* name;
+            bool readOnlyFolder;  // else a folder stands where the journal goes
+            bool saveAs;
+        };
+        for (const Case& c : {Case{"a folder in the journal's place, Save As", false, true},
+                              Case{"a folder in the journal's place, No", false, false},
+                              Case{"a read-only folder, Save As", true, true}}) {
+            if (c.readOnlyFolder && ::geteuid() == 0) {
+                qInfo("%s: skipped as root, whose writes a folder's mode does not stop", c.name);
+                continue;
+            }
+            FormFixture f;
+            const QString games =
+                QString::fromStdString(std::filesystem::path(f.path).parent_path());
+            if (c.readOnlyFolder)
+                std::filesystem::permissions(games.toStdString(), std::filesystem::perms(0555));
+            else
+                std::filesystem::create_directory(JournalPath(f.path));
+            QTemporaryDir elsewhere;
+            const QString other = QDir(elsewhere.path()).filePath("moved.gam");
+            f.prompter.AnswerYesNo(c.saveAs);
+            testing::ModalAnswerer answerer;
+            if (c.saveAs)
+                answerer.acceptFileDialog(other);
+            auto form = f.Open();
+            QVERIFY(answerer.allAnswered());
+            QCOMPARE(f.prompter.asked().back().title, std::string("Journal"));
+            QVERIFY(f.prompter.asked().back().text.starts_with(
+                "The journal of this game cannot be begun beside its file: "));
+            form->quickEntry()->setText("time-out home");
+            QVERIFY(form->EnterQuickLine());  // no second box
+            QCOMPARE(form->journalWarning()->isHidden(), c.saveAs);
+            if (c.saveAs) {
+                QCOMPARE(f.game().path, other.toStdString());
+                QCOMPARE(RecoverJournal(other.toStdString()).actions, 2);  // start, the time-out
+            } else {
+                QVERIFY(form->journalWarning()->text().startsWith("No journal: "));
+            }
+            if (c.readOnlyFolder)
+                std::filesystem::permissions(games.toStdString(), std::filesystem::perms(0755));
+            f.prompter.AnswerYesNo(false, "Save changes to game?");
+            form->close();
+        }
     }
 
     // A crash while scoring: at the next start the game is offered for
