@@ -41,19 +41,6 @@ constexpr NamedCategory kCategories[] = {
     {"defender", stat_category::kDefender},   {"all", kAllCategories},
 };
 
-struct NamedPeriod {
-    std::string_view name;
-    Period period;
-    std::string_view label;
-};
-
-constexpr NamedPeriod kPeriods[] = {
-    {"game", Period::WholeGame(), "Game"},    {"1h", Period::FirstHalf(), "1st Half"},
-    {"2h", Period::SecondHalf(), "2nd Half"}, {"q1", Period::Quarter(0), "1st Qtr"},
-    {"q2", Period::Quarter(1), "2nd Qtr"},    {"q3", Period::Quarter(2), "3rd Qtr"},
-    {"q4", Period::Quarter(3), "4th Qtr"},
-};
-
 template <class Table>
 std::vector<std::string> NamesOf(const Table& table) {
     std::vector<std::string> names;
@@ -110,7 +97,7 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     }
     if (kind == ReportKind::kSummary || kind == ReportKind::kTeam) {
         app.add_option("--period", g.period, "the part of the game counted")
-            ->check(CLI::IsMember(NamesOf(kPeriods)))
+            ->check(CLI::IsMember(NamesOf(kPeriodChoices)))
             ->type_name("P");
     }
     if (kind == ReportKind::kIndividual || kind == ReportKind::kLeaders) {
@@ -166,9 +153,7 @@ ReportOptions Checked(Given& g) {
     }
     o.team = g.team.value_or("");
     if (g.period) {
-        const NamedPeriod& p = Find(kPeriods, *g.period);
-        o.period = p.period;
-        o.periodLabel = p.label;
+        o.period = Find(kPeriodChoices, *g.period).period;
     }
     if (g.category) {
         o.category = Find(kCategories, *g.category).code;

@@ -44,7 +44,6 @@ struct ReportOptions {
     std::vector<std::string> games;
     std::string team;
     Period period = Period::WholeGame();
-    std::string periodLabel = "Game";  // the window's radio button text
     std::int32_t category = kAllCategories;
     std::optional<std::int32_t> sortKey;
     std::optional<std::size_t> top;  // leaders only

@@ -122,12 +122,8 @@ int Show(CommandContext& ctx, const ReportOptions& o, ExportQuestions questions,
 }
 
 std::string Caption(const std::string& caption, const ReportOptions& o) {
-    return o.period == Period::WholeGame() ? caption : caption + " (" + o.periodLabel + ")";
-}
-
-// The period as the data name it: nothing for the whole game.
-std::string_view PeriodLabel(const ReportOptions& o) {
-    return o.period == Period::WholeGame() ? std::string_view() : o.periodLabel;
+    const std::string_view label = PeriodLabel(o.period);
+    return label.empty() ? caption : caption + " (" + std::string(label) + ")";
 }
 
 // The page is replaced whole, never appended to: it is what a browser reloads.
@@ -163,11 +159,12 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
         case ReportKind::kSummary: {
             const TeamFigures home = ComputeTeamFigures(game, true, o.period, league);
             const TeamFigures visitor = ComputeTeamFigures(game, false, o.period, league);
-            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
-                                          WriteGameSummary(out, mode, h.homeName.view(), home,
-                                                           h.visitorName.view(), visitor);
-                                      },
-                                      GameSummaryData(game, PeriodLabel(o), home, visitor, league)};
+            const ReportExport report{
+                [&](std::string& out, const ExportMode& mode) {
+                    WriteGameSummary(out, mode, h.homeName.view(), home, h.visitorName.view(),
+                                     visitor);
+                },
+                GameSummaryData(game, PeriodLabel(o.period), home, visitor, league)};
             return Show(ctx, o, questions, report, [&] {
                 const FiguresPanel panel =
                     GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor);
@@ -321,7 +318,7 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
             [&](std::string& out, const ExportMode& mode) {
                 WriteTeamStatistics(out, mode, team, versus.team, versus.opponents);
             },
-            TeamStatisticsData(team, PeriodLabel(o), versus.team, versus.opponents, games(),
+            TeamStatisticsData(team, PeriodLabel(o.period), versus.team, versus.opponents, games(),
                                false)};
         return Show(ctx, o, ExportQuestions::kReport, data, [&] {
             const FiguresPanel panel = TeamStatsPanel(team, versus.team, versus.opponents);

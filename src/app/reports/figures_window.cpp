@@ -13,18 +13,9 @@
 namespace tally::app {
 namespace {
 
-struct PeriodRadio {
-    const char* caption;
-    Period period;
-};
-
-const std::array<PeriodRadio, 7> kPeriods = {{{"&Game", Period::WholeGame()},
-                                              {"1st &Half", Period::FirstHalf()},
-                                              {"2nd H&alf", Period::SecondHalf()},
-                                              {"&1st Qtr", Period::Quarter(0)},
-                                              {"&2nd Qtr", Period::Quarter(1)},
-                                              {"&3rd Qtr", Period::Quarter(2)},
-                                              {"&4th Qtr", Period::Quarter(3)}}};
+// The radios of the core's period choices, in its order, with their shortcuts.
+const std::array<const char*, kPeriodChoices.size()> kPeriodCaptions = {
+    "&Game", "1st &Half", "2nd H&alf", "&1st Qtr", "&2nd Qtr", "&3rd Qtr", "&4th Qtr"};
 
 QString Column(const std::vector<std::string>& lines) {
     QString text;
@@ -55,8 +46,8 @@ FiguresWindow::FiguresWindow(AppSession& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     auto* radios = new QVBoxLayout;
-    for (std::size_t i = 0; i < kPeriods.size(); ++i) {
-        periods_[i] = new QRadioButton(kPeriods[i].caption, this);
+    for (std::size_t i = 0; i < kPeriodChoices.size(); ++i) {
+        periods_[i] = new QRadioButton(kPeriodCaptions[i], this);
         radios->addWidget(periods_[i]);
         connect(periods_[i], &QRadioButton::clicked, this, [this] { ShowFigures(); });
     }
@@ -81,21 +72,12 @@ FiguresWindow::FiguresWindow(AppSession& session, QWidget* parent)
 }
 
 Period FiguresWindow::period() const {
-    for (std::size_t i = 0; i < kPeriods.size(); ++i) {
+    for (std::size_t i = 0; i < kPeriodChoices.size(); ++i) {
         if (periods_[i]->isChecked()) {
-            return kPeriods[i].period;
+            return kPeriodChoices[i].period;
         }
     }
     return Period::WholeGame();
-}
-
-std::string FiguresWindow::periodLabel() const {
-    for (std::size_t i = 1; i < kPeriods.size(); ++i) {
-        if (periods_[i]->isChecked()) {
-            return periods_[i]->text().remove('&').toStdString();
-        }
-    }
-    return {};
 }
 
 void FiguresWindow::ChoosePeriod(int index) {

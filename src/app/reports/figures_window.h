@@ -24,8 +24,6 @@ class FiguresWindow : public KitDialog {
   public:
     // The period of the checked radio; the whole game when none is checked.
     Period period() const;
-    // The period's name for an export ("2nd Half"); empty for the whole game.
-    std::string periodLabel() const;
     // Checks the radio of `index` (0 the game, 1 and 2 the halves, 3 to 6
     // the quarters) and shows the figures again.
     void ChoosePeriod(int index);
@@ -42,7 +40,7 @@ class FiguresWindow : public KitDialog {
 
   private:
     AppSession& session_;
-    std::array<QRadioButton*, 7> periods_{};
+    std::array<QRadioButton*, kPeriodChoices.size()> periods_{};
     QLabel* leftHeading_;
     QLabel* rightHeading_;
     QLabel* labels_;

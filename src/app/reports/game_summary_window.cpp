@@ -38,11 +38,11 @@ void GameSummaryWindow::ShowFigures() {
 
 ReportExport GameSummaryWindow::Export() const {
     const GameHeader& h = game_.header;
-    return {[this, &h](std::string& out, const ExportMode& mode) {
-                WriteGameSummary(out, mode, h.homeName.view(), home_, h.visitorName.view(),
-                                 visitor_);
-            },
-            GameSummaryData(game_, periodLabel(), home_, visitor_, session().leagueOptions())};
+    return {
+        [this, &h](std::string& out, const ExportMode& mode) {
+            WriteGameSummary(out, mode, h.homeName.view(), home_, h.visitorName.view(), visitor_);
+        },
+        GameSummaryData(game_, PeriodLabel(period()), home_, visitor_, session().leagueOptions())};
 }
 
 }  // namespace tally::app

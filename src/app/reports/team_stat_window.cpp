@@ -50,7 +50,7 @@ ReportExport TeamStatWindow::Export() const {
     return {[this, team](std::string& out, const ExportMode& mode) {
                 WriteTeamStatistics(out, mode, team, figures_.team, figures_.opponents);
             },
-            TeamStatisticsData(team, periodLabel(), figures_.team, figures_.opponents,
+            TeamStatisticsData(team, PeriodLabel(period()), figures_.team, figures_.opponents,
                                std::move(games), overScoredGame())};
 }
 

@@ -2,7 +2,9 @@
 // (quarter 4 and above) belong only to the whole game.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace tally {
 
@@ -19,5 +21,34 @@ struct Period {
 
     friend bool operator==(const Period&, const Period&) = default;
 };
+
+// The periods a report may count, in the order the report windows list them:
+// the name the command line takes and the label the reports show.
+struct PeriodChoice {
+    std::string_view name;
+    std::string_view label;
+    Period period;
+};
+
+inline constexpr std::array<PeriodChoice, 7> kPeriodChoices = {{
+    {"game", "Game", Period::WholeGame()},
+    {"1h", "1st Half", Period::FirstHalf()},
+    {"2h", "2nd Half", Period::SecondHalf()},
+    {"q1", "1st Qtr", Period::Quarter(0)},
+    {"q2", "2nd Qtr", Period::Quarter(1)},
+    {"q3", "3rd Qtr", Period::Quarter(2)},
+    {"q4", "4th Qtr", Period::Quarter(3)},
+}};
+
+// The label a report names its period by: nothing for the whole game (or a
+// stretch no report offers).
+constexpr std::string_view PeriodLabel(Period period) {
+    for (const PeriodChoice& choice : kPeriodChoices) {
+        if (choice.period == period && !(period == Period::WholeGame())) {
+            return choice.label;
+        }
+    }
+    return {};
+}
 
 }  // namespace tally
