@@ -11,6 +11,7 @@
 #include "command.h"
 #include "core/model/file_io.h"
 #include "core/model/game_file.h"
+#include "core/print/game_report.h"
 #include "core/reports/drive_summary_writer.h"
 #include "core/reports/export_command.h"
 #include "core/reports/figures_panel.h"
@@ -144,6 +145,19 @@ int LivePage(CommandContext& ctx, const ReportOptions& o, const Game& game,
     return kExitOk;
 }
 
+GameReportKind GameReportKindOf(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::kSummary:
+            return GameReportKind::kGameSummary;
+        case ReportKind::kScoring:
+            return GameReportKind::kScoringSummary;
+        case ReportKind::kDrives:
+            return GameReportKind::kDriveSummary;
+        default:
+            return GameReportKind::kPlayByPlay;
+    }
+}
+
 int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     const std::optional<Game> loaded = LoadGameOrSaySo(ctx, o.games[0]);
     if (!loaded) {
@@ -153,64 +167,24 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
     if (o.kind == ReportKind::kLive) {
         return LivePage(ctx, o, game, league);
     }
-    const GameHeader& h = game.header;
-    const ExportQuestions questions = ExportQuestions::kReport;
-    switch (o.kind) {
-        case ReportKind::kSummary: {
-            const TeamFigures home = ComputeTeamFigures(game, true, o.period, league);
-            const TeamFigures visitor = ComputeTeamFigures(game, false, o.period, league);
-            const ReportExport report{
-                [&](std::string& out, const ExportMode& mode) {
-                    WriteGameSummary(out, mode, h.homeName.view(), home, h.visitorName.view(),
-                                     visitor);
-                },
-                GameSummaryData(game, PeriodLabel(o.period), home, visitor, league)};
-            return Show(ctx, o, questions, report, [&] {
-                const FiguresPanel panel =
-                    GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor);
-                ctx.out << Caption(panel.caption, o) << '\n';
-                Print(ctx, PanelLines(panel));
-            });
+    const GameReport report = MakeGameReport(GameReportKindOf(o.kind), game, league, o.period);
+    return Show(ctx, o, ExportQuestions::kReport, report.exported, [&] {
+        if (const auto* figures = std::get_if<FiguresPrintout>(&report.printout)) {
+            const FiguresPanel panel = GameSummaryPanel(figures->leftHeading, figures->left,
+                                                        figures->rightHeading, figures->right);
+            ctx.out << Caption(panel.caption, o) << '\n';
+            Print(ctx, PanelLines(panel));
+        } else if (const auto* summary = std::get_if<ScoreBoxPrintout>(&report.printout)) {
+            ctx.out << summary->title << '\n';
+            Print(ctx, ScoreBoxLines(summary->box));
+            ctx.out << '\n';
+            Print(ctx, summary->lines);
+        } else {
+            const auto& plays = std::get<PlayByPlayPrintout>(report.printout);
+            ctx.out << plays.title << '\n';
+            Print(ctx, plays.lines);
         }
-        case ReportKind::kScoring: {
-            const std::vector<ScoringLine> lines = ComputeScoringLines(game, league);
-            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
-                                          WriteScoringSummary(out, mode, lines);
-                                      },
-                                      ScoringSummaryData(game, lines, league)};
-            return Show(ctx, o, questions, report, [&] {
-                ctx.out << "Scoring Summary\n";
-                Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
-                ctx.out << '\n';
-                Print(ctx, ScoringSummaryLines(game, league));
-            });
-        }
-        case ReportKind::kDrives: {
-            const std::vector<DriveLine> lines = ComputeDriveLines(game, league);
-            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
-                                          WriteDriveSummary(out, mode, lines);
-                                      },
-                                      DriveSummaryData(game, lines, league)};
-            return Show(ctx, o, questions, report, [&] {
-                ctx.out << "Drive Summary\n";
-                Print(ctx, ScoreBoxLines(ScoreBoxFor(game, league)));
-                ctx.out << '\n';
-                Print(ctx, DriveSummaryLines(game, league));
-            });
-        }
-        default: {
-            const std::string title = PlayByPlayTitle(h);
-            const std::vector<std::string> lines = PlayByPlayLines(game, league);
-            const ReportExport report{[&](std::string& out, const ExportMode& mode) {
-                                          WritePlayByPlay(out, mode, title, lines);
-                                      },
-                                      PlayByPlayData(game, lines, league)};
-            return Show(ctx, o, questions, report, [&] {
-                ctx.out << title << '\n';
-                Print(ctx, lines);
-            });
-        }
-    }
+    });
 }
 
 // The team names the headers of these files give, each once, in the order

@@ -21,20 +21,21 @@
 #include "app/reports/stat_files_dialog.h"
 #include "app/reports/team_stat_window.h"
 #include "app/scoring/chart_painter.h"
+#include "app/session/qt_prompter.h"
 #include "app/setup/calendar_dialog.h"
 #include "app/setup/game_edit.h"
-#include "app/widgets/team_choosers.h"
 #include "app/setup/team_edit.h"
 #include "app/shell/about_dialog.h"
-#include "app/widgets/app_texts.h"
-#include "app/widgets/help_window.h"
 #include "app/shell/league_options_dialog.h"
 #include "app/shell/main_window.h"
-#include "app/session/qt_prompter.h"
+#include "app/widgets/app_texts.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/help_window.h"
+#include "app/widgets/team_choosers.h"
 #include "core/chart/field_chart.h"
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
+#include "core/print/game_report.h"
 
 namespace tally::app {
 
@@ -86,14 +87,16 @@ void ShootPrintPreviews(Shooter& shooter, MainWindow& window, const QString& gam
     Load(game, gameFile.toStdString());
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const auto summary = BuildPreview(&window, window.session().prompter(), printer,
-                                      {{GameSummaryPrintout(game, window.leagueOptions())}});
+    const auto summary = BuildPreview(
+        &window, window.session().prompter(), printer,
+        {{MakeGameReport(GameReportKind::kGameSummary, game, window.leagueOptions()).printout}});
     summary->resize(900, 1000);
     shooter.Shoot(*summary, "print-preview-game-summary");
     summary->hide();
 
-    const auto plays = BuildPreview(&window, window.session().prompter(), printer,
-                                    {{PlayByPlayPrintoutOf(game, window.leagueOptions())}});
+    const auto plays = BuildPreview(
+        &window, window.session().prompter(), printer,
+        {{MakeGameReport(GameReportKind::kPlayByPlay, game, window.leagueOptions()).printout}});
     plays->resize(900, 1000);
     plays->show();
     Settle();

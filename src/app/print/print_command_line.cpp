@@ -10,6 +10,7 @@
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/model/vocabulary.h"
+#include "core/print/game_report.h"
 #include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
 
@@ -110,17 +111,15 @@ JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions
     if (r.category && r.report != "individual") {
         return Refused("--category belongs to individual", kPrintExitUsage);
     }
-    if (r.report == "summary") {
-        return {{{GameSummaryPrintout(game, league)}}, {}};
-    }
-    if (r.report == "scoring") {
-        return {{{ScoringSummaryPrintout(game, league)}}, {}};
-    }
-    if (r.report == "drives") {
-        return {{{DriveSummaryPrintout(game, league)}}, {}};
-    }
-    if (r.report == "playbyplay") {
-        return {{{PlayByPlayPrintoutOf(game, league)}}, {}};
+    const std::pair<const char*, GameReportKind> gameReports[] = {
+        {"summary", GameReportKind::kGameSummary},
+        {"scoring", GameReportKind::kScoringSummary},
+        {"drives", GameReportKind::kDriveSummary},
+        {"playbyplay", GameReportKind::kPlayByPlay}};
+    for (const auto& [name, kind] : gameReports) {
+        if (r.report == name) {
+            return {{{MakeGameReport(kind, game, league).printout}}, {}};
+        }
     }
     if (r.report == "individual" || r.report == "team") {
         return StatisticsJob(r, game, league);

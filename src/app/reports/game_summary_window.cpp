@@ -1,4 +1,4 @@
-// The game summary window: the core's panel text, writer and printout.
+// The game summary window: the core's game summary report, shown as its panel.
 #include "app/reports/game_summary_window.h"
 
 #include <QPushButton>
@@ -7,42 +7,27 @@
 #include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
-#include "core/reports/report_data.h"
-#include "core/reports/team_figures_writer.h"
+#include "core/reports/figures_panel.h"
 
 namespace tally::app {
 
 GameSummaryWindow::GameSummaryWindow(AppSession& session, const Game& game, QWidget* parent)
     : FiguresWindow(session, parent), game_(game) {
     setWindowTitle("Game Summary");
-    OnClick(buttons().print, sound(), this, [this] {
-        const GameHeader& h = game_.header;
-        PrintReport(this->session(),
-                    {{FiguresPrintout{"Game Summary", h.homeName.str(), home_, h.visitorName.str(),
-                                      visitor_, GameSubject(h)}}},
-                    this);
-    });
+    OnClick(buttons().print, sound(), this,
+            [this] { PrintReport(this->session(), {{report_.printout}}, this); });
     OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });
     OnClick(buttons().exportButton, sound(), this,
-            [this] { ExportReport(this, this->session(), Export()); });
+            [this] { ExportReport(this, this->session(), report_.exported); });
     ShowFigures();
 }
 
 void GameSummaryWindow::ShowFigures() {
-    const LeagueOptions& options = session().leagueOptions();
-    home_ = ComputeTeamFigures(game_, true, period(), options);
-    visitor_ = ComputeTeamFigures(game_, false, period(), options);
-    const GameHeader& h = game_.header;
-    ShowPanel(GameSummaryPanel(h.homeName.view(), home_, h.visitorName.view(), visitor_));
-}
-
-ReportExport GameSummaryWindow::Export() const {
-    const GameHeader& h = game_.header;
-    return {
-        [this, &h](std::string& out, const ExportMode& mode) {
-            WriteGameSummary(out, mode, h.homeName.view(), home_, h.visitorName.view(), visitor_);
-        },
-        GameSummaryData(game_, PeriodLabel(period()), home_, visitor_, session().leagueOptions())};
+    report_ =
+        MakeGameReport(GameReportKind::kGameSummary, game_, session().leagueOptions(), period());
+    const auto& figures = std::get<FiguresPrintout>(report_.printout);
+    ShowPanel(
+        GameSummaryPanel(figures.leftHeading, figures.left, figures.rightHeading, figures.right));
 }
 
 }  // namespace tally::app

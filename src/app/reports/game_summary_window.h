@@ -4,7 +4,7 @@
 
 #include "app/reports/figures_window.h"
 #include "core/model/game.h"
-#include "core/stats/team_figures.h"
+#include "core/print/game_report.h"
 
 namespace tally::app {
 
@@ -19,12 +19,9 @@ class GameSummaryWindow : public FiguresWindow {
     void ShowFigures() override;
 
   private:
-    ReportExport Export() const;
-
     const Game& game_;
-    // The figures on screen, which Print and Export use.
-    TeamFigures home_;
-    TeamFigures visitor_;
+    // The report on screen, which Print and Export use.
+    GameReport report_;
 };
 
 }  // namespace tally::app

@@ -1,5 +1,5 @@
-// The scoring and drive summary windows: the core's score box and lines, its
-// writers and printouts; the two differ only in which of those they take.
+// The scoring and drive summary windows: the core's report of that kind, its
+// score box and lines shown, printed and exported.
 #include "app/reports/score_box_window.h"
 
 #include <QBoxLayout>
@@ -7,17 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <memory>
 
 #include "app/print/session_printing.h"
 #include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
-#include "core/reports/drive_summary_writer.h"
-#include "core/reports/report_data.h"
-#include "core/reports/scoring_summary_writer.h"
 #include "core/reports/summary_lines.h"
-#include "core/stats/drive_summary.h"
 
 namespace tally::app {
 namespace {
@@ -49,32 +44,27 @@ ScoreBoxWindow::ScoreBoxWindow(AppSession& session, const Game& game, Kind kind,
       game_(game),
       kind_(kind),
       box_(new QGridLayout) {
-    const LeagueOptions& options = session.leagueOptions();
-    const bool drives = kind == Kind::kDriveSummary;
-    setWindowTitle(drives ? "Drive Summary" : "Scoring Summary");
+    const GameReport report = Report();
+    const auto& shown = std::get<ScoreBoxPrintout>(report.printout);
+    setWindowTitle(ToQString(shown.title));
 
     auto* layout = new QVBoxLayout(this);
-    FillScoreBox(*box_, this, ScoreBoxFor(game, options));
+    FillScoreBox(*box_, this, shown.box);
     layout->addLayout(box_);
     auto* list = new QListWidget(this);
     list->setObjectName("reportLines");
-    SetLines(list, drives ? DriveSummaryLines(game, options) : ScoringSummaryLines(game, options));
+    SetLines(list, shown.lines);
     list->setMinimumWidth(760);
     layout->addWidget(list);
 
     auto* row = new QHBoxLayout;
     const ReportButtons buttons = AddReportButtons(*this, *row);
     layout->addLayout(row);
-    OnClick(buttons.print, sound(), this, [this] {
-        const LeagueOptions& o = session_.leagueOptions();
-        PrintReport(session_,
-                    {{kind_ == Kind::kDriveSummary ? DriveSummaryPrintout(game_, o)
-                                                   : ScoringSummaryPrintout(game_, o)}},
-                    this);
-    });
+    OnClick(buttons.print, sound(), this,
+            [this] { PrintReport(session_, {{Report().printout}}, this); });
     OnClick(buttons.setup, sound(), this, [this] { SetUpPrinter(this, session_); });
     OnClick(buttons.exportButton, sound(), this,
-            [this] { ExportReport(this, session_, Export()); });
+            [this] { ExportReport(this, session_, Report().exported); });
 }
 
 QString ScoreBoxWindow::cell(int row, int column) const {
@@ -83,20 +73,10 @@ QString ScoreBoxWindow::cell(int row, int column) const {
     return label ? label->text() : QString();
 }
 
-ReportExport ScoreBoxWindow::Export() const {
-    const LeagueOptions& options = session_.leagueOptions();
-    if (kind_ == Kind::kDriveSummary) {
-        auto lines = std::make_shared<std::vector<DriveLine>>(ComputeDriveLines(game_, options));
-        return {[lines](std::string& out, const ExportMode& mode) {
-                    WriteDriveSummary(out, mode, *lines);
-                },
-                DriveSummaryData(game_, *lines, options)};
-    }
-    auto lines = std::make_shared<std::vector<ScoringLine>>(ComputeScoringLines(game_, options));
-    return {[lines](std::string& out, const ExportMode& mode) {
-                WriteScoringSummary(out, mode, *lines);
-            },
-            ScoringSummaryData(game_, *lines, options)};
+GameReport ScoreBoxWindow::Report() const {
+    return MakeGameReport(kind_ == Kind::kDriveSummary ? GameReportKind::kDriveSummary
+                                                       : GameReportKind::kScoringSummary,
+                          game_, session_.leagueOptions());
 }
 
 }  // namespace tally::app

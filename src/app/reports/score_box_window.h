@@ -8,7 +8,7 @@
 #include "app/reports/report_buttons.h"
 #include "app/widgets/kit_dialog.h"
 #include "core/model/game.h"
-#include "core/print/printouts.h"
+#include "core/print/game_report.h"
 
 class QGridLayout;
 class QLabel;
@@ -32,7 +32,8 @@ class ScoreBoxWindow : public KitDialog {
     QString cell(int row, int column) const;
 
   private:
-    ReportExport Export() const;
+    // The report as the game and the league options are now.
+    GameReport Report() const;
 
     AppSession& session_;
     const Game& game_;

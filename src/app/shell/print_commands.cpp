@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "app/print/session_printing.h"
-#include "app/widgets/team_choosers.h"
 #include "app/session/app_session.h"
-#include "app/shell/command_table.h"
 #include "app/session/file_prompts.h"
+#include "app/shell/command_table.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/team_choosers.h"
 #include "core/model/game_file.h"
+#include "core/print/game_report.h"
 #include "core/print/printouts.h"
 
 namespace tally::app {
@@ -23,26 +24,26 @@ void PrinterSetup(AppSession& session) {
 }
 
 // The printouts of the game being scored; nothing without one.
-template <class Build>
-void PrintScoredGame(AppSession& session, PrintMode mode, Build build) {
+void PrintScoredGame(AppSession& session, PrintMode mode, GameReportKind kind) {
     if (const ScoredGame* scored = session.game()) {
-        RunPrintJob(session, {{build(scored->game, session.leagueOptions())}}, mode);
+        RunPrintJob(session,
+                    {{MakeGameReport(kind, scored->game, session.leagueOptions()).printout}}, mode);
     }
 }
 
 template <PrintMode mode>
 void GameSummary(AppSession& session) {
-    PrintScoredGame(session, mode, GameSummaryPrintout);
+    PrintScoredGame(session, mode, GameReportKind::kGameSummary);
 }
 
 template <PrintMode mode>
 void ScoringSummary(AppSession& session) {
-    PrintScoredGame(session, mode, ScoringSummaryPrintout);
+    PrintScoredGame(session, mode, GameReportKind::kScoringSummary);
 }
 
 template <PrintMode mode>
 void DriveSummary(AppSession& session) {
-    PrintScoredGame(session, mode, DriveSummaryPrintout);
+    PrintScoredGame(session, mode, GameReportKind::kDriveSummary);
 }
 
 // The scoring form's print play by play: its cue, then the printout.
@@ -51,7 +52,7 @@ void PlayByPlay(AppSession& session) {
     if (mode == PrintMode::kPrint && session.gameInProgress()) {
         session.sound().PlayCue(sound_cue::kTimeOut);
     }
-    PrintScoredGame(session, mode, PlayByPlayPrintoutOf);
+    PrintScoredGame(session, mode, GameReportKind::kPlayByPlay);
 }
 
 // Print roster (118) and print starters (119): the game being scored, saved to

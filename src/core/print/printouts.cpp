@@ -36,12 +36,12 @@ std::string GamesSubject(std::string_view team, std::span<const GameLabel> games
     return Format("%s, %zu games", std::string(team).c_str(), games.size());
 }
 
-FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& options) {
+FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& options, Period period) {
     return {"Game Summary",
             game.header.homeName.str(),
-            ComputeTeamFigures(game, true, Period::WholeGame(), options),
+            ComputeTeamFigures(game, true, period, options),
             game.header.visitorName.str(),
-            ComputeTeamFigures(game, false, Period::WholeGame(), options),
+            ComputeTeamFigures(game, false, period, options),
             GameSubject(game.header)};
 }
 

@@ -22,6 +22,7 @@
 #include "core/reports/stat_category_layout.h"
 #include "core/reports/summary_lines.h"
 #include "core/stats/game_label.h"
+#include "core/stats/period.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_figures.h"
 
@@ -89,7 +90,8 @@ std::vector<PrintedPage> LayOutPages(const Printout& printout, const PageFrame& 
                                      const TextMeasure& measure);
 
 // The printouts of a game, with the titles the menu commands give them.
-FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& options);
+FiguresPrintout GameSummaryPrintout(const Game& game, const LeagueOptions& options,
+                                    Period period = Period::WholeGame());
 ScoreBoxPrintout ScoringSummaryPrintout(const Game& game, const LeagueOptions& options);
 ScoreBoxPrintout DriveSummaryPrintout(const Game& game, const LeagueOptions& options);
 PlayByPlayPrintout PlayByPlayPrintoutOf(const Game& game, const LeagueOptions& options);

@@ -1,0 +1,73 @@
+#include "core/print/game_report.h"
+
+#include <memory>
+
+#include "core/reports/drive_summary_writer.h"
+#include "core/reports/play_by_play_writer.h"
+#include "core/reports/report_data.h"
+#include "core/reports/scoring_summary_writer.h"
+#include "core/reports/summary_lines.h"
+#include "core/reports/team_figures_writer.h"
+#include "core/stats/drive_summary.h"
+#include "core/stats/scoring_summary.h"
+
+namespace tally {
+
+namespace {
+
+GameReport GameSummary(const Game& game, const LeagueOptions& options, Period period) {
+    FiguresPrintout printout = GameSummaryPrintout(game, options, period);
+    ReportData data =
+        GameSummaryData(game, PeriodLabel(period), printout.left, printout.right, options);
+    ReportWriter writer = [p = printout](std::string& out, const ExportMode& mode) {
+        WriteGameSummary(out, mode, p.leftHeading, p.left, p.rightHeading, p.right);
+    };
+    return {std::move(printout), {std::move(writer), std::move(data)}};
+}
+
+GameReport ScoringSummary(const Game& game, const LeagueOptions& options) {
+    auto lines =
+        std::make_shared<const std::vector<ScoringLine>>(ComputeScoringLines(game, options));
+    return {ScoringSummaryPrintout(game, options),
+            {[lines](std::string& out, const ExportMode& mode) {
+                 WriteScoringSummary(out, mode, *lines);
+             },
+             ScoringSummaryData(game, *lines, options)}};
+}
+
+GameReport DriveSummary(const Game& game, const LeagueOptions& options) {
+    auto lines = std::make_shared<const std::vector<DriveLine>>(ComputeDriveLines(game, options));
+    return {DriveSummaryPrintout(game, options),
+            {[lines](std::string& out, const ExportMode& mode) {
+                 WriteDriveSummary(out, mode, *lines);
+             },
+             DriveSummaryData(game, *lines, options)}};
+}
+
+GameReport PlayByPlay(const Game& game, const LeagueOptions& options) {
+    auto printout = std::make_shared<const PlayByPlayPrintout>(PlayByPlayPrintoutOf(game, options));
+    return {*printout,
+            {[printout](std::string& out, const ExportMode& mode) {
+                 WritePlayByPlay(out, mode, printout->title, printout->lines);
+             },
+             PlayByPlayData(game, printout->lines, options)}};
+}
+
+}  // namespace
+
+GameReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOptions& options,
+                          Period period) {
+    switch (kind) {
+        case GameReportKind::kGameSummary:
+            return GameSummary(game, options, period);
+        case GameReportKind::kScoringSummary:
+            return ScoringSummary(game, options);
+        case GameReportKind::kDriveSummary:
+            return DriveSummary(game, options);
+        case GameReportKind::kPlayByPlay:
+            break;
+    }
+    return PlayByPlay(game, options);
+}
+
+}  // namespace tally
