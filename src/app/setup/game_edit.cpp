@@ -183,7 +183,7 @@ bool GameEdit::Ok() {
         return false;
     }
     StoreGameSetup(setup_, Form(), game_);
-    return true;
+    return Accepted(result::kOk);
 }
 
 void GameEdit::StartGame() {
@@ -193,7 +193,9 @@ void GameEdit::StartGame() {
     }
     sound().PlayCue(sound_cue::kStartGame);
     StoreGameSetup(setup_, Form(), game_);
-    done(result::kStartGame);
+    if (Accepted(result::kStartGame)) {
+        done(result::kStartGame);
+    }
 }
 
 }  // namespace tally::app

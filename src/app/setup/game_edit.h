@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "app/widgets/kit_dialog.h"
 #include "core/model/game.h"
@@ -25,6 +26,12 @@ class GameEdit : public KitDialog {
     GameEdit(const DialogServices& services, Game& game, QWidget* parent = nullptr,
              GameDate today = Today());
 
+    // Run by OK and Start Game once the values are stored, with the result the
+    // dialog is to end with; false keeps it open with everything typed (a save
+    // that failed and said why).
+    using AcceptStep = std::function<bool(int result)>;
+    void SetAcceptStep(AcceptStep step) { acceptStep_ = std::move(step); }
+
   protected:
     bool Ok() override;
 
@@ -35,6 +42,7 @@ class GameEdit : public KitDialog {
     void SelectTeam(Side side);
     void EditTeam(Side side);
     void StartGame();
+    bool Accepted(int result) const { return !acceptStep_ || acceptStep_(result); }
 
     Game& game_;
     GameSetup setup_;
@@ -46,6 +54,7 @@ class GameEdit : public KitDialog {
     QLineEdit* season_;
     QLabel* homeSummary_;
     QLabel* visitorSummary_;
+    AcceptStep acceptStep_;
 };
 
 }  // namespace tally::app

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/scoring/scoring_form.h"
+#include "app/session/app_session.h"
+#include "app/session/file_prompts.h"
 #include "app/setup/add_player.h"
 #include "app/setup/game_edit.h"
 #include "app/setup/modify_player.h"
-#include "app/session/app_session.h"
 #include "app/shell/command_table.h"
-#include "app/session/file_prompts.h"
 #include "app/widgets/dialog_result.h"
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
@@ -83,14 +83,14 @@ bool WriteNewGame(AppSession& session, Game& game, const std::string& path) {
 void NewGame(AppSession& session) {
     Game game = Game::New(Today());
     GameEdit setup(session.services(), game, &session.window());
-    const int result = setup.exec();
-    if (result == result::kCancel)
-        return;
-    // OK and Start Game both ask for the file; only Start Game goes on to scoring.
-    const QString path = AskSaveFile(&session.window(), kGameFilter, "gam");
-    if (path.isEmpty() || !WriteNewGame(session, game, path.toStdString()))
-        return;
-    if (result == result::kStartGame)
+    // OK and Start Game both ask for the file while the setup is still open: a
+    // folder that refuses it, or a cancelled file dialog, loses nothing typed.
+    setup.SetAcceptStep([&](int) {
+        const QString path = AskSaveFile(&setup, kGameFilter, "gam");
+        return !path.isEmpty() && WriteNewGame(session, game, path.toStdString());
+    });
+    // Only Start Game goes on to scoring.
+    if (setup.exec() == result::kStartGame)
         ScoreGame(session, std::move(game));
 }
 
@@ -144,14 +144,12 @@ void EditGameFile(AppSession& session, const QString& path,
                        check ? std::move(*check) : InspectJournal(path.toStdString())))
         return;
     GameEdit setup(session.services(), game, &session.window());
-    const int result = setup.exec();
-    if (result == result::kCancel)
-        return;
     // OK writes the edited information back to the game's own file; so does
-    // Start Game, as the journal continues the file as it is on disk.
-    if (!WriteNewGame(session, game, game.path) || result == result::kOk)
-        return;
-    ScoreGame(session, std::move(game));
+    // Start Game, as the journal continues the file as it is on disk. The
+    // setup stays open when it cannot.
+    setup.SetAcceptStep([&](int) { return WriteNewGame(session, game, game.path); });
+    if (setup.exec() == result::kStartGame)
+        ScoreGame(session, std::move(game));
 }
 
 void EditGame(AppSession& session) {
