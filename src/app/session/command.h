@@ -25,6 +25,7 @@ enum class Command : int {
     kPrintStarters = 119,
     kAddPlayer = 120,
     kModifyPlayer = 121,
+    kExportGameXml = 122,
     kUseSound = 130,
     kLeagueOptions = 131,
     kLivePage = 132,

@@ -17,11 +17,13 @@
 #include <QVBoxLayout>
 
 #include "app/setup/position_list.h"
+#include "app/shell/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"
 #include "app/widgets/number_entry.h"
 #include "core/model/codes.h"
+#include "core/model/roster_import.h"
 #include "core/model/vocabulary.h"
 
 namespace tally::app {
@@ -31,6 +33,7 @@ namespace {
 // typed is cut to the roster's own name length when stored.
 constexpr int kNameEditLength = static_cast<int>(NameText::kMaxLength);
 constexpr int kNumberEditLength = 4;
+constexpr const char* kImportRosterTitle = "Import Roster";
 
 QListWidget* MakeList(QWidget* parent, const char* objectName) {
     auto* list = new QListWidget(parent);
@@ -95,8 +98,9 @@ RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* pare
     auto* add = MakeButton(this, "&Add Player", "addPlayer");
     auto* update = MakeButton(this, "&Update Player", "updatePlayer");
     auto* remove = MakeButton(this, "&Delete", "delete");
+    auto* import = MakeButton(this, "&Import...", "importRoster");
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {add, update, remove}) {
+    for (QPushButton* b : {add, update, remove, import}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -133,6 +137,7 @@ RosterEdit::RosterEdit(Team& team, const DialogServices& services, QWidget* pare
     OnClick(add, sound(), this, [this] { AddPlayer(); });
     OnClick(update, sound(), this, [this] { ChooseLine(SelectedIndex(roster_)); });
     OnClick(remove, sound(), this, [this] { DeletePlayer(); });
+    OnClick(import, sound(), this, [this] { ImportRoster(); });
 
     // Enter would press OK and lose the player being typed; it is taken here.
     name_->installEventFilter(this);
@@ -240,6 +245,33 @@ void RosterEdit::DeletePlayer() {
         return;
     }
     team_.Remove(static_cast<std::size_t>(line));
+    FillLists();
+    ClearData();
+}
+
+void RosterEdit::ImportRoster() {
+    const QString path = AskOpenFile(this, "Rosters (*.csv *.txt *.xml);;All Files (*)", "csv");
+    if (path.isEmpty()) {
+        return;
+    }
+    // An XML game file's team of this name, or, of two others, the one the scorer picks.
+    RosterImport imported = ReadRosterFile(path.toStdString(), team_.name.str());
+    if (!imported.ok() && path.endsWith(".xml", Qt::CaseInsensitive)) {
+        const TeamChoice choice = prompter().ChooseTeam("Which Team?", Side::kVisitor);
+        if (choice == TeamChoice::kCancel) {
+            return;
+        }
+        imported = ReadRosterFile(path.toStdString(), choice == TeamChoice::kHome ? "H" : "V");
+    }
+    if (!imported.ok()) {
+        prompter().ShowMessage(imported.refusal, kImportRosterTitle, MessageIcon::kWarning);
+        return;
+    }
+    const std::optional<std::string> question = RosterImportQuestion(imported, team_.playerCount());
+    if (question && !prompter().AskYesNo(*question, kImportRosterTitle, MessageIcon::kQuestion)) {
+        return;
+    }
+    team_.Assign(ImportedRoster(imported));
     FillLists();
     ClearData();
 }

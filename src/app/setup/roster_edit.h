@@ -46,6 +46,9 @@ class RosterEdit : public KitDialog {
     void ChooseStarterLine(const std::vector<std::size_t>& lineIndexes, int row);
     void AddPlayer();
     void DeletePlayer();
+    // Import...: the roster becomes a spreadsheet's CSV or an XML game file's
+    // team, after a question when rows could not be read or players are replaced.
+    void ImportRoster();
     RosterPlayerForm Form() const;
     void CheckStatus(std::optional<std::int32_t> status);
 

@@ -53,6 +53,8 @@ constexpr CommandRow kMenu[] = {
     {kSeparator, "&File|&Game", nullptr, Always, nullptr, nullptr},
     {kSaveGame, "&File|&Game", "&Save...", InProgress, nullptr, nullptr},
     {kSaveGameAs, "&File|&Game", "&Save As...", InProgress, nullptr, nullptr},
+    {kSeparator, "&File|&Game", nullptr, Always, nullptr, nullptr},
+    {kExportGameXml, "&File|&Game", "Export Game as &XML...", Always, nullptr, nullptr},
     {kSeparator, "&File", nullptr, Always, nullptr, nullptr},
     {kPrintGameSummary, "&File|&Print", "&Game Summary...", InProgress, nullptr, nullptr},
     {kPrintScoringSummary, "&File|&Print", "&Scoring Summary...", InProgress, nullptr, nullptr},

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/scoring/scoring_form.h"
@@ -22,8 +26,10 @@
 #include "app/widgets/dialog_result.h"
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
+#include "core/model/file_io.h"
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
+#include "core/reports/game_xml.h"
 
 namespace tally::app {
 namespace {
@@ -189,11 +195,43 @@ void ChangePlayers(AppSession& session) {
     form->Refresh();
 }
 
+// File > Game > Export Game as XML (122): the game being scored, or a game
+// file chosen now, as the XML game file offices exchange.
+void ExportGameXml(AppSession& session) {
+    std::optional<Game> read;
+    const Game* game = nullptr;
+    if (const ScoredGame* scored = session.game()) {
+        game = &scored->game;
+    } else {
+        const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
+        if (path.isEmpty()) {
+            return;
+        }
+        read = Game::New();
+        if (!Load(*read, path.toStdString())) {
+            session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
+            return;
+        }
+        game = &*read;
+    }
+    const QString out = AskSaveFile(&session.window(), "XML Game Files (*.xml)", "xml");
+    if (out.isEmpty()) {
+        return;
+    }
+    const std::string xml = GameXml(*game, session.leagueOptions());
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
+    if (const FileResult written = ReplaceFile(out.toStdString(), bytes); !written) {
+        session.prompter().ShowMessage("Can't write " + out.toStdString() + ": " + written.reason,
+                                       "Export Game as XML", MessageIcon::kWarning);
+    }
+}
+
 const std::vector<CommandHandlerRow> kRows = {
     {Command::kNewGame, NewGame},
     {Command::kEditGame, EditGame},
     {Command::kSaveGame, SaveGame},
     {Command::kSaveGameAs, SaveGameAs},
+    {Command::kExportGameXml, ExportGameXml},
     {Command::kAddPlayer, ChangePlayers<AddPlayer>},
     {Command::kModifyPlayer, ChangePlayers<ModifyPlayer>},
 };

@@ -13,12 +13,16 @@
 #include "core/model/codes.h"
 #include "engine_fakes.h"
 #include "support/modal_answerer.h"
+#include "temp_dir.h"
+
+#include <fstream>
 
 using tally::Player;
 using tally::Team;
 using tally::app::RosterEdit;
 using tally::testing::ModalAnswerer;
 using tally::testing::RecordingSound;
+using tally::testing::TempDir;
 
 namespace {
 
@@ -446,6 +450,35 @@ class RosterEditTest : public QObject {
         QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(dialog.result(), RosterEdit::kCancel);
         QTRY_VERIFY(!dialog.isVisible());
+    }
+
+    // Import... asks before replacing the roster and says which rows it could
+    // not read; No leaves the roster as it was.
+    void importReplacesTheRosterOnlyWhenTheScorerAccepts() {
+        TempDir folder;
+        const std::string csv = folder.File("otters.csv");
+        std::ofstream(csv) << "No;Name;Pos\n7;Ada Quill;QB\nX;Bo Lark;RB\n00;Cy Moor;LB\n";
+        Team team = ThreePlayers();
+        RosterEdit dialog(team, {prompter, quiet});
+        Controls c(dialog);
+        QAbstractButton* import = ModalAnswerer::findButton(&dialog, "Import...");
+        QVERIFY(import != nullptr);
+
+        for (const bool accept : {false, true}) {
+            prompter.ClearRecord();
+            prompter.AnswerYesNo(accept);
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(QString::fromStdString(csv));
+            import->click();
+            QVERIFY(answerer.allAnswered());
+            QCOMPARE(prompter.asked().size(), 1u);
+            const std::string& question = prompter.asked()[0].text;
+            QVERIFY(question.find("line 3: the number 'X'") != std::string::npos);
+            QVERIFY(question.find("Replace the 3 players") != std::string::npos);
+        }
+        QCOMPARE(Lines(c.roster), QStringList({"00, Cy Moor, LB", " 7, Ada Quill, QB"}));
+        QCOMPARE(team.playerCount(), 2);
+        QCOMPARE(team[0].defensivePosition, tally::position::kLinebacker);
     }
 };
 

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "app/shell/command_table.h"
+#include "core/model/game_file.h"
+#include "core/reports/game_xml.h"
 #include "scripted_prompter.h"
 #include "shell_fixture.h"
 #include "support/modal_answerer.h"
@@ -63,8 +66,13 @@ class MainWindowTest : public QObject {
                                              "E&xit"};
         QTest::newRow("Team") << "File_Team"
                               << QStringList{"&New...", "&Edit...", "-", "&Import..."};
-        QTest::newRow("Game") << "File_Game"
-                              << QStringList{"&New...", "&Edit...", "-", "&Save...", "&Save As..."};
+        QTest::newRow("Game") << "File_Game" << QStringList{"&New...",
+                                                            "&Edit...",
+                                                            "-",
+                                                            "&Save...",
+                                                            "&Save As...",
+                                                            "-",
+                                                            "Export Game as &XML..."};
         QTest::newRow("Print") << "File_Print" << QStringList{"&Game Summary...",
                                                               "&Scoring Summary...",
                                                               "&Drive Summary...",
@@ -382,6 +390,30 @@ class MainWindowTest : public QObject {
                  "Cannot open bitmap file, " + folder.path("broken.bmp"));
         QCOMPARE(window.settings().wallpaperPath, folder.path("broken.bmp").toStdString());
         QCOMPARE(window.wallpaper().picture(), before);
+    }
+
+    // File > Game > Export Game as XML writes what the core's writer writes
+    // for the chosen game file, under the name the save dialog gives.
+    void exportGameAsXmlWritesTheCoresFile() {
+        ProgramFolder folder;
+        QFile sample(QStringLiteral(TALLYFOLD_SOURCE_DIR "/examples/sample-game.gam"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        folder.write("game.gam", sample.readAll());
+        ScriptedPrompter prompter;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(folder.path("game.gam"))
+            .acceptFileDialog(folder.path("game.xml"));
+        window.RunCommand(Command::kExportGameXml);
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(prompter.asked().empty());
+
+        Game game = Game::New();
+        QVERIFY(Load(game, folder.path("game.gam").toStdString()));
+        QFile written(folder.path("game.xml"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().toStdString(), GameXml(game, window.settings().league));
     }
 };
 
