@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    for (const char* dir : {"team_file", "game_file", "team_import", "reports", "scorers_log",
-                            "settings", "wave", "action_line", "journal"}) {
+    for (const char* dir : {"team_file", "game_file", "team_import", "roster_import", "reports",
+                            "scorers_log", "settings", "wave", "action_line", "journal"}) {
         std::filesystem::create_directories(root / dir);
     }
     Write(root / "team_file" / "empty.tem", tally::EncodeTeamFile(tally::Team{}));
@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
     std::ofstream(root / "journal" / "cut") << "\x01start\ntime-out visitor\ntime-o";
     std::ofstream(root / "journal" / "blank") << std::string("\x00\n\n\n", 4);
     std::ofstream(root / "journal" / "other") << "\x02resume other.gam size=1 checksum=00\nstart\n";
+    std::ofstream(root / "roster_import" / "quoted.csv")
+        << "Title\n\n#;Last Name;First Name;Pos\n00;\"Quill\";Ada;QB\n\"1\n2\";Lark;Bo;XX\n";
+    std::ofstream(root / "roster_import" / "team.xml")
+        << "<?xml version=\"1.0\"?>\n<fbgame><team vh=\"H\" name=\"A&amp;B\">"
+           "<player name=\"Moor, Cy\" uni=\"7\" pos=\"LB\"/></team></fbgame>\n";
 
     tally::Settings settings;
     std::ofstream(root / "settings" / "defaults.ini") << tally::FormatSettings(settings);

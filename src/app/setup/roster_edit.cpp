@@ -16,8 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/session/file_prompts.h"
 #include "app/setup/position_list.h"
-#include "app/shell/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"

@@ -22,6 +22,7 @@
 #include "app/setup/add_player.h"
 #include "app/setup/game_edit.h"
 #include "app/setup/modify_player.h"
+#include "app/shell/chosen_game.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/dialog_result.h"
 #include "core/log/journal.h"
@@ -199,20 +200,9 @@ void ChangePlayers(AppSession& session) {
 // file chosen now, as the XML game file offices exchange.
 void ExportGameXml(AppSession& session) {
     std::optional<Game> read;
-    const Game* game = nullptr;
-    if (const ScoredGame* scored = session.game()) {
-        game = &scored->game;
-    } else {
-        const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
-        if (path.isEmpty()) {
-            return;
-        }
-        read = Game::New();
-        if (!Load(*read, path.toStdString())) {
-            session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
-            return;
-        }
-        game = &*read;
+    const Game* game = ScoredOrChosenGame(session, read);
+    if (game == nullptr) {
+        return;
     }
     const QString out = AskSaveFile(&session.window(), "XML Game Files (*.xml)", "xml");
     if (out.isEmpty()) {

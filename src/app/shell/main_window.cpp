@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "app/widgets/app_texts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
+#include "app/widgets/app_texts.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_placement.h"
 

@@ -2,8 +2,8 @@
 // page and the wallpaper.
 // The main window repaints the wallpaper and sets the check marks after each.
 #include "app/session/app_session.h"
-#include "app/shell/command_table.h"
 #include "app/session/file_prompts.h"
+#include "app/shell/command_table.h"
 #include "app/shell/league_options_dialog.h"
 
 namespace tally::app {

@@ -6,7 +6,7 @@
 
 #include "app/print/session_printing.h"
 #include "app/session/app_session.h"
-#include "app/session/file_prompts.h"
+#include "app/shell/chosen_game.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/team_choosers.h"
@@ -59,26 +59,16 @@ void PlayByPlay(AppSession& session) {
 // its own file first, or a game file chosen now; then which team or both.
 template <PrintMode mode, bool starters>
 void RosterOrStarters(AppSession& session) {
-    std::optional<Game> read;
-    const Game* game = nullptr;
     if (ScoredGame* scored = session.game()) {
         if (!Save(scored->game, scored->game.path)) {
             // The rosters are in memory; the scorer learns the file is behind.
             session.prompter().ShowMessage("Can't save game!", "Disk Full?", MessageIcon::kWarning);
         }
-        game = &scored->game;
-    } else {
-        const QString path = AskOpenFile(&session.window(), "Game Files (*.gam)", "gam");
-        if (path.isEmpty()) {
-            return;
-        }
-        read = Game::New();
-        if (!Load(*read, path.toStdString())) {
-            // A damaged file's rosters may be cut short: nothing is printed from it.
-            session.prompter().ShowMessage("Can't load game !", "File corrupt ?");
-            return;
-        }
-        game = &*read;
+    }
+    std::optional<Game> read;
+    const Game* game = ScoredOrChosenGame(session, read);
+    if (game == nullptr) {
+        return;
     }
     PickTeam2 chooser(session.services(), starters ? "Which Team?" : "Which Roster?",
                       game->header.homeName.str(), game->header.visitorName.str(), result::kBoth,

@@ -1,6 +1,6 @@
 // Exit and the Help commands.
-#include "app/shell/about_dialog.h"
 #include "app/session/app_session.h"
+#include "app/shell/about_dialog.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/help_window.h"
 

@@ -14,10 +14,10 @@
 #include "app/reports/show_stats_window.h"
 #include "app/reports/stat_files_dialog.h"
 #include "app/reports/team_stat_window.h"
-#include "app/widgets/team_choosers.h"
 #include "app/session/app_session.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/team_choosers.h"
 
 namespace tally::app {
 namespace {
