@@ -251,6 +251,12 @@ class RowReader {
         if (name.empty()) {
             return refuse("no name");
         }
+        // A NUL would end the name where a team file stores it; other controls
+        // would reach every play line and report.
+        if (std::any_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+            return refuse("the name holds a control character");
+        }
         if (name.size() > NameText::kMaxLength) {
             return refuse(Format("the name %s is longer than a team file keeps (%zu bytes)",
                                  name.c_str(), NameText::kMaxLength));

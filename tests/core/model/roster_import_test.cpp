@@ -63,16 +63,19 @@ TEST(RosterImport, PositionTable) {
 
 TEST(RosterImport, RowsThatCannotBeReadAreNamedByTheirLine) {
     const RosterImport r = ReadRosterCsv(
-        "Number,Name,Position\n"
-        "12,Ada Quill,QB\n"
-        "100,Bo Lark,RB\n"          // line 3: number out of range
-        ",,\n"                      // blank rows are skipped
-        "5,,WR\n"                   // line 5: no name
-        "\"7\",\"Cy\nMoor\",XYZ\n"  // lines 6-7: a quoted line break, an unknown position
-        "8,Ada Quill,TE\n"          // line 8: the name again
-        "12,Di Fenn,CB\n");         // line 9: number 12 again
+        std::string(
+            "Number,Name,Position,Notes\n"
+            "12,Ada Quill,QB\n"
+            "100,Bo Lark,RB\n"              // line 3: number out of range
+            ",,\n"                          // blank rows are skipped
+            "5,,WR\n"                       // line 5: no name
+            "\"7\",Cy Moor,XYZ,\"a\nb\"\n"  // lines 6-7: a quoted line break, an unknown position
+            "8,Ada Quill,TE\n"              // line 8: the name again
+            "12,Di Fenn,CB\n")              // line 9: number 12 again
+        + std::string("4,\0Ed Roe,G\n", 11));  // line 10: a NUL would store no name
     ASSERT_TRUE(r.ok());
-    ASSERT_EQ(r.unreadable.size(), 3u);
+    ASSERT_EQ(r.unreadable.size(), 4u);
+    EXPECT_EQ(r.unreadable[3].line, 10u);
     EXPECT_EQ(r.unreadable[0].line, 3u);
     EXPECT_EQ(r.unreadable[1].line, 5u);
     EXPECT_EQ(r.unreadable[2].line, 8u);
