@@ -11,6 +11,7 @@
 #include "core/reports/game_xml.h"
 #include "game_input.h"
 #include "league_arguments.h"
+#include "replace_check.h"
 
 namespace tally::cli {
 namespace {
@@ -22,6 +23,9 @@ struct ExportXmlOptions {
 };
 
 int RunExportXml(CommandContext& ctx, const ExportXmlOptions& o) {
+    if (o.out != "-" && !MayReplace(ctx, "export-xml", o.out, FileKind::kOther)) {
+        return kExitRefused;
+    }
     const std::optional<Game> game = LoadGameOrSaySo(ctx, o.game);
     if (!game) {
         return kExitRefused;

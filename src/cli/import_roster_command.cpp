@@ -1,6 +1,5 @@
 // tallyfold-cli import-roster ROSTER.csv|GAME.xml TEAM.tem: the roster of a
 // team file from a spreadsheet's CSV or from one team of an XML game file.
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/model/roster_import.h"
 #include "core/model/team_file.h"
 #include "core/model/team_import.h"
+#include "replace_check.h"
 
 namespace tally::cli {
 namespace {
@@ -19,6 +19,7 @@ struct ImportRosterOptions {
     std::string which;
     std::string name;
     bool acceptPartial = false;
+    bool force = false;
 };
 
 int RunImportRoster(CommandContext& ctx, const ImportRosterOptions& o) {
@@ -36,14 +37,16 @@ int RunImportRoster(CommandContext& ctx, const ImportRosterOptions& o) {
         return kExitRefused;
     }
 
-    // An existing team keeps everything but its roster; it must be a team file.
+    // An existing team keeps everything but its roster; a game file or an
+    // unrecognised one is never replaced (this one only with --force).
     Team team;
     team.path = WithTeamExtension(o.team);
-    std::error_code exists;
-    if (std::filesystem::exists(team.path, exists)) {
+    if (!MayReplace(ctx, "import-roster", team.path, FileKind::kTeam, o.force)) {
+        return kExitRefused;
+    }
+    if (KindOfFile(team.path) == FileKind::kTeam) {
         if (FileResult loaded = LoadTeamFile(team, team.path); !loaded) {
-            ctx.err << "import-roster: " << team.path
-                    << " is not a team file to replace: " << loaded.reason << '\n';
+            ctx.err << "import-roster: Can't read " << team.path << ": " << loaded.reason << '\n';
             return kExitRefused;
         }
     } else {
@@ -69,6 +72,7 @@ Runner DefineImportRoster(CLI::App& app) {
     app.add_option("--name", o->name, "the name of a team file made new");
     app.add_flag("--accept-partial", o->acceptPartial,
                  "write the players read when some rows could not be");
+    app.add_flag("--force", o->force, "write over a file that is neither a game nor a team file");
     return [o](CommandContext& ctx) { return RunImportRoster(ctx, *o); };
 }
 

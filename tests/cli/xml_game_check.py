@@ -241,6 +241,13 @@ def check_rosters(folder):
     check(not target.exists(), "a roster with an unreadable row was written")
     run("import-roster", str(bad), str(target), "--accept-partial")
     check([p["name"] for p in players(target)] == ["Ada Quill"], "the accepted rest")
+    # Neither command writes over a game file.
+    game = folder / "kept.gam"
+    shutil.copy(SOURCE / "examples" / "sample-game.gam", game)
+    before = game.read_bytes()
+    run("import-roster", str(SOURCE / "examples" / "brenmoor-ravens-roster.csv"), str(game), status=1)
+    run("export-xml", str(SOURCE / "examples" / "sample-game.gam"), "-o", str(game), status=1)
+    check(game.read_bytes() == before, "a game file was replaced by a roster or an XML file")
     # The players of an XML game file's team come back with their numbers.
     xml = folder / "sample.xml"
     run("export-xml", str(SOURCE / "examples" / "sample-game.gam"), "-o", str(xml))

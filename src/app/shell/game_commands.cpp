@@ -36,6 +36,7 @@ namespace tally::app {
 namespace {
 
 const QString kGameFilter = "Game Files (*.gam)";
+constexpr const char* kExportXmlTitle = "Export Game as XML";
 
 ScoringForm* OpenForm(AppSession& session) {
     return session.window().findChild<ScoringForm*>("scoringForm");
@@ -208,11 +209,16 @@ void ExportGameXml(AppSession& session) {
     if (out.isEmpty()) {
         return;
     }
+    if (ReplaceVerdict verdict = CheckReplaceable(out.toStdString(), FileKind::kOther);
+        !verdict.allowed) {
+        session.prompter().ShowMessage(verdict.reason, kExportXmlTitle, MessageIcon::kWarning);
+        return;
+    }
     const std::string xml = GameXml(*game, session.leagueOptions());
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
     if (const FileResult written = ReplaceFile(out.toStdString(), bytes); !written) {
         session.prompter().ShowMessage("Can't write " + out.toStdString() + ": " + written.reason,
-                                       "Export Game as XML", MessageIcon::kWarning);
+                                       kExportXmlTitle, MessageIcon::kWarning);
     }
 }
 
