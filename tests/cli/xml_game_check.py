@@ -270,6 +270,11 @@ def main():
             run("export-xml", game, "-o", str(xml_path))
             check_game(game, xml_path)
         check_rosters(folder)
+        # The rules element states the options the game was counted under.
+        indoor = ET.fromstring(run("export-xml", games[0], "-o", "-", "--indoor").encode())
+        rules = indoor.find("venue/rules").attrib
+        check((rules["field"], rules["kotbspot"], rules["tbspot"]) == ("50", "15", "15"),
+              f"indoor rules {rules}")
         # The example in the repository is the sample game's file as the program writes it.
         exported = run("export-xml", games[0], "-o", "-")
         check(exported == (SOURCE / "examples" / "sample-game.xml").read_text(encoding="utf-8"),
