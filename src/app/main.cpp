@@ -1,5 +1,6 @@
-// Starts the desktop program. "--print REPORT GAME.gam --pdf OUT.pdf" prints a
-// report of a saved game into a PDF file without a window.
+// Starts the desktop program, on the game or team file named when there is one.
+// "--print REPORT GAME.gam --pdf OUT.pdf" prints a report of a saved game into
+// a PDF file without a window.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,10 +13,10 @@
 #include <optional>
 
 #include "app/print/print_command_line.h"
-#include "app/widgets/app_texts.h"
+#include "app/session/shell_paths.h"
 #include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
-#include "app/session/shell_paths.h"
+#include "app/widgets/app_texts.h"
 
 namespace {
 
@@ -89,7 +90,11 @@ int main(int argc, char* argv[]) {
                       "With --print individual: passer, rusher, receiver, punter, fieldgoal, "
                       "returns, defender or all.",
                       "category"});
-    parser.addPositionalArgument("game", "With --print: the game file (.gam).");
+    parser.addPositionalArgument("file",
+                                 "A game file (.gam) to open as File > Game > Edit does, or a "
+                                 "team file (.tem) to open in the team dialog; with --print, "
+                                 "the game file to print.",
+                                 "[file]");
     parser.addHelpOption();
     parser.addVersionOption();
     AnswerHelpAndVersion(argc, argv, parser);
@@ -121,12 +126,25 @@ int main(int argc, char* argv[]) {
         return PrintFromCommandLine(parser, stored.value_or(tally::Settings{}).league);
     }
 
+    // A file named to open is the caller's, resolved before the folder changes.
+    const QStringList named = parser.positionalArguments();
+    if (named.size() > 1) {
+        QTextStream(stderr) << "tallyfold: name one game or team file\n";
+        return 2;
+    }
+    const QString openFile =
+        named.isEmpty() ? QString() : QDir::current().absoluteFilePath(named.first());
+
     // Team logos and the wallpaper are named relative to the program's folder
     // ("default.bmp", "logo.bmp"), so that folder is the current one.
     QDir::setCurrent(paths.programDir);
     tally::app::MainWindow window(paths, stored);
     window.show();
-    QTimer::singleShot(0, &window,
-                       [&window] { tally::app::OfferRecoveryAtStart(window.session()); });
+    QTimer::singleShot(0, &window, [&window, openFile] {
+        tally::app::OfferRecoveryAtStart(window.session());
+        if (!openFile.isEmpty()) {
+            tally::app::OpenFileAtStart(window.session(), openFile);
+        }
+    });
     return app.exec();
 }

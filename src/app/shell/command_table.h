@@ -22,6 +22,8 @@
 
 #include "app/session/command.h"
 
+class QString;
+
 namespace tally::app {
 
 class AppSession;
@@ -48,6 +50,11 @@ std::span<const CommandHandlerRow> GameCommandHandlers();
 // At start-up: a game whose scoring a crash ended, with actions in its journal,
 // is offered for recovery as Edit game offers it.
 void OfferRecoveryAtStart(AppSession& session);
+// At start-up, after that: a file named on the command line opens as Edit team
+// opens a team file or as Edit game opens a game, by what it holds (by its
+// name, ".tem" or any other, when it holds neither), unless a recovered game
+// is being scored already.
+void OpenFileAtStart(AppSession& session, const QString& path);
 std::span<const CommandHandlerRow> ReportCommandHandlers();
 std::span<const CommandHandlerRow> PrintCommandHandlers();
 std::span<const CommandHandlerRow> OptionsCommandHandlers();

@@ -24,6 +24,7 @@
 #include "app/setup/modify_player.h"
 #include "app/shell/chosen_game.h"
 #include "app/shell/command_table.h"
+#include "app/shell/team_commands.h"
 #include "app/widgets/dialog_result.h"
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
@@ -251,6 +252,18 @@ void OfferRecoveryAtStart(AppSession& session) {
     JournalCheck check = InspectJournal(path.toStdString());
     if (check.state == JournalState::kRecoverable || check.state == JournalState::kMismatch)
         EditGameFile(session, path, std::move(check));
+}
+
+void OpenFileAtStart(AppSession& session, const QString& path) {
+    // What the file holds decides; its name only when it holds neither, so a
+    // missing or damaged file is reported as Edit team or Edit game reports it.
+    const FileKind kind = KindOfFile(path.toStdString());
+    if (kind == FileKind::kTeam ||
+        (kind != FileKind::kGame && path.endsWith(".tem", Qt::CaseInsensitive))) {
+        EditTeamFile(&session.window(), session.services(), path);
+    } else if (!session.gameInProgress()) {
+        EditGameFile(session, path);
+    }
 }
 
 }  // namespace tally::app

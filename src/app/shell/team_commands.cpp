@@ -62,9 +62,12 @@ void NewTeamCommand(QWidget* parent, const DialogServices& services) {
 
 void EditTeamCommand(QWidget* parent, const DialogServices& services) {
     const QString path = AskOpenFile(parent, kTeamFilter, "tem");
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        EditTeamFile(parent, services, path);
     }
+}
+
+void EditTeamFile(QWidget* parent, const DialogServices& services, const QString& path) {
     Team team;
     const FileResult loaded = LoadTeamFile(team, path.toStdString());
     if (!loaded) {
