@@ -4,7 +4,7 @@
 Everything the program shows or plays that is not text comes from here, so the
 repository holds the recipe rather than opaque files. Standard library only.
 
-  make_artwork.py --runtime DIR --embedded DIR
+  make_artwork.py --runtime DIR --embedded DIR [--icons DIR]
 
 writes football.wav, logo.bmp and default.bmp into the runtime folder (they sit
 beside the program) and into the embedded folder (they are compiled in):
@@ -12,7 +12,8 @@ tallyfold.png (the icon), football.png (the small football of the dialogs),
 field.png and field-indoor.png (the scoring form's 100-yard and 50-yard
 fields), digit0.png .. digit9.png (the scoreboard's digits), possession.png
 (the football beside the side with the ball) and ball.png (the small ball at
-the end of the last play).
+the end of the last play). --icons writes the icon in the sizes of the
+desktop's icon theme, for the installed program.
 """
 
 import argparse
@@ -219,11 +220,17 @@ def team_logo():
     return c
 
 
-def icon():
-    c = Canvas(64, 64)
-    c.ellipse(32, 32, 30, 30, (46, 120, 52))
-    c.football(32, 31, 50)
+def icon(size=64):
+    """The program's icon, drawn at `size` pixels square (64 in the program)."""
+    k = size / 64
+    c = Canvas(size, size)
+    c.ellipse(32 * k, 32 * k, 30 * k, 30 * k, (46, 120, 52))
+    c.football(32 * k, 31 * k, 50 * k)
     return c
+
+
+# The sizes of the icon in the desktop's icon theme.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def small_football():
@@ -404,9 +411,17 @@ def write_wav(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runtime", required=True, help="folder beside the program")
-    parser.add_argument("--embedded", required=True, help="folder of the compiled-in pictures")
+    parser.add_argument("--runtime", help="folder beside the program")
+    parser.add_argument("--embedded", help="folder of the compiled-in pictures")
+    parser.add_argument("--icons", help="icon theme folder: NxN/apps/tallyfold.png in every size")
     args = parser.parse_args()
+    if args.icons:
+        for size in ICON_SIZES:
+            folder = os.path.join(args.icons, "%dx%d" % (size, size), "apps")
+            os.makedirs(folder, exist_ok=True)
+            write_png(os.path.join(folder, "tallyfold.png"), icon(size))
+    if not (args.runtime and args.embedded):
+        return
     os.makedirs(args.runtime, exist_ok=True)
     os.makedirs(args.embedded, exist_ok=True)
     write_wav(os.path.join(args.runtime, "football.wav"))

@@ -8,8 +8,12 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth help2man dpkg-dev file
 )
+
+# The package suite's checks of the package, its desktop entry and its
+# software-centre metadata; building the package needs none of them.
+PACKAGE_PACKAGES=(lintian desktop-file-utils appstream)
 
 # Only the benchmarks need these (the pandas peer in bench/peer); neither the
 # build nor the tests do.
@@ -27,6 +31,10 @@ ensure_packages() {
 
 ensure_bench_packages() {
   install_missing "${BENCH_PACKAGES[@]}"
+}
+
+ensure_package_packages() {
+  install_missing "${PACKAGE_PACKAGES[@]}"
 }
 
 # install_missing PACKAGE...: installs those of them that are not installed.

@@ -9,17 +9,39 @@
 
 namespace tally::app {
 
-ShellPaths DefaultShellPaths() {
+namespace {
+
+// The installed data folder as seen from the installed executable's folder
+// ("../share/tallyfold"), given by the build from the install directories.
+const QString kInstalledDataDir = TALLYFOLD_INSTALLED_DATA_DIR;
+
+// The file every run needs, and so the mark of the folder that holds them.
+const QString kSoundFile = "football.wav";
+
+}  // namespace
+
+ShellPaths ShellPathsFor(const QString& executableDir, const QString& configDir) {
+    const QDir beside(executableDir);
+    const QString installedData = QDir::cleanPath(beside.filePath(kInstalledDataDir));
+    const bool installed =
+        !beside.exists(kSoundFile) && QFileInfo::exists(QDir(installedData).filePath(kSoundFile));
+
     ShellPaths paths;
-    paths.programDir = QCoreApplication::applicationDirPath();
-    const QString besideProgram = QDir(paths.programDir).filePath(kSettingsFileName);
-    if (QFileInfo(paths.programDir).isWritable()) {
+    paths.programDir = installed ? installedData : executableDir;
+    const QString besideProgram = beside.filePath(kSettingsFileName);
+    if (QFileInfo::exists(besideProgram) || (!installed && QFileInfo(executableDir).isWritable())) {
         paths.settingsFile = besideProgram;
     } else {
-        // An installed program's folder is read-only for its users.
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        paths.settingsFile = QDir(configDir).filePath(kSettingsFileName);
+    }
+    return paths;
+}
+
+ShellPaths DefaultShellPaths() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    ShellPaths paths = ShellPathsFor(QCoreApplication::applicationDirPath(), config);
+    if (QFileInfo(paths.settingsFile).dir() == QDir(config)) {
         QDir().mkpath(config);
-        paths.settingsFile = QDir(config).filePath(kSettingsFileName);
     }
     return paths;
 }

@@ -1,4 +1,10 @@
 // Where the program finds its sound file and pictures and keeps its settings.
+//
+// Design note: a program run from its build folder (or any folder it was
+// copied to) keeps everything beside itself; an installed program finds its
+// sound and pictures in the data folder of its installation and keeps its
+// settings in the user's configuration folder. A settings file beside the
+// program always wins, so a copy on a memory stick stays portable.
 #pragma once
 
 #include <QString>
@@ -13,8 +19,12 @@ struct ShellPaths {
     QString settingsFile;  // football.ini; empty for a run that reads and writes none
 };
 
-// The executable's folder; the settings file beside it when that folder is
-// writable, else in the user's configuration folder.
+// The folders of a program whose executable lies in `executableDir`, with
+// `configDir` the folder its settings take when they cannot stay beside it.
+ShellPaths ShellPathsFor(const QString& executableDir, const QString& configDir);
+
+// The running program's folders, with the user's configuration folder made
+// when the settings go there.
 ShellPaths DefaultShellPaths();
 
 // What the settings file of `paths` holds, its damaged values repaired; nothing
