@@ -99,9 +99,10 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     AnswerHelpAndVersion(argc, argv, parser);
 
-    // Printing from the command line needs no display.
+    // Printing from the command line needs no display, nor does the help that
+    // lists Qt's own options (which only the window's parse knows).
     const bool printing = parser.isSet("print") || AsksToPrint(argc, argv);
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if ((printing || parser.isSet("help-all")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);

@@ -39,21 +39,30 @@ class CommandLineTest : public QObject {
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<bool>("quiet");  // nothing on standard error
         const QStringList help{"Usage: ", "--print <report>", "--pdf <file>", "--version"};
-        QTest::newRow("--help") << QStringList{"--help"} << help;
-        QTest::newRow("-h") << QStringList{"-h"} << help;
+        QTest::newRow("--help") << QStringList{"--help"} << help << true;
+        QTest::newRow("-h") << QStringList{"-h"} << help << true;
         // Qt's own options are left to the window and do not stop the answer.
-        QTest::newRow("-platform xcb --help") << QStringList{"-platform", "xcb", "--help"} << help;
+        QTest::newRow("-platform xcb --help")
+            << QStringList{"-platform", "xcb", "--help"} << help << true;
+        // Qt's options are listed by the window's parse, on a platform of no
+        // display, which may say so on standard error.
+        QTest::newRow("--help-all")
+            << QStringList{"--help-all"} << QStringList{"--print <report>", "-platform"} << false;
         const QStringList version{QString("tallyfold %1\n").arg(tally::kVersionText)};
-        QTest::newRow("--version") << QStringList{"--version"} << version;
-        QTest::newRow("-v") << QStringList{"-v"} << version;
+        QTest::newRow("--version") << QStringList{"--version"} << version << true;
+        QTest::newRow("-v") << QStringList{"-v"} << version << true;
     }
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QStringList, args);
         QFETCH(QStringList, printed);
+        QFETCH(bool, quiet);
         const Run run = Headless(args);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, QString());
+        if (quiet) {
+            QCOMPARE(run.err, QString());
+        }
         for (const QString& part : printed) {
             QVERIFY2(run.out.contains(part), qPrintable(part + " in\n" + run.out));
         }
