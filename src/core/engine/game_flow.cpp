@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/engine/engine_texts.h"
+#include "core/engine/situation_from_plays.h"
 #include "core/model/codes.h"
 
 namespace tally {
@@ -108,14 +109,13 @@ void ResumeGame(Scorebook& book, Surroundings& world) {
         book.SetOvertimeLabel(false);
         AskKickingTeam(book, world, engine_text::kWhoKicksOffFirstHalf, Side::kHome);
     } else {
+        // The ball after the last play, as the play list's corrections work it
+        // out (a time-out last carries no situation of its own); the quarter,
+        // the spot and what is due as they were saved.
+        BallBeforePlay(book, game.plays.size());
         s.quarter = game.quarter;
-        const Play last = game.plays.back();
-        s.down = last.downAfter;
-        s.homeHasBall = last.HomeHasBall();
-        s.toGo = last.toGoAfter;
         s.spot = game.savedSpot;
         book.SetOvertimeLabel(s.quarter > kLastRegulationQuarter);
-        PostPlayAdjust(book, last);
         if (s.quarter == kThirdQuarter && !AnyPlayFromQuarter(game, kThirdQuarter)) {
             AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf, SideOf(s.homeHasBall));
         }

@@ -1,38 +1,15 @@
 // Setting GameState and the two pending flags again from the stored plays
-// after the play list was edited, deleted from or inserted into. Plays
-// themselves are never touched.
-//
-// Design note: a play's stored end (downAfter, toGoAfter, spotAfter) and its
-// side with the ball, adjusted by PostPlayAdjust, give the next play's start;
-// a time-out or a "No Play" changes nothing, so the situation after one is the
-// situation before it. Which of a kick off or a try is due cannot be read from
-// one play (a penalty or a time-out leaves it as it was), so it is looked up
-// from the last play that decided it.
+// after the play list was edited or deleted from; Insert Play starts its new
+// play from StateBeforePlay. Plays themselves are never touched.
 #pragma once
 
-#include <cstddef>
-
 #include "core/engine/scorebook.h"
+#include "core/engine/situation_from_plays.h"
 
 namespace tally {
-
-// The situation the play at `index` starts from, set into GameState and the
-// pending flags: the one after the play before it, or, before the first play,
-// the opening kick off by the side that kicked it. `index` may be the number
-// of plays: the situation after the last one. The quarter is that of the play
-// before `index`. Nothing happens without plays.
-void StateBeforePlay(Scorebook& book, std::size_t index);
 
 // After an edit or a delete: the situation after the game's last play, the
 // quarter kept as it was. Nothing happens without plays.
 void RederiveStateForEdit(Scorebook& book);
-
-// Which of a kick off or a try is due before the play at `index`.
-struct PendingKicks {
-    bool kickOff = false;
-    bool conversion = false;
-    friend bool operator==(const PendingKicks&, const PendingKicks&) = default;
-};
-PendingKicks PendingBeforePlay(const Game& game, std::size_t index);
 
 }  // namespace tally

@@ -488,6 +488,25 @@ TEST_F(GameFlowTest, ResumeAfterAKickOffGivesTheBallToTheReceiver) {
     EXPECT_EQ(book.state, (GameState{0, 0, 10, {30, V}, false}));
 }
 
+TEST_F(GameFlowTest, ResumeAfterATimeOutTakesThePlayBeforeIt) {
+    // A time-out carries the stored end of the play before it; after a punt
+    // that is the punting side's fourth and 7, not the receivers' first down.
+    Play punt = MakePlay(play_type::kPunt, true, 0);
+    punt.kickResult = kick_result::kFairCatch;
+    punt.downAfter = 3;
+    punt.toGoAfter = 7;
+    punt.spotAfter = {30, V};
+    game.AddPlay(punt);
+    Play timeOut = MakePlay(play_type::kHomeTimeOut, false, 0);
+    timeOut.downAfter = punt.downAfter;
+    timeOut.toGoAfter = punt.toGoAfter;
+    timeOut.spotAfter = punt.spotAfter;
+    game.AddPlay(timeOut);
+    game.savedSpot = {30, V};
+    ResumeGame(book, world);
+    EXPECT_EQ(book.state, (GameState{0, 0, 10, {30, V}, false}));
+}
+
 TEST_F(GameFlowTest, ResumeInTheThirdQuarterBeforeItsKickOffAsksWhoKicks) {
     game.AddPlay(MakePlay(play_type::kKickOff, true, 0));
     Play last = MakePlay(play_type::kRush, true, 1);
