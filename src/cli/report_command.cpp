@@ -80,13 +80,18 @@ int Export(CommandContext& ctx, const ReportOptions& o, ExportQuestions question
     const char* as = FormatName(out.format);
     switch (out.status) {
         case ExportStatus::kWritten:
-            ctx.out << "Wrote " << out.path << as << '\n';
+            // A CSV of several tables is one file a table: each is named.
+            ctx.out << "Wrote ";
+            for (std::size_t i = 0; i < out.files.size(); ++i) {
+                ctx.out << (i > 0 ? ", " : "") << out.files[i];
+            }
+            ctx.out << as << (out.files.size() > 1 ? ", one file a table" : "") << '\n';
             return kExitOk;
         case ExportStatus::kAppended:
             ctx.out << "Appended to " << out.path << as << '\n';
             return kExitOk;
         case ExportStatus::kDeclined:
-            ctx.err << "report: " << out.path << " already exists; give "
+            ctx.err << "report: " << out.existing << " already exists; give "
                     << (out.format == ExportFormat::kCsv || out.format == ExportFormat::kJson
                             ? "--overwrite"
                             : "--append or --overwrite")
@@ -309,7 +314,7 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     const ReportExport data{[&](std::string& out, const ExportMode& mode) {
                                 WriteIndividualStatistics(out, mode, stat);
                             },
-                            IndividualStatisticsData(stat, category, games(), false)};
+                            IndividualStatisticsData(stat, category, games(), false, o.sortKey)};
     return Show(ctx, o, ExportQuestions::kIndividualStatistics, data, [&] {
         for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
             if (category && *category != c) {

@@ -93,6 +93,16 @@ def csv_tables(text):
     return {b[0][0]: b[1:] for b in blocks}
 
 
+def read_with_pandas(path, rows):
+    """pandas, where it is installed, reads the file as one table of `rows` rows."""
+    try:
+        import pandas
+    except ImportError:
+        return
+    frame = pandas.read_csv(path)
+    check(len(frame) == rows, f"pandas reads {len(frame)} rows of {path.name}, not {rows}")
+
+
 def rows_of(table):
     header, *rows = table
     for row in rows:
@@ -146,9 +156,16 @@ def check_figures(kind, games, *options):
     text, tables, data_json = report(kind, games, *options)
     header, rows = rows_of(tables[None])
     left, right = figures(text)
-    check(len(left) == len(header) - 1, f"{kind}: {len(left)} window figures")
-    check(rows[0][1:] == left and rows[1][1:] == right, f"{kind} figures differ from the window")
+    # The window's figures, then the time of possession in seconds, for a sum.
+    check(header[-1] == "Time Of Possession Seconds", f"{kind}: last column {header[-1]}")
+    check(len(left) == len(header) - 2, f"{kind}: {len(left)} window figures")
+    check(rows[0][1:-1] == left and rows[1][1:-1] == right, f"{kind} figures differ from the window")
+    for row in rows:
+        minutes, seconds = row[-2].split(":")
+        check(int(row[-1]) == int(minutes) * 60 + int(seconds), f"{kind}: {row[-2]} is {row[-1]} s")
     same_json(data_json["rows"], header, rows)
+    for asked in ("team", "period", "category", "sort"):
+        check(asked in data_json, f"{kind}: the JSON records {asked}")
     return rows, data_json
 
 
@@ -196,6 +213,7 @@ def check_many_games(games):
     check(text.startswith(HOME + " Versus Opponents"), "team name matched case-insensitively")
     rows, data_json = check_figures("team", games, "--team", VISITOR)
     check(len(data_json["games"]) == 2, "team statistics list both games")
+    check(rows[1][0] == "Opponents of " + VISITOR, f"the opponents' row is named: {rows[1][0]}")
 
     for category in ("passer", "rusher", "receiver", "punter", "fieldgoal", "returns", "defender"):
         text, tables, data_json = report("individual", games, "--team", HOME, "--category", category)
@@ -210,6 +228,15 @@ def check_many_games(games):
     check(list(tables) == list(data_json["tables"]), f"table names {list(tables)}")
     for name, table in tables.items():
         same_json(data_json["tables"][name], *rows_of(table))
+    # Exported, they are one file a table, each one table as a spreadsheet reads it.
+    export = Path(games[0]).parent / "season.csv"
+    said = run("report", "individual", *games, "--team", VISITOR, "--export", str(export), "--csv")
+    for name, table in tables.items():
+        path = export.with_name("season-" + re.sub(r"[^a-z0-9]", "", name.lower()) + ".csv")
+        check(path.name in said, f"the command names {path.name}: {said!r}")
+        records = list(csv.reader(io.StringIO(path.read_text(encoding="utf-8"), newline="")))
+        check(records == table, f"{path.name} holds the {name} table alone")
+        read_with_pandas(path, len(table) - 1)
 
 
 def table_text_rows(text):

@@ -46,6 +46,9 @@ std::vector<std::string> Fields(const std::string& record) {
 TEST(PlaysCommand, OneDecodedRowPerPlayUnderAHeaderRow) {
     testing::TempDir dir;
     Game game = testing::ReportGame();
+    // The scorer recorded no clock for the first play.
+    game.plays[0].clockMinutes = 0;
+    game.plays[0].clockSeconds = 0;
     const std::string path = dir.File("game.gam");
     ASSERT_TRUE(Save(game, path));
 
@@ -87,6 +90,8 @@ TEST(PlaysCommand, OneDecodedRowPerPlayUnderAHeaderRow) {
     for (const auto& [column, value] : expected) {
         EXPECT_EQ(third[column], value) << column;
     }
+    // A clock never recorded is empty, not 0:00, so that a spreadsheet counts no time.
+    EXPECT_EQ(Fields(records[1]).back(), "");
     EXPECT_EQ(records[1 + game.plays.size()], records[1]) << "the second game starts again";
 }
 

@@ -148,7 +148,12 @@ def check_team(element, game, name, box, final):
     summary = report("summary", game)
     row = next(r for r in summary["rows"] if r["Team"] == name)
     totals = element.find("totals")
-    check(set(row) - {"Team"} == set(TEAM_FIGURES), f"{what}: summary columns {set(row)}")
+    # The seconds column restates "Time Of Possession" for spreadsheets; the XML has the time.
+    check(set(row) - {"Team", "Time Of Possession Seconds"} == set(TEAM_FIGURES),
+          f"{what}: summary columns {set(row)}")
+    minutes, seconds = row["Time Of Possession"].split(":")
+    check(row["Time Of Possession Seconds"] == int(minutes) * 60 + int(seconds),
+          f"{what}: possession seconds {row['Time Of Possession Seconds']}")
     for column, (child, attribute) in TEAM_FIGURES.items():
         node = totals if child is None else totals.find(child)
         same_figure(None if node is None else node.get(attribute), row[column], f"{what} {column}")

@@ -1,11 +1,17 @@
 #include "core/reports/data_export.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/reports/csv_writer.h"
 #include "core/reports/json_writer.h"
 
 namespace tally {
 
 namespace {
+
+constexpr std::array<std::string_view, 4> kAskedFor = {"team", "period", "category", "sort"};
 
 void WriteGame(JsonWriter& json, const GameLabel& game) {
     json.BeginObject();
@@ -59,9 +65,16 @@ void WriteReportJson(std::string& out, const ReportData& data) {
     json.BeginObject();
     json.Key("report");
     json.String(data.title);
-    for (const auto& [name, text] : data.about) {
-        json.Key(name);
-        json.String(text);
+    // What was asked is always recorded: null where nothing narrowed it.
+    for (const std::string_view asked : kAskedFor) {
+        json.Key(asked);
+        const auto given = std::find_if(data.about.begin(), data.about.end(),
+                                        [&](const auto& about) { return about.first == asked; });
+        if (given != data.about.end()) {
+            json.String(given->second);
+        } else {
+            json.Null();
+        }
     }
     if (data.oneGame && data.games.size() == 1) {
         json.Key("game");

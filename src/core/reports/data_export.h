@@ -5,7 +5,9 @@
 // each table as a record with its name, its header and its rows, with an
 // empty record between tables.
 //
-// JSON: one object: "report" (the title), what the report was asked for,
+// JSON: one object: "report" (the title), what the report was asked for
+// ("team", "period", "category", "sort": always, null where nothing narrowed
+// it: the whole game, every category, the list's own order),
 // "game" (date, site, home, visitor, homeScore, visitorScore) or "games",
 // then "rows" (one object per row, keyed by the column names) or, for
 // several tables, "tables" (an object of row arrays keyed by table name).

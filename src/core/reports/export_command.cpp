@@ -117,6 +117,32 @@ std::string Content(const ExportRequest& request, const ReportExport& report, Ex
     return format == ExportFormat::kText ? content : CleanHtml(content);
 }
 
+// "season.csv" and "Field Goal": "season-fieldgoal.csv", the table's name as
+// the command line names a category.
+std::string TablePath(std::string_view path, std::string_view tableName) {
+    const std::filesystem::path whole{std::string(path)};
+    std::string slug;
+    for (const char c : tableName) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            slug += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    std::filesystem::path named = whole;
+    named.replace_filename(whole.stem().string() + "-" + slug + whole.extension().string());
+    return named.string();
+}
+
+// The files an export writes and what goes into each.
+std::vector<std::pair<std::string, ReportData>> CsvFiles(const std::string& path,
+                                                         const ReportData& data) {
+    std::vector<std::pair<std::string, ReportData>> files;
+    for (const ReportTable& table : data.tables) {
+        ReportData one{data.title, data.about, data.oneGame, data.games, {table}};
+        files.emplace_back(TablePath(path, table.name), std::move(one));
+    }
+    return files;
+}
+
 }  // namespace
 
 std::span<const ExportFilterChoice> ExportFilterChoices() {
@@ -174,17 +200,31 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
     outcome.html =
         outcome.format == ExportFormat::kHtml || outcome.format == ExportFormat::kWebPage;
 
+    const bool perTable = outcome.format == ExportFormat::kCsv && report.data.tables.size() > 1;
+    std::vector<std::pair<std::string, ReportData>> tableFiles;
+    if (perTable) {
+        tableFiles = CsvFiles(outcome.path, report.data);
+        for (const auto& file : tableFiles) {
+            outcome.files.push_back(file.first);
+        }
+    } else {
+        outcome.files = {outcome.path};
+    }
     // A game or team file named by mistake is refused before any question.
-    if (ReplaceVerdict verdict = CheckReplaceable(outcome.path, FileKind::kOther);
-        !verdict.allowed) {
-        outcome.result = FileResult::Fail(FileStatus::kCannotOpen, std::move(verdict.reason));
-        return outcome;
+    for (const std::string& file : outcome.files) {
+        if (ReplaceVerdict verdict = CheckReplaceable(file, FileKind::kOther); !verdict.allowed) {
+            outcome.result = FileResult::Fail(FileStatus::kCannotOpen, std::move(verdict.reason));
+            return outcome;
+        }
     }
     std::error_code ec;
-    const bool exists = std::filesystem::exists(outcome.path, ec);
+    const auto existing =
+        std::find_if(outcome.files.begin(), outcome.files.end(),
+                     [&](const std::string& f) { return std::filesystem::exists(f, ec); });
     Choice choice = Choice::kOverwrite;
-    if (exists) {
-        choice = AskAppendOrOverwrite(request, outcome.path, outcome.format, prompter);
+    if (existing != outcome.files.end()) {
+        outcome.existing = *existing;
+        choice = AskAppendOrOverwrite(request, *existing, outcome.format, prompter);
     }
     if (choice == Choice::kNone) {
         outcome.status = ExportStatus::kDeclined;
@@ -192,6 +232,20 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
     }
 
     const ExportMode mode{outcome.html, choice == Choice::kAppend, settings};
+    if (perTable) {
+        outcome.status = ExportStatus::kWritten;
+        for (const auto& [file, data] : tableFiles) {
+            std::string content;
+            WriteReportCsv(content, data);
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
+            outcome.result = ReplaceFile(file, std::span(bytes, content.size()));
+            if (!outcome.result) {
+                outcome.status = ExportStatus::kFailed;
+                return outcome;
+            }
+        }
+        return outcome;
+    }
     const std::string content = Content(request, report, mode, outcome.format);
 
     if (mode.append) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/prompter.h"
 #include "core/model/file_result.h"
@@ -73,6 +74,10 @@ enum class ExportStatus {
 struct ExportOutcome {
     ExportStatus status = ExportStatus::kFailed;
     std::string path;  // the completed path
+    // The files written: the completed path, or for a CSV of several tables one
+    // file a table beside it ("season-passer.csv", ...), in the report's order.
+    std::vector<std::string> files;
+    std::string existing;  // the first of them that was there, when it was asked about
     bool html = false;
     ExportFormat format = ExportFormat::kText;
     FileResult result;
@@ -80,7 +85,9 @@ struct ExportOutcome {
 
 // A CSV or JSON file is never appended to (a second header or a second
 // document would break it): when it exists, only the overwrite question is
-// asked. A web page is written as valid UTF-8.
+// asked. A CSV holds one table, as a spreadsheet reads it: a report of several
+// writes a file for each (asking once when any of them exists). A web page is
+// written as valid UTF-8.
 ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& settings,
                         const ReportExport& report, Prompter& prompter);
 // The whole content of a new file of the format, as RunExport writes it, for

@@ -108,7 +108,12 @@ std::vector<std::vector<ReportValue>> PlayRows(const Game& game, const LeagueOpt
             }
         }
         row.push_back(Text(ScoreTypeName(p.scoreType)));
-        row.push_back(ClockText(HeldClock(p.clockMinutes, p.clockSeconds)));
+        // A clock the scorer never recorded is no time at all, not 0:00.
+        if (HasRecordedClock(p)) {
+            row.push_back(ClockText(HeldClock(p.clockMinutes, p.clockSeconds)));
+        } else {
+            row.emplace_back();
+        }
         rows.push_back(std::move(row));
     }
     return rows;

@@ -24,6 +24,14 @@ void AddPeriod(ReportData& data, std::string_view periodLabel) {
     }
 }
 
+// The sort key by its name in the category's "Sort By" list.
+void AddSortKey(ReportData& data, std::int32_t category, std::optional<std::int32_t> key) {
+    const std::span<const std::string_view> keys = SortKeyNames(category);
+    if (key && *key >= 0 && static_cast<std::size_t>(*key) < keys.size()) {
+        data.about.emplace_back("sort", std::string(keys[static_cast<std::size_t>(*key)]));
+    }
+}
+
 }  // namespace
 
 std::vector<GameLabel> GameLabelsOf(std::span<const std::string> paths, std::string_view team,
@@ -68,17 +76,20 @@ ReportData TeamStatisticsData(std::string_view team, std::string_view periodLabe
     ReportData data{
         "Team Statistics", {{"team", std::string(team)}}, oneGame, std::move(games), {}};
     AddPeriod(data, periodLabel);
-    data.tables.push_back(
-        TeamFiguresTable(FigureLabels::kTeamStatistics, team, figures, "Opponents", opponents));
+    // A spreadsheet row standing alone says whose opponents it sums.
+    data.tables.push_back(TeamFiguresTable(FigureLabels::kTeamStatistics, team, figures,
+                                           "Opponents of " + std::string(team), opponents));
     return data;
 }
 
 ReportData IndividualStatisticsData(const Stat& stat, std::optional<std::int32_t> category,
-                                    std::vector<GameLabel> games, bool oneGame) {
+                                    std::vector<GameLabel> games, bool oneGame,
+                                    std::optional<std::int32_t> sortKey) {
     ReportData data{
         "Individual Statistics", {{"team", stat.teamName.str()}}, oneGame, std::move(games), {}};
     if (category) {
         data.about.emplace_back("category", std::string(StatCategoryName(*category)));
+        AddSortKey(data, *category, sortKey);
         data.tables.push_back(CategoryTable(stat, *category));
     } else {
         data.tables = IndividualStatisticsTables(stat);
@@ -100,10 +111,7 @@ ReportData LeadersData(const SeasonStats& season, std::optional<std::int32_t> ca
     ReportData data{"League Leaders", {}, false, season.games, {}};
     if (category) {
         data.about.emplace_back("category", std::string(StatCategoryName(*category)));
-        const std::span<const std::string_view> keys = SortKeyNames(*category);
-        if (key >= 0 && static_cast<std::size_t>(key) < keys.size()) {
-            data.about.emplace_back("sort", std::string(keys[static_cast<std::size_t>(key)]));
-        }
+        AddSortKey(data, *category, key);
         data.tables.push_back(LeadersTable(season, *category, key, top));
         return data;
     }

@@ -42,9 +42,11 @@ ReportData PlayByPlayData(const Game& game, std::span<const std::string> lines,
 ReportData TeamStatisticsData(std::string_view team, std::string_view periodLabel,
                               const TeamFigures& figures, const TeamFigures& opponents,
                               std::vector<GameLabel> games, bool oneGame);
-// One category, or all seven when `category` is empty.
+// One category, or all seven when `category` is empty; `sortKey` is the order
+// the rows were sorted in, by its index in the category's "Sort By" list.
 ReportData IndividualStatisticsData(const Stat& stat, std::optional<std::int32_t> category,
-                                    std::vector<GameLabel> games, bool oneGame);
+                                    std::vector<GameLabel> games, bool oneGame,
+                                    std::optional<std::int32_t> sortKey = std::nullopt);
 
 ReportData StandingsData(const Standings& standings);
 // One category, or all seven (each by the same key) when `category` is empty.

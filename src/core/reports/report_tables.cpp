@@ -9,7 +9,7 @@ namespace tally {
 namespace {
 
 // After the first column, which the window labels "Total Points" or "Points Scored".
-constexpr std::array<std::string_view, 42> kFigureColumns = {
+constexpr std::array<std::string_view, 43> kFigureColumns = {
     "First Downs",
     "First Downs Rush",
     "First Downs Pass",
@@ -52,6 +52,8 @@ constexpr std::array<std::string_view, 42> kFigureColumns = {
     "Field Goal Att",
     "Field Goal Made",
     "Time Of Possession",
+    // The same time as a number a spreadsheet can sum.
+    "Time Of Possession Seconds",
 };
 
 // In the order of the window's rows; the decimals are those of the row formats.
@@ -99,7 +101,8 @@ std::vector<ReportValue> FigureCells(std::string_view name, const TeamFigures& f
             Whole(f.touchdownsPass),
             Whole(f.fieldGoalAttempts),
             Whole(f.fieldGoalsMade),
-            f.possessionText.str()};
+            f.possessionText.str(),
+            ReportValue{std::int64_t{f.possessionMinutes} * 60 + f.possessionSeconds}};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/utf8_text.h"
 #include "core/reports/csv_writer.h"
 #include "core/reports/data_export.h"
 #include "core/reports/export_command.h"
@@ -18,7 +19,6 @@
 #include "core/reports/report_tables.h"
 #include "core/reports/stat_category_layout.h"
 #include "core/reports/team_figures_writer.h"
-#include "core/model/utf8_text.h"
 #include "core/stats/team_figure_rows.h"
 #include "report_fixture.h"
 #include "report_game.h"
@@ -115,7 +115,9 @@ TEST(ReportTables, CarryTheWindowsFigures) {
             window.push_back(part);
         }
     }
-    ASSERT_EQ(figures.columns.size(), window.size() + 1);
+    // The window's figures, then the time of possession again in seconds.
+    ASSERT_EQ(figures.columns.size(), window.size() + 2);
+    EXPECT_EQ(figures.columns.back(), "Time Of Possession Seconds");
     ASSERT_EQ(figures.rows[0].size(), figures.columns.size());
     EXPECT_EQ(ValueText(figures.rows[0][0]), "Brenmoor Badgers");
     for (std::size_t i = 0; i < window.size(); ++i) {
@@ -191,6 +193,12 @@ TEST(ReportJson, OneObjectWithTheGameAndTheRowsByColumnName) {
     EXPECT_EQ(hawks["3rd Downs Eff"], 40);
     EXPECT_DOUBLE_EQ(hawks["Avg Per Play"].get<double>(), 7.9);
     EXPECT_EQ(hawks["Time Of Possession"], "32:20");
+    EXPECT_EQ(hawks["Time Of Possession Seconds"], 32 * 60 + 20);
+    // What was asked is there whether or not the report narrowed it.
+    EXPECT_TRUE(json["team"].is_null());
+    EXPECT_TRUE(json["period"].is_null());
+    EXPECT_TRUE(json["category"].is_null());
+    EXPECT_TRUE(json["sort"].is_null());
 
     // Several tables, texts that need escaping, and an empty cell.
     ReportData data{"Individual Statistics", {{"team", "A \"B\"\\C"}}, false, {}, {}};

@@ -8,8 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/reports/csv_writer.h"
+#include "core/reports/data_export.h"
 #include "core/reports/individual_stats_writer.h"
 #include "core/reports/play_by_play_writer.h"
+#include "core/reports/report_data.h"
 #include "report_fixture.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
@@ -214,6 +217,59 @@ TEST_F(ExportCommandTest, AppendedHtmlAddsATableAndAFootWithoutASecondHead) {
     EXPECT_EQ(appended.find("<HTML>"), std::string::npos);
     EXPECT_EQ(appended.rfind("\n<TABLE CELLPADDING=0 CELLSPACING=0 BORDER=1>\n", 0), 0u);
     EXPECT_EQ(ReadFileText(path), first + appended);
+}
+
+// A spreadsheet reads one table a file: a CSV of several tables is a file for
+// each beside the name given, asked about once, with what each holds.
+TEST_F(ExportCommandTest, CsvOfSeveralTablesIsOneFileATable) {
+    const Stat& stat = Fixture().badgers;
+    const ReportExport report{Individual, IndividualStatisticsData(stat, std::nullopt, {}, false)};
+    const std::string typed = dir_.File("season.csv");
+    const std::vector<std::string> expected = {
+        dir_.File("season-passer.csv"),    dir_.File("season-rusher.csv"),
+        dir_.File("season-receiver.csv"),  dir_.File("season-punter.csv"),
+        dir_.File("season-fieldgoal.csv"), dir_.File("season-returns.csv"),
+        dir_.File("season-defender.csv")};
+
+    ExportOutcome out = RunExport({typed, ExportFilter::kCsv, ExportQuestions::kReport},
+                                  ExportSettings{}, report, prompter_);
+    EXPECT_EQ(out.status, ExportStatus::kWritten);
+    EXPECT_EQ(out.files, expected);
+    EXPECT_FALSE(fs::exists(typed));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        std::string one;
+        WriteCsvTable(one, report.data.tables[i]);
+        EXPECT_EQ(ReadFileText(expected[i]), one) << expected[i];
+    }
+    EXPECT_TRUE(prompter_.asked().empty());
+
+    // Again: one question, naming the first file that is there; No leaves them all.
+    fs::remove(expected[0]);
+    prompter_.AnswerYesNo(false);
+    out = RunExport({typed, ExportFilter::kCsv, ExportQuestions::kReport}, ExportSettings{}, report,
+                    prompter_);
+    prompter_.VerifyDone();
+    EXPECT_EQ(out.status, ExportStatus::kDeclined);
+    EXPECT_EQ(out.existing, expected[1]);
+    EXPECT_FALSE(fs::exists(expected[0]));
+}
+
+// The data of a report say what was asked, and whose opponents a row sums.
+TEST(ReportData, NameTheTeamTheOpponentsAndTheSort) {
+    const auto& f = Fixture();
+    const ReportData team = TeamStatisticsData("Brenmoor Badgers", "", f.badgersVersus.team,
+                                               f.badgersVersus.opponents, {}, false);
+    EXPECT_EQ(ValueText(team.tables.front().rows[1][0]), "Opponents of Brenmoor Badgers");
+    const ReportData sorted =
+        IndividualStatisticsData(f.badgers, stat_category::kRusher, {}, false, 2);
+    std::string json;
+    WriteReportJson(json, sorted);
+    EXPECT_NE(json.find("\"category\": \"Rusher\""), std::string::npos) << json;
+    EXPECT_NE(
+        json.find("\"sort\": \"" + std::string(SortKeyNames(stat_category::kRusher)[2]) + "\""),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"period\": null"), std::string::npos) << json;
 }
 
 TEST_F(ExportCommandTest, FileThatCannotBeWrittenIsReportedAndNothingIsLost) {
