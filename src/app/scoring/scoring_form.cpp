@@ -168,8 +168,8 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     add(playList_, 6, rows.listTop, 201, 12);
     add(quickEntry_, 6, rows.listTop + 13, 90, 10);
     add(status_, 98, rows.listTop + 13, 109, 10);
-    // Over the play list's frame title, where no play or answer is covered.
-    add(journalWarning_, 60, rows.listTop - 9, 149, 8);
+    // Under the last row of buttons, where both templates have room and nothing is covered.
+    add(journalWarning_, 6, rows.entryTop + 31, 201, 12);
 
     const auto display = [&](const char* name, int digits, double x, double y) {
         auto* d = new DigitDisplay(digits, this);

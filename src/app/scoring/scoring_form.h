@@ -64,7 +64,7 @@ class ScoringForm : public QWidget, public ScoringView {
     // Shown under the play list when the journal cannot be written, a quick
     // line is refused, or the roster lines a typed number may name.
     QLabel* status() const { return status_; }
-    // Stays above the play list while the journal cannot be begun or written.
+    // Stays under the buttons while the journal cannot be begun or written.
     QLabel* journalWarning() const { return journalWarning_; }
     // The quick-entry line: one action as a line of the scorer's log.
     QLineEdit* quickEntry() const { return quickEntry_; }
