@@ -168,7 +168,7 @@ FileResult JournalWriter::Append(std::string_view line) {
     backlog_ += '\n';
     ++unwritten_;
     // A failed append may have left part of a line: it goes before anything is added.
-    if (::ftruncate(fd_, length_) != 0)
+    if (unwritten_ > 1 && ::ftruncate(fd_, length_) != 0)
         return FileResult::Fail(FileStatus::kWriteFailed, Errno(path_.string()));
     const auto fail = [this] {
         const FileResult failed = FileResult::Fail(FileStatus::kWriteFailed, Errno(path_.string()));
