@@ -191,10 +191,11 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 // place; a blank-line journal, a huge one, a link: each is set aside, never
 // applied, and found so in time.
 TEST(Journal, HostileJournalsAreSetAsideNeverApplied) {
-    static std::string kickedOff;  // start and the kick off, as the journal has them
     struct Case {
         const char* name;
-        std::function<std::string(const std::string& head)> journal;
+        // The journal from the head the writer wrote and the actions after it
+        // (start and the kick off).
+        std::function<std::string(const std::string& head, const std::string& kickedOff)> journal;
         JournalState state;
         const char* reason;  // a part of the reason given
     };
@@ -208,28 +209,27 @@ TEST(Journal, HostileJournalsAreSetAsideNeverApplied) {
         return head.replace(head.find("g.gam"), 5, name);
     };
     const Case cases[] = {
-        {"blank lines alone", [](const std::string&) { return std::string("\n\n"); },
+        {"blank lines alone", [](auto&, auto&) { return std::string("\n\n"); },
          JournalState::kUnreadable, "does not begin by naming the game file"},
         {"the head after a blank line",
-         [](const std::string& head) { return "\n" + head + "start\ntime-out home\n"; },
+         [](auto& head, auto& kickedOff) { return "\n" + head + kickedOff; },
          JournalState::kUnreadable, "does not begin by naming the game file"},
         {"blank lines after the actions",
-         [](const std::string& head) { return head + kickedOff + "\n\n\n"; },
+         [](auto& head, auto& kickedOff) { return head + kickedOff + "\n\n\n"; },
          JournalState::kRecoverable, ""},
         {"another game file's name",
-         [&](const std::string& head) { return renamed(head, "base.gam") + "start\n"; },
+         [&](auto& head, auto& kickedOff) { return renamed(head, "base.gam") + kickedOff; },
          JournalState::kMismatch, "continues base.gam, not g.gam"},
         {"a path to the file",
-         [&](const std::string& head) { return renamed(head, "sub/g.gam") + "start\n"; },
+         [&](auto& head, auto& kickedOff) { return renamed(head, "sub/g.gam") + kickedOff; },
          JournalState::kMismatch, "continues sub/g.gam, not g.gam"},
         {"no size or checksum",
-         [](const std::string& head) {
-             return head.substr(0, head.find(" size=")) + head.substr(head.find('\n')) +
-                    "start\ntime-out home\n";
+         [](auto& head, auto& kickedOff) {
+             return head.substr(0, head.find(" size=")) + head.substr(head.find('\n')) + kickedOff;
          },
          JournalState::kMismatch, "names no size= and checksum="},
         {"more actions than a game file holds plays",
-         [&](const std::string& head) { return head + "start\n" + actions(kMaxJournalActions); },
+         [&](auto& head, auto&) { return head + "start\n" + actions(kMaxJournalActions); },
          JournalState::kUnreadable, "more than the largest game file holds plays"},
     };
     for (const Case& c : cases) {
@@ -239,12 +239,11 @@ TEST(Journal, HostileJournalsAreSetAsideNeverApplied) {
         const auto file = ScoreIntoJournal(dir.path(), 2, journal);
         const std::string begun = ReadText(JournalPath(file));
         const std::string head = begun.substr(0, begun.find("start"));
-        kickedOff = begun.substr(head.size());
         // base.gam: the game another journal continues, beside this one.
         std::filesystem::create_directory(dir.path() / "sub");
         std::filesystem::copy_file(file, dir.path() / "base.gam");
         std::filesystem::copy_file(file, dir.path() / "sub" / "g.gam");
-        WriteText(JournalPath(file), c.journal(head));
+        WriteText(JournalPath(file), c.journal(head, begun.substr(head.size())));
         const JournalCheck check = InspectJournal(file);
         EXPECT_EQ(check.state, c.state) << check.reason;
         EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
