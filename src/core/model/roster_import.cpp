@@ -168,10 +168,20 @@ bool IsBlankRecord(const Record& r) {
                        [](const std::string& f) { return Trimmed(f).empty(); });
 }
 
+// Columns past this many are not read: a spreadsheet's roster has a handful.
+constexpr std::size_t kMaxColumns = 256;
+
 // Records as a spreadsheet writes them: quoted fields may hold the delimiter,
 // doubled quotes and line breaks. A record's line is the line it begins on.
-std::vector<Record> CsvRecords(std::string_view text, char delimiter) {
+// Blank records are left out, and reading stops after `limit` records, so a
+// hostile file never costs more than a roster a team file could hold.
+std::vector<Record> CsvRecords(std::string_view text, char delimiter, std::size_t limit) {
     std::vector<Record> records;
+    const auto keep = [&](Record& r) {
+        if (!IsBlankRecord(r)) {
+            records.push_back(std::move(r));
+        }
+    };
     Record record{1, {std::string()}};
     std::size_t line = 1;
     bool quoted = false;
@@ -192,15 +202,20 @@ std::vector<Record> CsvRecords(std::string_view text, char delimiter) {
             field.clear();
             quoted = true;
         } else if (c == delimiter) {
-            record.fields.emplace_back();
+            if (record.fields.size() < kMaxColumns) {
+                record.fields.emplace_back();
+            }
         } else if (c == '\n') {
-            records.push_back(std::move(record));
+            keep(record);
+            if (records.size() >= limit) {
+                return records;
+            }
             record = Record{++line, {std::string()}};
         } else if (c != '\r') {
             field += c;
         }
     }
-    records.push_back(std::move(record));
+    keep(record);
     return records;
 }
 
@@ -360,7 +375,15 @@ std::optional<std::int32_t> RosterPosition(std::string_view text) {
 
 RosterImport ReadRosterCsv(std::string_view bytes) {
     const std::string text = TextOf(bytes);
-    const std::vector<Record> records = CsvRecords(text, DelimiterOf(text));
+    // A title, the header and one record more than a team file can keep.
+    const std::size_t limit = kHeaderSearch + kMaxImportedPlayers + 1;
+    const std::vector<Record> records = CsvRecords(text, DelimiterOf(text), limit);
+    if (records.size() >= limit) {
+        return Refused(
+            Format("The roster holds more than %zu players, more than a team file can "
+                   "keep",
+                   kMaxImportedPlayers));
+    }
 
     std::map<Column, std::size_t> columns;
     std::size_t header = 0;
@@ -392,9 +415,6 @@ RosterImport ReadRosterCsv(std::string_view bytes) {
     };
     for (std::size_t i = header + 1; i < records.size(); ++i) {
         const Record& r = records[i];
-        if (IsBlankRecord(r)) {
-            continue;
-        }
         std::string name(field(r, columns, Column::kName));
         if (!columns.contains(Column::kName)) {
             name = Trimmed(field(r, columns, Column::kFirst)) + " " +

@@ -94,6 +94,10 @@ class Scanner {
 
     XmlScan Run() {
         while (pos_ < text_.size() && result_.ok()) {
+            if (result_.tags.size() >= kMaxXmlTags) {
+                Fail("more elements than an XML game file holds");
+                break;
+            }
             const std::size_t open = text_.find('<', pos_);
             CountLines(open == std::string_view::npos ? text_.size() : open);
             if (open == std::string_view::npos) {

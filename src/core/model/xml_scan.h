@@ -31,6 +31,10 @@ struct XmlScan {
     bool ok() const { return error.empty(); }
 };
 
+// A game file's XML holds a few thousand elements; reading stops with an
+// error past this many, so a hostile file never costs memory without bound.
+inline constexpr std::size_t kMaxXmlTags = 200000;
+
 XmlScan ScanXml(std::string_view text);
 
 }  // namespace tally

@@ -8,6 +8,7 @@
 #include "core/model/codes.h"
 #include "core/model/roster_import.h"
 #include "core/model/team_import.h"
+#include "core/model/xml_scan.h"
 
 namespace tally {
 namespace {
@@ -113,6 +114,14 @@ TEST(RosterImport, WholeFilesRefused) {
         EXPECT_FALSE(r.ok()) << text;
     }
     EXPECT_NE(ReadRosterCsv(huge).refusal.find("more than a team file can keep"),
+              std::string::npos);
+    // Elements past what a game file holds are not kept: a hostile file costs no memory without
+    // bound.
+    std::string elements = "<fbgame>";
+    for (std::size_t i = 0; i < kMaxXmlTags; ++i) {
+        elements += "<a/>";
+    }
+    EXPECT_NE(ReadRosterFromGameXml(elements + "</fbgame>", "H").refusal.find("more elements"),
               std::string::npos);
 }
 
