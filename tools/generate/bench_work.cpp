@@ -1,5 +1,7 @@
 #include "tools/generate/bench_work.h"
 
+#include <initializer_list>
+
 #include "core/engine/play_line.h"
 #include "core/model/file_io.h"
 #include "core/stats/period.h"
@@ -16,8 +18,8 @@ void AddHead(Checksum& sum, const StatRowHead& row) {
 
 void AddRow(Checksum& sum, const PasserRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v :
-         {r.attempts, r.completions, r.interceptions, r.yards, r.touchdowns, r.longest}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.attempts, r.completions, r.interceptions, r.yards, r.touchdowns, r.longest}) {
         sum.Add(v);
     }
     sum.Add(r.completionPercentage);
@@ -26,8 +28,8 @@ void AddRow(Checksum& sum, const PasserRow& r) {
 
 void AddRow(Checksum& sum, const RusherRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v :
-         {r.attempts, r.yardsGained, r.yardsLost, r.netYards, r.longest, r.touchdowns}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.attempts, r.yardsGained, r.yardsLost, r.netYards, r.longest, r.touchdowns}) {
         sum.Add(v);
     }
     sum.Add(r.average);
@@ -35,7 +37,8 @@ void AddRow(Checksum& sum, const RusherRow& r) {
 
 void AddRow(Checksum& sum, const ReceiverRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v : {r.receptions, r.yards, r.touchdowns, r.longest}) {
+    for (std::int64_t v :
+         std::initializer_list<std::int64_t>{r.receptions, r.yards, r.touchdowns, r.longest}) {
         sum.Add(v);
     }
     sum.Add(r.average);
@@ -43,7 +46,8 @@ void AddRow(Checksum& sum, const ReceiverRow& r) {
 
 void AddRow(Checksum& sum, const PunterRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v : {r.punts, r.yards, r.blocked, r.longest, r.touchbacks, r.inside20}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.punts, r.yards, r.blocked, r.longest, r.touchbacks, r.inside20}) {
         sum.Add(v);
     }
     sum.Add(r.average);
@@ -51,9 +55,9 @@ void AddRow(Checksum& sum, const PunterRow& r) {
 
 void AddRow(Checksum& sum, const KickerRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v :
-         {r.fieldGoalAttempts, r.fieldGoalsGood, r.fieldGoalsBlocked, r.longestFieldGoal,
-          r.extraPointAttempts, r.extraPointsGood, r.extraPointsBlocked}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.fieldGoalAttempts, r.fieldGoalsGood, r.fieldGoalsBlocked, r.longestFieldGoal,
+             r.extraPointAttempts, r.extraPointsGood, r.extraPointsBlocked}) {
         sum.Add(v);
     }
     sum.Add(r.fieldGoalPercentage);
@@ -62,9 +66,10 @@ void AddRow(Checksum& sum, const KickerRow& r) {
 
 void AddRow(Checksum& sum, const ReturnerRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v : {r.puntReturns, r.puntReturnYards, r.longestPuntReturn,
-                           r.puntReturnTouchdowns, r.kickOffReturns, r.kickOffReturnYards,
-                           r.longestKickOffReturn, r.kickOffReturnTouchdowns}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.puntReturns, r.puntReturnYards, r.longestPuntReturn, r.puntReturnTouchdowns,
+             r.kickOffReturns, r.kickOffReturnYards, r.longestKickOffReturn,
+             r.kickOffReturnTouchdowns}) {
         sum.Add(v);
     }
     sum.Add(r.puntReturnAverage);
@@ -73,8 +78,9 @@ void AddRow(Checksum& sum, const ReturnerRow& r) {
 
 void AddRow(Checksum& sum, const DefenderRow& r) {
     AddHead(sum, r);
-    for (std::int32_t v : {r.tackles, r.assists, r.sacks, r.interceptions, r.interceptionTouchdowns,
-                           r.fumbleRecoveries, r.blockedPunts, r.blockedFieldGoals}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{
+             r.tackles, r.assists, r.sacks, r.interceptions, r.interceptionTouchdowns,
+             r.fumbleRecoveries, r.blockedPunts, r.blockedFieldGoals}) {
         sum.Add(v);
     }
     sum.Add(r.tacklesPerGame);
@@ -100,44 +106,44 @@ void AddStat(Checksum& sum, const Stat& stat) {
 }
 
 void AddFigures(Checksum& sum, const TeamFigures& f) {
-    for (std::int32_t v : {f.firstDowns,
-                           f.firstDownsRush,
-                           f.firstDownsPass,
-                           f.firstDownsPenalty,
-                           f.thirdDownMade,
-                           f.thirdDownAttempts,
-                           f.fourthDownMade,
-                           f.fourthDownAttempts,
-                           f.totalYards,
-                           f.totalPlays,
-                           f.rushYards,
-                           f.rushAttempts,
-                           f.passYards,
-                           f.passAttempts,
-                           f.completions,
-                           f.interceptions,
-                           f.punts,
-                           f.puntYards,
-                           f.puntReturns,
-                           f.puntReturnYards,
-                           f.puntsBlocked,
-                           f.kickOffReturns,
-                           f.kickOffReturnYards,
-                           f.fumbles,
-                           f.fumblesLost,
-                           f.turnovers,
-                           f.penalties,
-                           f.penaltyYards,
-                           f.sacks,
-                           f.sackYards,
-                           f.touchdowns,
-                           f.touchdownsRush,
-                           f.touchdownsPass,
-                           f.fieldGoalAttempts,
-                           f.fieldGoalsMade,
-                           f.possessionMinutes,
-                           f.possessionSeconds,
-                           f.points}) {
+    for (std::int64_t v : std::initializer_list<std::int64_t>{f.firstDowns,
+                                                              f.firstDownsRush,
+                                                              f.firstDownsPass,
+                                                              f.firstDownsPenalty,
+                                                              f.thirdDownMade,
+                                                              f.thirdDownAttempts,
+                                                              f.fourthDownMade,
+                                                              f.fourthDownAttempts,
+                                                              f.totalYards,
+                                                              f.totalPlays,
+                                                              f.rushYards,
+                                                              f.rushAttempts,
+                                                              f.passYards,
+                                                              f.passAttempts,
+                                                              f.completions,
+                                                              f.interceptions,
+                                                              f.punts,
+                                                              f.puntYards,
+                                                              f.puntReturns,
+                                                              f.puntReturnYards,
+                                                              f.puntsBlocked,
+                                                              f.kickOffReturns,
+                                                              f.kickOffReturnYards,
+                                                              f.fumbles,
+                                                              f.fumblesLost,
+                                                              f.turnovers,
+                                                              f.penalties,
+                                                              f.penaltyYards,
+                                                              f.sacks,
+                                                              f.sackYards,
+                                                              f.touchdowns,
+                                                              f.touchdownsRush,
+                                                              f.touchdownsPass,
+                                                              f.fieldGoalAttempts,
+                                                              f.fieldGoalsMade,
+                                                              f.possessionMinutes,
+                                                              f.possessionSeconds,
+                                                              f.points}) {
         sum.Add(v);
     }
     for (float v : {f.thirdDownEfficiency, f.fourthDownEfficiency, f.yardsPerPlay, f.yardsPerRush,

@@ -27,7 +27,7 @@ namespace tally {
 
 namespace {
 
-std::string Num(std::int32_t value) {
+std::string Num(long long value) {
     return std::to_string(value);
 }
 

@@ -24,10 +24,6 @@ ReportValue Text(std::string_view text) {
     return std::string(text);
 }
 
-ReportValue Whole(std::int64_t value) {
-    return value;
-}
-
 }  // namespace
 
 const std::vector<std::string>& PlayColumns() {

@@ -24,8 +24,8 @@ struct Decimal {
 // Empty is a cell with no value: the "TEAM TOTALS" number, the plays of a try.
 using ReportValue = std::variant<std::monostate, std::int64_t, Decimal, std::string>;
 
-inline ReportValue Whole(std::int32_t number) {
-    return std::int64_t{number};
+inline ReportValue Whole(std::int64_t number) {
+    return number;
 }
 // A 32-bit figure with the decimals its window column shows.
 inline ReportValue Places(float value, int places) {

@@ -72,11 +72,11 @@ struct RowFields {
 StatRowText Text(const PasserRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%3d", r.attempts),
-             Format("%3d", r.completions), Format("%3.0f", D(r.completionPercentage)),
-             Format("%2d", r.interceptions), Format("%4d", r.yards), Format("%2d", r.longest),
-             Format("%3d", r.touchdowns), Format("%2.1f", D(r.yardsPerCompletion))},
-            Format("%2s %-25s %3d %3d %3.0f  %2d  %4d   %2d  %3d %2.1f", f.no, n, r.attempts,
+            {Format("%2s", f.no), Format("%-25s", n), Format("%3lld", r.attempts),
+             Format("%3lld", r.completions), Format("%3.0f", D(r.completionPercentage)),
+             Format("%2lld", r.interceptions), Format("%4lld", r.yards), Format("%2lld", r.longest),
+             Format("%3lld", r.touchdowns), Format("%2.1f", D(r.yardsPerCompletion))},
+            Format("%2s %-25s %3lld %3lld %3.0f  %2lld  %4lld   %2lld  %3lld %2.1f", f.no, n, r.attempts,
                    r.completions, D(r.completionPercentage), r.interceptions, r.yards, r.longest,
                    r.touchdowns, D(r.yardsPerCompletion))};
 }
@@ -84,42 +84,42 @@ StatRowText Text(const PasserRow& r, const RowFields& f) {
 StatRowText Text(const RusherRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%3d", r.attempts),
-             Format("%4d", r.yardsGained), Format("%3d", r.yardsLost), Format("%4d", r.netYards),
-             Format("%3d", r.longest), Format("%2d", r.touchdowns), Format("%2.1f", D(r.average))},
-            Format("%2s %-25s %3d %4d  %3d %4d %3d  %2d  %2.1f", f.no, n, r.attempts, r.yardsGained,
+            {Format("%2s", f.no), Format("%-25s", n), Format("%3lld", r.attempts),
+             Format("%4lld", r.yardsGained), Format("%3lld", r.yardsLost), Format("%4lld", r.netYards),
+             Format("%3lld", r.longest), Format("%2lld", r.touchdowns), Format("%2.1f", D(r.average))},
+            Format("%2s %-25s %3lld %4lld  %3lld %4lld %3lld  %2lld  %2.1f", f.no, n, r.attempts, r.yardsGained,
                    r.yardsLost, r.netYards, r.longest, r.touchdowns, D(r.average))};
 }
 
 StatRowText Text(const ReceiverRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%3d", r.receptions),
-             Format("%4d", r.yards), Format("%3d", r.longest), Format("%2d", r.touchdowns),
+            {Format("%2s", f.no), Format("%-25s", n), Format("%3lld", r.receptions),
+             Format("%4lld", r.yards), Format("%3lld", r.longest), Format("%2lld", r.touchdowns),
              Format("%2.1f", D(r.average))},
-            Format("%2s %-25s %3d  %4d  %3d  %2d  %2.1f", f.no, n, r.receptions, r.yards, r.longest,
+            Format("%2s %-25s %3lld  %4lld  %3lld  %2lld  %2.1f", f.no, n, r.receptions, r.yards, r.longest,
                    r.touchdowns, D(r.average))};
 }
 
 StatRowText Text(const PunterRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%3d", r.punts),
-             Format("%4d", r.yards), Format("%2d", r.longest), Format("%2.1f", D(r.average)),
-             Format("%2d", r.touchbacks), Format("%2d", r.inside20), Format("%2d", r.blocked)},
-            Format("%2s %-25s %3d   %4d   %2d  %2.1f %2d  %2d  %2d ", f.no, n, r.punts, r.yards,
+            {Format("%2s", f.no), Format("%-25s", n), Format("%3lld", r.punts),
+             Format("%4lld", r.yards), Format("%2lld", r.longest), Format("%2.1f", D(r.average)),
+             Format("%2lld", r.touchbacks), Format("%2lld", r.inside20), Format("%2lld", r.blocked)},
+            Format("%2s %-25s %3lld   %4lld   %2lld  %2.1f %2lld  %2lld  %2lld ", f.no, n, r.punts, r.yards,
                    r.longest, D(r.average), r.touchbacks, r.inside20, r.blocked)};
 }
 
 StatRowText Text(const KickerRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%3d", r.fieldGoalAttempts),
-             Format("%2d", r.fieldGoalsGood), Format("%2d", r.longestFieldGoal),
-             Format("%2d", r.fieldGoalsBlocked), Format("%3.0f", D(r.fieldGoalPercentage)),
-             Format("%3d", r.extraPointAttempts), Format("%3d", r.extraPointsGood),
-             Format("%3d", r.extraPointsBlocked), Format("%3.0f", D(r.extraPointPercentage))},
-            Format("%2s %-25s %3d %2d  %2d   %2d %3.0f %3d %3d %3d  %3.0f", f.no, n,
+            {Format("%2s", f.no), Format("%-25s", n), Format("%3lld", r.fieldGoalAttempts),
+             Format("%2lld", r.fieldGoalsGood), Format("%2lld", r.longestFieldGoal),
+             Format("%2lld", r.fieldGoalsBlocked), Format("%3.0f", D(r.fieldGoalPercentage)),
+             Format("%3lld", r.extraPointAttempts), Format("%3lld", r.extraPointsGood),
+             Format("%3lld", r.extraPointsBlocked), Format("%3.0f", D(r.extraPointPercentage))},
+            Format("%2s %-25s %3lld %2lld  %2lld   %2lld %3.0f %3lld %3lld %3lld  %3.0f", f.no, n,
                    r.fieldGoalAttempts, r.fieldGoalsGood, r.longestFieldGoal, r.fieldGoalsBlocked,
                    D(r.fieldGoalPercentage), r.extraPointAttempts, r.extraPointsGood,
                    r.extraPointsBlocked, D(r.extraPointPercentage))};
@@ -128,13 +128,13 @@ StatRowText Text(const KickerRow& r, const RowFields& f) {
 StatRowText Text(const ReturnerRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {false,
-            {Format("%2s", f.no), Format("%-25s", n), Format("%2d", r.puntReturns),
-             Format("%4d", r.puntReturnYards), Format("%2d", r.longestPuntReturn),
-             Format("%3.0f", D(r.puntReturnAverage)), Format("%2d", r.puntReturnTouchdowns),
-             Format("%2d", r.kickOffReturns), Format("%4d", r.kickOffReturnYards),
-             Format("%2d", r.longestKickOffReturn), Format("%3.0f", D(r.kickOffReturnAverage)),
-             Format("%2d", r.kickOffReturnTouchdowns)},
-            Format("%2s %-25s %2d %4d %2d %3.0f %2d  %2d %4d %2d %3.0f %2d", f.no, n, r.puntReturns,
+            {Format("%2s", f.no), Format("%-25s", n), Format("%2lld", r.puntReturns),
+             Format("%4lld", r.puntReturnYards), Format("%2lld", r.longestPuntReturn),
+             Format("%3.0f", D(r.puntReturnAverage)), Format("%2lld", r.puntReturnTouchdowns),
+             Format("%2lld", r.kickOffReturns), Format("%4lld", r.kickOffReturnYards),
+             Format("%2lld", r.longestKickOffReturn), Format("%3.0f", D(r.kickOffReturnAverage)),
+             Format("%2lld", r.kickOffReturnTouchdowns)},
+            Format("%2s %-25s %2lld %4lld %2lld %3.0f %2lld  %2lld %4lld %2lld %3.0f %2lld", f.no, n, r.puntReturns,
                    r.puntReturnYards, r.longestPuntReturn, D(r.puntReturnAverage),
                    r.puntReturnTouchdowns, r.kickOffReturns, r.kickOffReturnYards,
                    r.longestKickOffReturn, D(r.kickOffReturnAverage), r.kickOffReturnTouchdowns)};
@@ -144,12 +144,12 @@ StatRowText Text(const DefenderRow& r, const RowFields& f) {
     const char* n = f.name.c_str();
     return {
         false,
-        {Format("%2s", f.no), Format("%-25s", n), Format("%2d", r.tackles),
-         Format("%3.1f", D(r.tacklesPerGame)), Format("%2d", r.assists), Format("%2d", r.sacks),
-         Format("%3.1f", D(r.sacksPerGame)), Format("%2d", r.interceptions),
-         Format("%2d", r.interceptionTouchdowns), Format("%2d", r.fumbleRecoveries),
-         Format("%2d", r.blockedPunts), Format("%2d", r.blockedFieldGoals)},
-        Format("%2s %-25s %2d %3.1f %2d %2d %3.1f %2d  %2d  %2d %2d %2d", f.no, n, r.tackles,
+        {Format("%2s", f.no), Format("%-25s", n), Format("%2lld", r.tackles),
+         Format("%3.1f", D(r.tacklesPerGame)), Format("%2lld", r.assists), Format("%2lld", r.sacks),
+         Format("%3.1f", D(r.sacksPerGame)), Format("%2lld", r.interceptions),
+         Format("%2lld", r.interceptionTouchdowns), Format("%2lld", r.fumbleRecoveries),
+         Format("%2lld", r.blockedPunts), Format("%2lld", r.blockedFieldGoals)},
+        Format("%2s %-25s %2lld %3.1f %2lld %2lld %3.1f %2lld  %2lld  %2lld %2lld %2lld", f.no, n, r.tackles,
                D(r.tacklesPerGame), r.assists, r.sacks, D(r.sacksPerGame), r.interceptions,
                r.interceptionTouchdowns, r.fumbleRecoveries, r.blockedPunts, r.blockedFieldGoals)};
 }

@@ -26,8 +26,8 @@ constexpr std::string_view kHtmlHeadings =
 std::string TextRow(std::string_view name, const TeamFigures& f) {
     const std::string team(name);
     return Format(
-        "%s,%d,%d,%d/%d/%d,%d/%d/%-3.0f,%d/%d/%-3.0f,%d/%-3.1f,%d,%d/%-3.1f,%d,%d/%d/%d,%-3.1f,"
-        "%d/%-3.1f,%d/%d/%-3.0f,%d,%d/%d/%-3.0f,%d/%d,%d,%d/%d,%d/%d,%d,%d/%d,%d/%d,%s\n",
+        "%s,%lld,%lld,%lld/%lld/%lld,%lld/%lld/%-3.0f,%lld/%lld/%-3.0f,%lld/%-3.1f,%lld,%lld/%-3.1f,%lld,%lld/%lld/%lld,%-3.1f,"
+        "%lld/%-3.1f,%lld/%lld/%-3.0f,%lld,%lld/%lld/%-3.0f,%lld/%lld,%lld,%lld/%lld,%lld/%lld,%lld,%lld/%lld,%lld/%lld,%s\n",
         team.c_str(), f.points, f.firstDowns, f.firstDownsRush, f.firstDownsPass,
         f.firstDownsPenalty, f.thirdDownMade, f.thirdDownAttempts,
         static_cast<double>(f.thirdDownEfficiency), f.fourthDownMade, f.fourthDownAttempts,

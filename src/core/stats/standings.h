@@ -18,6 +18,7 @@
 #include "core/model/league_options.h"
 #include "core/stats/game_label.h"
 #include "core/stats/game_source.h"
+#include "core/stats/stat_rows.h"
 
 namespace tally {
 
@@ -34,12 +35,12 @@ struct StandingsLine {
     WonLostTied overall;
     WonLostTied home;
     WonLostTied away;
-    std::int32_t pointsFor = 0;
-    std::int32_t pointsAgainst = 0;
+    SeasonSum pointsFor = 0;
+    SeasonSum pointsAgainst = 0;
 
     // (won + tied / 2) / games; 0 before the first game.
     double winningPercentage() const;
-    std::int32_t pointDifference() const { return pointsFor - pointsAgainst; }
+    SeasonSum pointDifference() const { return pointsFor - pointsAgainst; }
 };
 
 struct Standings {

@@ -10,8 +10,8 @@ namespace tally {
 
 namespace {
 
-void KeepLongest(std::int32_t& longest, int value) {
-    longest = std::max(longest, value);
+void KeepLongest(SeasonSum& longest, int value) {
+    longest = std::max<SeasonSum>(longest, value);
 }
 
 // A sack, and a rush, split a gain into yards gained and yards lost.

@@ -15,7 +15,7 @@ void SetRatio(float& out, long double numerator, long double divisor, long doubl
     }
 }
 
-void Max(std::int32_t& total, std::int32_t value) {
+void Max(SeasonSum& total, SeasonSum value) {
     total = std::max(total, value);
 }
 

@@ -13,6 +13,10 @@ namespace tally {
 
 inline constexpr std::string_view kTeamTotalsName = "TEAM TOTALS";
 
+// A counter summed over games: 64 bits, as a season of long games passes
+// 2^31 yards; `long long`, so that its formats read "%lld" on every platform.
+using SeasonSum = long long;
+
 // Name and number as the player's first slot of the computation held them.
 struct StatRowHead {
     NameText name;
@@ -20,78 +24,78 @@ struct StatRowHead {
 };
 
 struct PasserRow : StatRowHead {
-    std::int32_t attempts = 0;
-    std::int32_t completions = 0;
-    std::int32_t interceptions = 0;
-    std::int32_t yards = 0;
-    std::int32_t touchdowns = 0;
-    std::int32_t longest = 0;
+    SeasonSum attempts = 0;
+    SeasonSum completions = 0;
+    SeasonSum interceptions = 0;
+    SeasonSum yards = 0;
+    SeasonSum touchdowns = 0;
+    SeasonSum longest = 0;
     float completionPercentage = 0;
     float yardsPerCompletion = 0;
 };
 
 struct RusherRow : StatRowHead {
-    std::int32_t attempts = 0;
-    std::int32_t yardsGained = 0;
-    std::int32_t yardsLost = 0;
-    std::int32_t netYards = 0;
-    std::int32_t longest = 0;
-    std::int32_t touchdowns = 0;
+    SeasonSum attempts = 0;
+    SeasonSum yardsGained = 0;
+    SeasonSum yardsLost = 0;
+    SeasonSum netYards = 0;
+    SeasonSum longest = 0;
+    SeasonSum touchdowns = 0;
     float average = 0;
 };
 
 struct ReceiverRow : StatRowHead {
-    std::int32_t receptions = 0;
-    std::int32_t yards = 0;
-    std::int32_t touchdowns = 0;
-    std::int32_t longest = 0;
+    SeasonSum receptions = 0;
+    SeasonSum yards = 0;
+    SeasonSum touchdowns = 0;
+    SeasonSum longest = 0;
     float average = 0;
 };
 
 struct PunterRow : StatRowHead {
-    std::int32_t punts = 0;
-    std::int32_t yards = 0;
-    std::int32_t blocked = 0;
-    std::int32_t longest = 0;
-    std::int32_t touchbacks = 0;
-    std::int32_t inside20 = 0;
+    SeasonSum punts = 0;
+    SeasonSum yards = 0;
+    SeasonSum blocked = 0;
+    SeasonSum longest = 0;
+    SeasonSum touchbacks = 0;
+    SeasonSum inside20 = 0;
     float average = 0;
 };
 
 struct KickerRow : StatRowHead {
-    std::int32_t fieldGoalAttempts = 0;
-    std::int32_t fieldGoalsGood = 0;
-    std::int32_t fieldGoalsBlocked = 0;
-    std::int32_t longestFieldGoal = 0;
-    std::int32_t extraPointAttempts = 0;
-    std::int32_t extraPointsGood = 0;
-    std::int32_t extraPointsBlocked = 0;
+    SeasonSum fieldGoalAttempts = 0;
+    SeasonSum fieldGoalsGood = 0;
+    SeasonSum fieldGoalsBlocked = 0;
+    SeasonSum longestFieldGoal = 0;
+    SeasonSum extraPointAttempts = 0;
+    SeasonSum extraPointsGood = 0;
+    SeasonSum extraPointsBlocked = 0;
     float fieldGoalPercentage = 0;
     float extraPointPercentage = 0;
 };
 
 struct ReturnerRow : StatRowHead {
-    std::int32_t puntReturns = 0;
-    std::int32_t puntReturnYards = 0;
-    std::int32_t longestPuntReturn = 0;
-    std::int32_t puntReturnTouchdowns = 0;
-    std::int32_t kickOffReturns = 0;
-    std::int32_t kickOffReturnYards = 0;
-    std::int32_t longestKickOffReturn = 0;
-    std::int32_t kickOffReturnTouchdowns = 0;
+    SeasonSum puntReturns = 0;
+    SeasonSum puntReturnYards = 0;
+    SeasonSum longestPuntReturn = 0;
+    SeasonSum puntReturnTouchdowns = 0;
+    SeasonSum kickOffReturns = 0;
+    SeasonSum kickOffReturnYards = 0;
+    SeasonSum longestKickOffReturn = 0;
+    SeasonSum kickOffReturnTouchdowns = 0;
     float puntReturnAverage = 0;
     float kickOffReturnAverage = 0;
 };
 
 struct DefenderRow : StatRowHead {
-    std::int32_t tackles = 0;
-    std::int32_t assists = 0;
-    std::int32_t sacks = 0;
-    std::int32_t interceptions = 0;
-    std::int32_t interceptionTouchdowns = 0;
-    std::int32_t fumbleRecoveries = 0;
-    std::int32_t blockedPunts = 0;  // no play names who blocked a punt: stays 0
-    std::int32_t blockedFieldGoals = 0;
+    SeasonSum tackles = 0;
+    SeasonSum assists = 0;
+    SeasonSum sacks = 0;
+    SeasonSum interceptions = 0;
+    SeasonSum interceptionTouchdowns = 0;
+    SeasonSum fumbleRecoveries = 0;
+    SeasonSum blockedPunts = 0;  // no play names who blocked a punt: stays 0
+    SeasonSum blockedFieldGoals = 0;
     float tacklesPerGame = 0;
     float sacksPerGame = 0;
 };

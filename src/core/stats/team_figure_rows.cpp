@@ -45,53 +45,53 @@ std::span<const TeamFigureRow> TeamFigureRows() {
 std::string FormatTeamFigureRow(std::size_t row, const TeamFigures& f) {
     switch (row) {
         case 0:
-            return Format("%d", f.points);
+            return Format("%lld", f.points);
         case 1:
-            return Format("%d", f.firstDowns);
+            return Format("%lld", f.firstDowns);
         case 2:
-            return Format("%d/%d/%d", f.firstDownsRush, f.firstDownsPass, f.firstDownsPenalty);
+            return Format("%lld/%lld/%lld", f.firstDownsRush, f.firstDownsPass, f.firstDownsPenalty);
         case 3:
-            return Format("%d/%d/%-3.0f", f.thirdDownMade, f.thirdDownAttempts,
+            return Format("%lld/%lld/%-3.0f", f.thirdDownMade, f.thirdDownAttempts,
                           static_cast<double>(f.thirdDownEfficiency));
         case 4:
-            return Format("%d/%d/%-3.0f", f.fourthDownMade, f.fourthDownAttempts,
+            return Format("%lld/%lld/%-3.0f", f.fourthDownMade, f.fourthDownAttempts,
                           static_cast<double>(f.fourthDownEfficiency));
         case 5:
-            return Format("%d/%-3.1f", f.totalYards, static_cast<double>(f.yardsPerPlay));
+            return Format("%lld/%-3.1f", f.totalYards, static_cast<double>(f.yardsPerPlay));
         case 6:
-            return Format("%d", f.rushYards);
+            return Format("%lld", f.rushYards);
         case 7:
-            return Format("%d/%-3.1f", f.rushAttempts, static_cast<double>(f.yardsPerRush));
+            return Format("%lld/%-3.1f", f.rushAttempts, static_cast<double>(f.yardsPerRush));
         case 8:
-            return Format("%d", f.passYards);
+            return Format("%lld", f.passYards);
         case 9:
-            return Format("%d/%d/%d", f.passAttempts, f.completions, f.interceptions);
+            return Format("%lld/%lld/%lld", f.passAttempts, f.completions, f.interceptions);
         case 10:
             return Format("%-3.1f", static_cast<double>(f.yardsPerPass));
         case 11:
-            return Format("%d/%-3.1f", f.punts, static_cast<double>(f.puntAverage));
+            return Format("%lld/%-3.1f", f.punts, static_cast<double>(f.puntAverage));
         case 12:
-            return Format("%d/%d/%-3.0f", f.puntReturns, f.puntReturnYards,
+            return Format("%lld/%lld/%-3.0f", f.puntReturns, f.puntReturnYards,
                           static_cast<double>(f.puntReturnAverage));
         case 13:
-            return Format("%d", f.puntsBlocked);
+            return Format("%lld", f.puntsBlocked);
         case 14:
-            return Format("%d/%d/%-3.0f", f.kickOffReturns, f.kickOffReturnYards,
+            return Format("%lld/%lld/%-3.0f", f.kickOffReturns, f.kickOffReturnYards,
                           static_cast<double>(f.kickOffReturnAverage));
         case 15:
-            return Format("%d/%d", f.fumbles, f.fumblesLost);
+            return Format("%lld/%lld", f.fumbles, f.fumblesLost);
         case 16:
-            return Format("%d", f.turnovers);
+            return Format("%lld", f.turnovers);
         case 17:
-            return Format("%d/%d", f.penalties, f.penaltyYards);
+            return Format("%lld/%lld", f.penalties, f.penaltyYards);
         case 18:
-            return Format("%d/%d", f.sacks, f.sackYards);
+            return Format("%lld/%lld", f.sacks, f.sackYards);
         case 19:
-            return Format("%d", f.touchdowns);
+            return Format("%lld", f.touchdowns);
         case 20:
-            return Format("%d/%d", f.touchdownsRush, f.touchdownsPass);
+            return Format("%lld/%lld", f.touchdownsRush, f.touchdownsPass);
         case 21:
-            return Format("%d/%d", f.fieldGoalAttempts, f.fieldGoalsMade);
+            return Format("%lld/%lld", f.fieldGoalAttempts, f.fieldGoalsMade);
         case 22:
             return Format("%s", f.possessionText.str().c_str());
         default:

@@ -263,7 +263,7 @@ void AddTeamFigures(TeamFigures& total, const TeamFigures& f) {
 
 void FinishTeamFigures(TeamFigures& f) {
     // Wide division stored as a 32-bit float, only for a divisor of 1 or more.
-    const auto ratio = [](float& out, long double numerator, std::int32_t divisor,
+    const auto ratio = [](float& out, long double numerator, SeasonSum divisor,
                           long double scale = 1) {
         if (divisor >= 1) {
             out = static_cast<float>(numerator / divisor * scale);

@@ -10,56 +10,57 @@
 #include "core/model/league_options.h"
 #include "core/model/play_facts.h"
 #include "core/stats/period.h"
+#include "core/stats/stat_rows.h"
 
 namespace tally {
 
 struct TeamFigures {
-    std::int32_t firstDowns = 0;
-    std::int32_t firstDownsRush = 0;
-    std::int32_t firstDownsPass = 0;
-    std::int32_t firstDownsPenalty = 0;
-    std::int32_t thirdDownMade = 0;
-    std::int32_t thirdDownAttempts = 0;
+    SeasonSum firstDowns = 0;
+    SeasonSum firstDownsRush = 0;
+    SeasonSum firstDownsPass = 0;
+    SeasonSum firstDownsPenalty = 0;
+    SeasonSum thirdDownMade = 0;
+    SeasonSum thirdDownAttempts = 0;
     float thirdDownEfficiency = 0;
-    std::int32_t fourthDownMade = 0;
-    std::int32_t fourthDownAttempts = 0;
+    SeasonSum fourthDownMade = 0;
+    SeasonSum fourthDownAttempts = 0;
     float fourthDownEfficiency = 0;
-    std::int32_t totalYards = 0;
-    std::int32_t totalPlays = 0;
+    SeasonSum totalYards = 0;
+    SeasonSum totalPlays = 0;
     float yardsPerPlay = 0;
-    std::int32_t rushYards = 0;
-    std::int32_t rushAttempts = 0;
+    SeasonSum rushYards = 0;
+    SeasonSum rushAttempts = 0;
     float yardsPerRush = 0;
-    std::int32_t passYards = 0;
-    std::int32_t passAttempts = 0;
-    std::int32_t completions = 0;
-    std::int32_t interceptions = 0;
+    SeasonSum passYards = 0;
+    SeasonSum passAttempts = 0;
+    SeasonSum completions = 0;
+    SeasonSum interceptions = 0;
     float yardsPerPass = 0;
-    std::int32_t punts = 0;
-    std::int32_t puntYards = 0;
+    SeasonSum punts = 0;
+    SeasonSum puntYards = 0;
     float puntAverage = 0;
-    std::int32_t puntReturns = 0;
-    std::int32_t puntReturnYards = 0;
+    SeasonSum puntReturns = 0;
+    SeasonSum puntReturnYards = 0;
     float puntReturnAverage = 0;
-    std::int32_t puntsBlocked = 0;
-    std::int32_t kickOffReturns = 0;
-    std::int32_t kickOffReturnYards = 0;
+    SeasonSum puntsBlocked = 0;
+    SeasonSum kickOffReturns = 0;
+    SeasonSum kickOffReturnYards = 0;
     float kickOffReturnAverage = 0;
-    std::int32_t fumbles = 0;
-    std::int32_t fumblesLost = 0;
-    std::int32_t turnovers = 0;
-    std::int32_t penalties = 0;
-    std::int32_t penaltyYards = 0;
-    std::int32_t sacks = 0;      // made by this team's defence
-    std::int32_t sackYards = 0;  // the yards those sacks cost the opponent
-    std::int32_t touchdowns = 0;
-    std::int32_t touchdownsRush = 0;
-    std::int32_t touchdownsPass = 0;
-    std::int32_t fieldGoalAttempts = 0;
-    std::int32_t fieldGoalsMade = 0;
+    SeasonSum fumbles = 0;
+    SeasonSum fumblesLost = 0;
+    SeasonSum turnovers = 0;
+    SeasonSum penalties = 0;
+    SeasonSum penaltyYards = 0;
+    SeasonSum sacks = 0;      // made by this team's defence
+    SeasonSum sackYards = 0;  // the yards those sacks cost the opponent
+    SeasonSum touchdowns = 0;
+    SeasonSum touchdownsRush = 0;
+    SeasonSum touchdownsPass = 0;
+    SeasonSum fieldGoalAttempts = 0;
+    SeasonSum fieldGoalsMade = 0;
     std::int32_t possessionMinutes = 0;
     std::int32_t possessionSeconds = 0;  // kept below 60
-    std::int32_t points = 0;
+    SeasonSum points = 0;
     FixedText<10> possessionText{"0:00"};
 
     friend bool operator==(const TeamFigures&, const TeamFigures&) = default;
