@@ -11,7 +11,7 @@
 #include "command.h"
 #include "core/model/file_io.h"
 #include "core/model/game_file.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 #include "core/reports/drive_summary_writer.h"
 #include "core/reports/export_command.h"
 #include "core/reports/figures_panel.h"
@@ -172,7 +172,7 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
     if (o.kind == ReportKind::kLive) {
         return LivePage(ctx, o, game, league);
     }
-    const GameReport report = MakeGameReport(GameReportKindOf(o.kind), game, league, o.period);
+    const PreparedReport report = MakeGameReport(GameReportKindOf(o.kind), game, league, o.period);
     return Show(ctx, o, ExportQuestions::kReport, report.exported, [&] {
         if (const auto* figures = std::get_if<FiguresPrintout>(&report.printout)) {
             const FiguresPanel panel = GameSummaryPanel(figures->leftHeading, figures->left,
@@ -293,13 +293,8 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     };
 
     if (o.kind == ReportKind::kTeam) {
-        const ReportExport data{
-            [&](std::string& out, const ExportMode& mode) {
-                WriteTeamStatistics(out, mode, team, versus.team, versus.opponents);
-            },
-            TeamStatisticsData(team, PeriodLabel(o.period), versus.team, versus.opponents, games(),
-                               false)};
-        return Show(ctx, o, ExportQuestions::kReport, data, [&] {
+        const PreparedReport figures = MakeTeamStatsReport(team, versus, o.period, games(), false);
+        return Show(ctx, o, ExportQuestions::kReport, figures.exported, [&] {
             const FiguresPanel panel = TeamStatsPanel(team, versus.team, versus.opponents);
             ctx.out << Caption(panel.caption, o) << '\n';
             Print(ctx, PanelLines(panel));
@@ -311,11 +306,9 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     }
     const std::optional<std::int32_t> category =
         o.category == kAllCategories ? std::nullopt : std::optional(o.category);
-    const ReportExport data{[&](std::string& out, const ExportMode& mode) {
-                                WriteIndividualStatistics(out, mode, stat);
-                            },
-                            IndividualStatisticsData(stat, category, games(), false, o.sortKey)};
-    return Show(ctx, o, ExportQuestions::kIndividualStatistics, data, [&] {
+    const PreparedReport individual =
+        MakeIndividualStatsReport(stat, category, games(), false, o.sortKey);
+    return Show(ctx, o, ExportQuestions::kIndividualStatistics, individual.exported, [&] {
         for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
             if (category && *category != c) {
                 continue;

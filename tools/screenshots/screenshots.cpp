@@ -35,7 +35,7 @@
 #include "core/chart/field_chart.h"
 #include "core/model/game_file.h"
 #include "core/model/team_file.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 
 namespace tally::app {
 

@@ -10,7 +10,7 @@
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/model/vocabulary.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 #include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
 
@@ -67,15 +67,15 @@ JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOp
         return NoSuchTeam(*r.team);
     }
     const std::string& team = *found;
-    const GameLabel label = LabelOf(game, league);
-    const std::string subject = GamesSubject(team, {&label, 1});
+    const std::vector<GameLabel> labels = {LabelOf(game, league)};
     Stat stat;
     stat.teamName.Set(team);
     stat.gameFiles = {r.gameFile.toStdString()};
     if (r.report == "team") {
         TeamStat versus;
         ComputeTeamVersusOpponents(versus, stat, Period::WholeGame(), league);
-        return {{{TeamStatsPrintout(team, versus.team, versus.opponents, subject)}}, {}};
+        return {{{MakeTeamStatsReport(team, versus, Period::WholeGame(), labels, false).printout}},
+                {}};
     }
     const std::optional<std::int32_t> category =
         r.category ? CategoryCode(*r.category) : std::nullopt;
@@ -86,9 +86,7 @@ JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOp
                        kPrintExitUsage);
     }
     stat.Compute(league);
-    return {
-        {{IndividualStatsPrintoutOf(stat, category.value_or(0), !category.has_value(), subject)}},
-        {}};
+    return {{{MakeIndividualStatsReport(stat, category, labels, false).printout}}, {}};
 }
 
 JobOrError RosterJob(const PrintRequest& r, const Game& game) {

@@ -4,7 +4,7 @@
 
 #include "app/reports/figures_window.h"
 #include "core/model/game.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 
 namespace tally::app {
 
@@ -21,7 +21,7 @@ class GameSummaryWindow : public FiguresWindow {
   private:
     const Game& game_;
     // The report on screen, which Print and Export use.
-    GameReport report_;
+    PreparedReport report_;
 };
 
 }  // namespace tally::app

@@ -44,7 +44,7 @@ ScoreBoxWindow::ScoreBoxWindow(AppSession& session, const Game& game, Kind kind,
       game_(game),
       kind_(kind),
       box_(new QGridLayout) {
-    const GameReport report = Report();
+    const PreparedReport report = Report();
     const auto& shown = std::get<ScoreBoxPrintout>(report.printout);
     setWindowTitle(ToQString(shown.title));
 
@@ -73,7 +73,7 @@ QString ScoreBoxWindow::cell(int row, int column) const {
     return label ? label->text() : QString();
 }
 
-GameReport ScoreBoxWindow::Report() const {
+PreparedReport ScoreBoxWindow::Report() const {
     return MakeGameReport(kind_ == Kind::kDriveSummary ? GameReportKind::kDriveSummary
                                                        : GameReportKind::kScoringSummary,
                           game_, session_.leagueOptions());

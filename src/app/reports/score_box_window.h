@@ -8,7 +8,7 @@
 #include "app/reports/report_buttons.h"
 #include "app/widgets/kit_dialog.h"
 #include "core/model/game.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 
 class QGridLayout;
 class QLabel;
@@ -33,7 +33,7 @@ class ScoreBoxWindow : public KitDialog {
 
   private:
     // The report as the game and the league options are now.
-    GameReport Report() const;
+    PreparedReport Report() const;
 
     AppSession& session_;
     const Game& game_;

@@ -17,6 +17,7 @@
 #include "app/widgets/list_rows.h"
 #include "app/widgets/team_choosers.h"
 #include "core/model/vocabulary.h"
+#include "core/print/report_recipes.h"
 #include "core/reports/individual_stats_lines.h"
 #include "core/reports/individual_stats_writer.h"
 #include "core/reports/report_data.h"
@@ -130,19 +131,19 @@ void ShowStatsWindow::Print() {
         return;
     }
     Click();
-    PrintReport(session_,
-                {{IndividualStatsPrintoutOf(
-                    stat_, category(), choice == result::kFirstChoice,
-                    GamesSubject(stat_.teamName.view(), GamesOfStat(session_, stat_)))}},
-                this);
+    const std::optional<std::int32_t> printed =
+        choice == result::kFirstChoice ? std::nullopt : std::optional(category());
+    PrintReport(
+        session_,
+        {{MakeIndividualStatsReport(stat_, printed, GamesOfStat(session_, stat_), overScoredGame())
+              .printout}},
+        this);
 }
 
 ReportExport ShowStatsWindow::Export() const {
-    std::vector<GameLabel> games = GamesOfStat(session_, stat_);
-    return {[this](std::string& out, const ExportMode& mode) {
-                WriteIndividualStatistics(out, mode, stat_);
-            },
-            IndividualStatisticsData(stat_, std::nullopt, std::move(games), overScoredGame())};
+    return MakeIndividualStatsReport(stat_, std::nullopt, GamesOfStat(session_, stat_),
+                                     overScoredGame())
+        .exported;
 }
 
 }  // namespace tally::app

@@ -8,6 +8,7 @@
 #include "app/session/app_session.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/list_rows.h"
+#include "core/print/report_recipes.h"
 #include "core/reports/report_data.h"
 #include "core/reports/team_figures_writer.h"
 #include "core/stats/game_label.h"
@@ -17,16 +18,11 @@ namespace tally::app {
 TeamStatWindow::TeamStatWindow(AppSession& session, Stat stat, QWidget* parent)
     : FiguresWindow(session, parent), stat_(std::move(stat)) {
     setWindowTitle(ToQString(TeamStatsPanel(stat_.teamName.view(), {}, {}).caption));
-    OnClick(buttons().print, sound(), this, [this] {
-        PrintReport(this->session(),
-                    {{TeamStatsPrintout(
-                        stat_.teamName.view(), figures_.team, figures_.opponents,
-                        GamesSubject(stat_.teamName.view(), GamesOfStat(this->session(), stat_)))}},
-                    this);
-    });
+    OnClick(buttons().print, sound(), this,
+            [this] { PrintReport(this->session(), {{Report().printout}}, this); });
     OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });
     OnClick(buttons().exportButton, sound(), this,
-            [this] { ExportReport(this, this->session(), Export()); });
+            [this] { ExportReport(this, this->session(), Report().exported); });
     if (overScoredGame()) {
         connect(&session, &AppSession::statisticsRefresh, this, [this] { ShowFigures(); });
     }
@@ -44,14 +40,9 @@ void TeamStatWindow::ShowFigures() {
     ShowPanel(TeamStatsPanel(stat_.teamName.view(), figures_.team, figures_.opponents));
 }
 
-ReportExport TeamStatWindow::Export() const {
-    const std::string team = stat_.teamName.str();
-    std::vector<GameLabel> games = GamesOfStat(session(), stat_);
-    return {[this, team](std::string& out, const ExportMode& mode) {
-                WriteTeamStatistics(out, mode, team, figures_.team, figures_.opponents);
-            },
-            TeamStatisticsData(team, PeriodLabel(period()), figures_.team, figures_.opponents,
-                               std::move(games), overScoredGame())};
+PreparedReport TeamStatWindow::Report() const {
+    return MakeTeamStatsReport(stat_.teamName.view(), figures_, period(),
+                               GamesOfStat(session(), stat_), overScoredGame());
 }
 
 }  // namespace tally::app

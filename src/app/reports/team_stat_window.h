@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/reports/figures_window.h"
+#include "core/print/report_recipes.h"
 #include "core/stats/game_source.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_versus_opponents.h"
@@ -25,7 +26,8 @@ class TeamStatWindow : public FiguresWindow {
 
   private:
     bool overScoredGame() const { return stat_.gameFiles.empty(); }
-    ReportExport Export() const;
+    // The report of the figures on screen.
+    PreparedReport Report() const;
 
     Stat stat_;
     TeamStat figures_;

@@ -11,7 +11,7 @@
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/team_choosers.h"
 #include "core/model/game_file.h"
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 #include "core/print/printouts.h"
 
 namespace tally::app {

@@ -1,8 +1,9 @@
-#include "core/print/game_report.h"
+#include "core/print/report_recipes.h"
 
 #include <memory>
 
 #include "core/reports/drive_summary_writer.h"
+#include "core/reports/individual_stats_writer.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/report_data.h"
 #include "core/reports/scoring_summary_writer.h"
@@ -15,7 +16,7 @@ namespace tally {
 
 namespace {
 
-GameReport GameSummary(const Game& game, const LeagueOptions& options, Period period) {
+PreparedReport GameSummary(const Game& game, const LeagueOptions& options, Period period) {
     FiguresPrintout printout = GameSummaryPrintout(game, options, period);
     ReportData data =
         GameSummaryData(game, PeriodLabel(period), printout.left, printout.right, options);
@@ -25,7 +26,7 @@ GameReport GameSummary(const Game& game, const LeagueOptions& options, Period pe
     return {std::move(printout), {std::move(writer), std::move(data)}};
 }
 
-GameReport ScoringSummary(const Game& game, const LeagueOptions& options) {
+PreparedReport ScoringSummary(const Game& game, const LeagueOptions& options) {
     auto lines =
         std::make_shared<const std::vector<ScoringLine>>(ComputeScoringLines(game, options));
     return {ScoringSummaryPrintout(game, options),
@@ -35,7 +36,7 @@ GameReport ScoringSummary(const Game& game, const LeagueOptions& options) {
              ScoringSummaryData(game, *lines, options)}};
 }
 
-GameReport DriveSummary(const Game& game, const LeagueOptions& options) {
+PreparedReport DriveSummary(const Game& game, const LeagueOptions& options) {
     auto lines = std::make_shared<const std::vector<DriveLine>>(ComputeDriveLines(game, options));
     return {DriveSummaryPrintout(game, options),
             {[lines](std::string& out, const ExportMode& mode) {
@@ -44,7 +45,7 @@ GameReport DriveSummary(const Game& game, const LeagueOptions& options) {
              DriveSummaryData(game, *lines, options)}};
 }
 
-GameReport PlayByPlay(const Game& game, const LeagueOptions& options) {
+PreparedReport PlayByPlay(const Game& game, const LeagueOptions& options) {
     auto printout = std::make_shared<const PlayByPlayPrintout>(PlayByPlayPrintoutOf(game, options));
     return {*printout,
             {[printout](std::string& out, const ExportMode& mode) {
@@ -55,8 +56,8 @@ GameReport PlayByPlay(const Game& game, const LeagueOptions& options) {
 
 }  // namespace
 
-GameReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOptions& options,
-                          Period period) {
+PreparedReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOptions& options,
+                              Period period) {
     switch (kind) {
         case GameReportKind::kGameSummary:
             return GameSummary(game, options, period);
@@ -68,6 +69,32 @@ GameReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOpt
             break;
     }
     return PlayByPlay(game, options);
+}
+
+PreparedReport MakeTeamStatsReport(std::string_view team, const TeamStat& figures, Period period,
+                                   std::vector<GameLabel> games, bool oneGame) {
+    FiguresPrintout printout =
+        TeamStatsPrintout(team, figures.team, figures.opponents, GamesSubject(team, games));
+    ReportData data = TeamStatisticsData(team, PeriodLabel(period), figures.team, figures.opponents,
+                                         std::move(games), oneGame);
+    ReportWriter writer = [p = printout](std::string& out, const ExportMode& mode) {
+        WriteTeamStatistics(out, mode, p.leftHeading, p.left, p.right);
+    };
+    return {std::move(printout), {std::move(writer), std::move(data)}};
+}
+
+PreparedReport MakeIndividualStatsReport(const Stat& stat, std::optional<std::int32_t> category,
+                                         std::vector<GameLabel> games, bool oneGame,
+                                         std::optional<std::int32_t> sortKey) {
+    IndividualStatsPrintout printout =
+        IndividualStatsPrintoutOf(stat, category.value_or(stat_category::kPasser),
+                                  !category.has_value(), GamesSubject(stat.teamName.view(), games));
+    ReportData data = IndividualStatisticsData(stat, category, std::move(games), oneGame, sortKey);
+    auto counted = std::make_shared<const Stat>(stat);
+    ReportWriter writer = [counted](std::string& out, const ExportMode& mode) {
+        WriteIndividualStatistics(out, mode, *counted);
+    };
+    return {std::move(printout), {std::move(writer), std::move(data)}};
 }
 
 }  // namespace tally
