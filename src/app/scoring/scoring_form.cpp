@@ -91,12 +91,6 @@ Rows RowsOf(ScoringForm::Template t) {
     return {62, 64, 128, 150, 166};
 }
 
-struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    double x, y, w;  // y relative to a row; see Place()
-};
-
 }  // namespace
 
 ScoringForm::Template ScoringForm::TemplateFor(int screenHeight) {
