@@ -30,6 +30,7 @@
 #include "core/log/log_write_back.h"
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
+#include "core/model/game_save.h"
 #include "core/reports/export_command.h"
 #include "core/reports/play_by_play_writer.h"
 
@@ -732,8 +733,8 @@ bool ScoringForm::SaveForClose(bool askCancel) {
     PrepareSave(b);
     if (!b.game().plays.empty())
         PostPlayAdjust(b, b.game().plays.back());
-    if (FileResult r = Save(b.game(), b.game().path); !r) {
-        journal_.ShowMessage("Can't save game!", "Disk Full?", MessageIcon::kWarning);
+    if (const std::optional<Refusal> refused = SaveGameFile(b.game(), b.game().path, "Save Game")) {
+        ShowRefusal(journal_, *refused);
         return false;
     }
     journal_.writer().Discard();
@@ -743,15 +744,8 @@ bool ScoringForm::SaveForClose(bool askCancel) {
 bool ScoringForm::SaveTo(const std::string& path) {
     Scorebook& b = book();
     PrepareSave(b);
-    Game copy = b.game();
-    if (ReplaceVerdict verdict = CheckReplaceable(path, FileKind::kGame); !verdict.allowed) {
-        journal_.ShowMessage("The game file could not be written: " + verdict.reason, "Save Game",
-                             MessageIcon::kWarning);
-        return false;
-    }
-    if (FileResult r = Save(copy, path); !r) {
-        journal_.ShowMessage("The game file could not be written: " + r.reason, "Save Game",
-                             MessageIcon::kWarning);
+    if (const std::optional<Refusal> refused = SaveGameFile(b.game(), path, "Save Game")) {
+        ShowRefusal(journal_, *refused);
         return false;
     }
     b.game().path = path;

@@ -26,11 +26,13 @@
 #include "app/shell/command_table.h"
 #include "app/shell/team_commands.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/show_refusal.h"
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
 #include "core/model/file_io.h"
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
+#include "core/model/game_save.h"
 #include "core/reports/game_xml.h"
 
 namespace tally::app {
@@ -76,14 +78,8 @@ void ScoreGame(AppSession& session, Game game) {
 // The game file written, or the scorer told why not: a game is never scored
 // on a file that does not exist.
 bool WriteNewGame(AppSession& session, Game& game, const std::string& path) {
-    if (ReplaceVerdict verdict = CheckReplaceable(path, FileKind::kGame); !verdict.allowed) {
-        session.prompter().ShowMessage("The game file could not be written: " + verdict.reason,
-                                       "New Game", MessageIcon::kWarning);
-        return false;
-    }
-    if (FileResult r = Save(game, path); !r) {
-        session.prompter().ShowMessage("The game file could not be written: " + r.reason,
-                                       "New Game", MessageIcon::kWarning);
+    if (const std::optional<Refusal> refused = SaveGameFile(game, path, "New Game")) {
+        ShowRefusal(session.prompter(), *refused);
         return false;
     }
     return true;

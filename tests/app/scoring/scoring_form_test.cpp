@@ -139,8 +139,13 @@ class ScoringFormTest : public QObject {
             f.prompter.AnswerYesNo(true, "Save changes to game?");
             form->close();
             QVERIFY(form->isVisible());
-            QCOMPARE(f.prompter.messages(),
-                     (std::vector<std::string>{"Can't save game!", "Can't save game!"}));
+            // Both say why, as Save and Save As do.
+            QCOMPARE(f.prompter.messages().size(), std::size_t(2));
+            for (const std::string& message : f.prompter.messages()) {
+                QVERIFY2(message.starts_with("The game file could not be written: ") &&
+                             message.find("nonexistent-folder") != std::string::npos,
+                         message.c_str());
+            }
             f.prompter.AnswerYesNo(false, "Save changes to game?");
             form->close();
             QVERIFY(!form->isVisible());
