@@ -190,10 +190,42 @@ bool IsYardLineText(std::string_view s) {
     return s.empty() || IsSignedNumber(s) || s.front() == 'g' || s.front() == 'G';
 }
 
+// Every line of a log asks for its verb's rule several times, so the rules
+// are found through a small open-addressed table built at compile time,
+// keyed by the verb's length, first and last letters.
+constexpr std::uint32_t VerbKey(std::string_view verb) {
+    return verb.empty()
+               ? 0
+               : static_cast<std::uint32_t>(verb.size()) << 16 |
+                     static_cast<std::uint32_t>(static_cast<unsigned char>(verb.front())) << 8 |
+                     static_cast<unsigned char>(verb.back());
+}
+
+constexpr std::size_t kVerbSlots = 64;  // a power of two, well above the verbs
+
+constexpr std::size_t VerbSlot(std::uint32_t key) {
+    return (key * 2654435761u) >> 26 & (kVerbSlots - 1);
+}
+
+// Each slot holds 1 + the index of its verb in kVerbs, or 0.
+constexpr auto kVerbTable = [] {
+    static_assert(kVerbs.size() < kVerbSlots / 2);
+    std::array<std::uint8_t, kVerbSlots> table{};
+    for (std::size_t i = 0; i < kVerbs.size(); ++i) {
+        std::size_t slot = VerbSlot(VerbKey(kVerbs[i].verb));
+        while (table[slot] != 0)
+            slot = (slot + 1) & (kVerbSlots - 1);
+        table[slot] = static_cast<std::uint8_t>(i + 1);
+    }
+    return table;
+}();
+
 }  // namespace
 
 const VerbRule* FindVerbRule(std::string_view verb) {
-    for (const VerbRule& rule : kVerbs) {
+    for (std::size_t slot = VerbSlot(VerbKey(verb)); kVerbTable[slot] != 0;
+         slot = (slot + 1) & (kVerbSlots - 1)) {
+        const VerbRule& rule = kVerbs[kVerbTable[slot] - 1];
         if (rule.verb == verb)
             return &rule;
     }

@@ -1,8 +1,10 @@
 #include "core/log/log_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -13,6 +15,13 @@
 namespace tally {
 
 namespace {
+
+// Shorter than "time-out home", about the shortest line a scorer writes in
+// full: a file's size over this is room for nearly every log's lines. Room
+// reserved and never used costs no memory, only addresses, and a bound keeps
+// those few for the largest file read.
+constexpr std::uintmax_t kShortLineBytes = 10;
+constexpr std::uintmax_t kMostLinesReserved = 1u << 20;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -262,6 +271,7 @@ LogLine ParseActionLine(std::string_view text, int number) {
 
 ScorersLog ParseScorersLog(std::string_view text) {
     ScorersLogReader reader;
+    reader.Expect(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -279,6 +289,11 @@ FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log) {
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + std::strerror(errno));
     }
     ScorersLogReader reader;
+    std::error_code sizeUnknown;  // a pipe or a device: the lines are counted as they come
+    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
+        reader.Expect(
+            static_cast<std::size_t>(std::min(size / kShortLineBytes, kMostLinesReserved)));
+    }
     std::string line;
     std::vector<char> block(64 * 1024);
     std::uintmax_t total = 0;

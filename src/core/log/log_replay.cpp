@@ -89,6 +89,8 @@ class Replayer final : public Prompter,
     }
 
     void ReplayAll() {
+        // An action line records at most one play: the list is never moved as it grows.
+        book_.game().plays.reserve(book_.game().plays.size() + log_.actions.size());
         while (next_ < log_.actions.size()) {
             BeginLine();
             Dispatch();

@@ -2,8 +2,10 @@
 // reads past its buffer: every read reports whether the bytes were there.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -11,35 +13,110 @@
 
 namespace tally {
 
+// Where an encoder's bytes go when they are not kept whole in memory: a file
+// being written, a piece at a time. False once a write failed.
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Appends into storage sized ahead: a field is one bounds check and a copy,
+// so that an encoder that reserves its size once writes at memory speed.
+// `size_` counts the bytes held; the storage past it is not yet used. A writer
+// made over a sink holds one piece of `piece` bytes and hands each full piece
+// to the sink, so a large file is never whole in memory.
 class ByteWriter {
   public:
-    void U8(std::uint8_t v) { out_.push_back(v); }
-    // A whole field at a time, so that an encoder reserving its size once
-    // appends without a capacity check for every byte.
+    ByteWriter() = default;
+    ByteWriter(ByteSink& sink, std::size_t piece) : sink_(&sink) {
+        out_.resize(std::max<std::size_t>(piece, 1));
+    }
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+
+    void U8(std::uint8_t v) { Append(&v, 1); }
     void I32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
         const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
                                    static_cast<std::uint8_t>(u >> 16),
                                    static_cast<std::uint8_t>(u >> 24)};
-        out_.insert(out_.end(), b, b + 4);
+        Append(b, 4);
     }
-    void Zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
+    void Zeros(std::size_t n) {
+        static constexpr std::uint8_t kZeros[64] = {};
+        for (; n > sizeof kZeros; n -= sizeof kZeros) {
+            Append(kZeros, sizeof kZeros);
+        }
+        Append(kZeros, n);
+    }
     template <std::size_t N>
     void Text(const FixedText<N>& text) {
-        const auto& b = text.bytes();
-        out_.insert(out_.end(), b.begin(), b.end());
+        Append(text.bytes().data(), text.bytes().size());
     }
-    void Bytes(std::span<const std::uint8_t> bytes) {
-        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    void Bytes(std::span<const std::uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
+    void Reserve(std::size_t n) {
+        if (sink_ == nullptr && out_.size() < size_ + n) {
+            out_.resize(size_ + n);
+        }
     }
-    void Reserve(std::size_t n) { out_.reserve(out_.size() + n); }
 
-    std::size_t size() const { return out_.size(); }
-    const std::vector<std::uint8_t>& bytes() const { return out_; }
-    std::vector<std::uint8_t> Take() { return std::move(out_); }
+    // The bytes held: all of them for a writer without a sink.
+    std::size_t size() const { return size_; }
+    std::span<const std::uint8_t> bytes() const {
+        return std::span<const std::uint8_t>(out_).first(size_);
+    }
+    std::vector<std::uint8_t> Take() {
+        out_.resize(size_);
+        size_ = 0;
+        return std::move(out_);
+    }
+    // Hands what is held to the sink; false if any write to it failed.
+    bool Flush() {
+        if (sink_ != nullptr && size_ > 0 && ok_) {
+            ok_ = sink_->Write(bytes());
+        }
+        size_ = 0;
+        return ok_;
+    }
 
   private:
+    void Append(const void* bytes, std::size_t n) {
+        if (n != 0 && n <= out_.size() - size_) {  // no storage may mean no pointer
+            std::memcpy(out_.data() + size_, bytes, n);
+            size_ += n;
+        } else if (n != 0) {
+            Make(static_cast<const std::uint8_t*>(bytes), n);
+        }
+    }
+    // Out of line, so the common case above stays small enough to inline:
+    // the held piece goes to the sink, or the storage doubles for a writer
+    // that outgrew what it reserved.
+    [[gnu::noinline]] void Make(const std::uint8_t* bytes, std::size_t n) {
+        if (sink_ == nullptr) {
+            out_.resize(std::max(size_ + n, 2 * out_.size()));
+            std::memcpy(out_.data() + size_, bytes, n);
+            size_ += n;
+            return;
+        }
+        while (n > 0) {
+            const std::size_t room = out_.size() - size_;
+            if (room == 0) {
+                Flush();
+                continue;
+            }
+            const std::size_t part = std::min(room, n);
+            std::memcpy(out_.data() + size_, bytes, part);
+            size_ += part;
+            bytes += part;
+            n -= part;
+        }
+    }
+
     std::vector<std::uint8_t> out_;
+    std::size_t size_ = 0;
+    ByteSink* sink_ = nullptr;
+    bool ok_ = true;
 };
 
 // Reads from a span that outlives the reader. Callers check `Has` before a

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/model/byte_codec.h"
 #include "core/model/file_result.h"
 
 namespace tally {
@@ -33,8 +35,8 @@ class FileReadBuffer {
     std::size_t size_ = 0;
 };
 
-// Where the random part of a temporary's name comes from; tests pass their own
-// to plant files at the names a save will try.
+// Where the random part of a temporary's name comes from when every slot is
+// taken; tests pass their own to plant files at the names a save will try.
 using NonceSource = std::uint32_t (*)();
 std::uint32_t RandomNonce();
 
@@ -45,16 +47,22 @@ std::uint32_t RandomNonce();
 FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                        NonceSource nonce = RandomNonce);
 
+// The same, for bytes made as they are written: `write` hands them to the sink
+// in pieces and returns false if it could not make them all (a sink's write
+// failed). The old file is replaced only when every piece was written.
+FileResult ReplaceFile(const std::string& path, const std::function<bool(ByteSink&)>& write,
+                       NonceSource nonce = RandomNonce);
+
 // ReplaceFile for a file that is only ever ours (a journal): a symbolic link
 // or anything but a regular file at `path` is refused, never followed.
 FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The temporary ReplaceFile uses for a target named `targetName` (no folder):
-// short whatever the target's length, and tied to the target so that those a
-// killed save left behind can be recognised and removed by the next one.
-std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce);
+// short whatever the target's length, and tied to the target. Slots 0 to
+// kTemporarySlots - 1 are tried first, and the one a killed save left is taken
+// over by the next save; a random number names one when all are taken.
+std::string TemporaryNameFor(std::string_view targetName, std::uint32_t slot);
 
-// Temporaries of one target older than this are taken for a killed save's.
-inline constexpr int kStaleTemporarySeconds = 60;
+inline constexpr std::uint32_t kTemporarySlots = 8;
 
 }  // namespace tally

@@ -6,15 +6,22 @@
 // links -- readable by us alone until complete. It is synced, given the old
 // file's mode and owner, renamed over the file, and the folder is synced so
 // that the rename survives a power cut.
-#include <dirent.h>
+//
+// Design note: a target's temporaries take one of a few names (slots), and a
+// save holds an exclusive lock on its temporary until it is renamed. A slot
+// whose file nobody locks was left by a killed save, and the next save takes
+// it over, so leftovers never pile up and no save lists its folder (which
+// would cost as much as the folder is large). Only when every slot is taken
+// by a save in progress or by something not ours does a save fall back to a
+// random name.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -88,23 +95,38 @@ bool ResolveLinks(std::string path, std::string& target, int& err) {
     return false;
 }
 
-// Removes temporaries of this target that a killed save left: ours by name
-// and owner, regular files, and older than any save in progress could be.
-void RemoveStaleTemporaries(const fs::path& folder, std::string_view targetName) {
-    const std::string prefix = TemporaryPrefixFor(targetName);
-    const std::size_t length = TemporaryNameFor(targetName, 0).size();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != length || !name.starts_with(prefix) || !name.ends_with(".tmp")) {
-            continue;
-        }
-        struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && std::time(nullptr) - st.st_mtime > kStaleTemporarySeconds) {
-            ::unlink(it->path().c_str());
-        }
+// The slot's file, if a killed save left it: a regular file of ours, linked
+// once, that no save locks, still at the slot's name once locked. It is
+// emptied and locked for this save; -1 for a slot in use or not ours.
+int TakeOverAbandoned(const fs::path& slot) {
+    // O_NONBLOCK: a fifo planted at the name must not hold the save up.
+    const int fd = ::open(slot.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
     }
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid() ||
+        held.st_nlink != 1 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::lstat(slot.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+        named.st_ino != held.st_ino || ::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0 ||
+        ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A new temporary at `name`, locked for this save: -1 with errno EEXIST when
+// the name is taken (or another save locked it first), or another errno.
+int CreateLocked(const fs::path& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);  // a save that took it for abandoned between the two calls uses it
+        errno = EEXIST;
+        return -1;
+    }
+    return fd;
 }
 
 // Gives the new file the old one's owner, group and mode bits; a new file
@@ -139,6 +161,27 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Writes to the temporary; after the first failed write it writes nothing and
+// keeps that write's errno for the message.
+class DescriptorSink final : public ByteSink {
+  public:
+    explicit DescriptorSink(int fd) : fd_(fd) {}
+    bool Write(std::span<const std::uint8_t> bytes) override {
+        if (ok_ && !WriteAll(fd_, bytes)) {
+            ok_ = false;
+            errno_ = errno;
+        }
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+    int error() const { return errno_; }
+
+  private:
+    int fd_;
+    bool ok_ = true;
+    int errno_ = 0;
+};
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -162,8 +205,8 @@ std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce) {
 
 namespace {
 
-FileResult Replace(const std::string& path, std::span<const std::uint8_t> bytes, NonceSource nonce,
-                   bool followLinks) {
+FileResult Replace(const std::string& path, const std::function<bool(ByteSink&)>& write,
+                   NonceSource nonce, bool followLinks) {
     const auto fail = [&path](FileStatus status, const std::string& why) {
         return FileResult::Fail(status, path + ": " + why);
     };
@@ -194,13 +237,21 @@ FileResult Replace(const std::string& path, std::span<const std::uint8_t> bytes,
     const fs::path target(resolved);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string targetName = target.filename().string();
-    RemoveStaleTemporaries(folder, targetName);
-
     fs::path temporary;
     int fd = -1;
+    for (std::uint32_t slot = 0; fd < 0 && slot < kTemporarySlots; ++slot) {
+        temporary = folder / TemporaryNameFor(targetName, slot);
+        fd = CreateLocked(temporary);
+        if (fd < 0 && errno != EEXIST) {
+            return fail(FileStatus::kCannotOpen, Why(errno));
+        }
+        if (fd < 0) {
+            fd = TakeOverAbandoned(temporary);
+        }
+    }
     for (int attempt = 0; fd < 0 && attempt < kMaxNameTries; ++attempt) {
         temporary = folder / TemporaryNameFor(targetName, nonce());
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = CreateLocked(temporary);
         if (fd < 0 && errno != EEXIST) {
             return fail(FileStatus::kCannotOpen, Why(errno));
         }
@@ -209,9 +260,14 @@ FileResult Replace(const std::string& path, std::span<const std::uint8_t> bytes,
         return fail(FileStatus::kCannotOpen, "no free temporary name");
     }
     Descriptor file(fd);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !TakeOverAttributes(fd, replacing, old) ||
-        !file.Close() || ::rename(temporary.c_str(), resolved.c_str()) != 0) {
-        const int err = errno;
+    // The lock must outlast the close that reports a delayed write's error,
+    // until the rename: a second descriptor of the same open file keeps it.
+    const Descriptor lock(::dup(fd));
+    DescriptorSink sink(fd);
+    if (lock.get() < 0 || !write(sink) || !sink.ok() || ::fsync(fd) != 0 ||
+        !TakeOverAttributes(fd, replacing, old) || !file.Close() ||
+        ::rename(temporary.c_str(), resolved.c_str()) != 0) {
+        const int err = sink.ok() ? errno : sink.error();
         ::unlink(temporary.c_str());
         return fail(FileStatus::kWriteFailed, Why(err));
     }
@@ -223,11 +279,18 @@ FileResult Replace(const std::string& path, std::span<const std::uint8_t> bytes,
 
 FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                        NonceSource nonce) {
-    return Replace(path, bytes, nonce, true);
+    return Replace(
+        path, [bytes](ByteSink& sink) { return sink.Write(bytes); }, nonce, true);
+}
+
+FileResult ReplaceFile(const std::string& path, const std::function<bool(ByteSink&)>& write,
+                       NonceSource nonce) {
+    return Replace(path, write, nonce, true);
 }
 
 FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return Replace(path, bytes, RandomNonce, false);
+    return Replace(
+        path, [bytes](ByteSink& sink) { return sink.Write(bytes); }, RandomNonce, false);
 }
 
 }  // namespace tally

@@ -48,13 +48,7 @@ FileResult DecodeTrailer(ByteReader& in, Game& game) {
     return FileResult::Ok();
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodeGame(const Game& game) {
-    ByteWriter out;
-    out.Reserve(GameHeader::kRecordSize + 2 * (kTeamImageFixedSize + 12) +
-                Player::kRecordSize * (game.home.players().size() + game.visitor.players().size()) +
-                12 + Play::kRecordSize * game.plays.size() + kGameTrailerSize);
+void EncodeGameInto(ByteWriter& out, const Game& game) {
     EncodeGameHeader(out, game.header);
     EncodeTeamImage(out, game.home);
     EncodeTeamImage(out, game.visitor);
@@ -70,6 +64,20 @@ std::vector<std::uint8_t> EncodeGame(const Game& game) {
     out.U8(game.conversionPending);
     out.U8(game.kickOffPending);
     EncodeYardLine(out, game.savedSpot);
+}
+
+// A save hands the file this much at a time, so a long game is never encoded
+// whole in memory beside its plays.
+constexpr std::size_t kSavePieceBytes = 256 * 1024;
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeGame(const Game& game) {
+    ByteWriter out;
+    out.Reserve(GameHeader::kRecordSize + 2 * (kTeamImageFixedSize + 12) +
+                Player::kRecordSize * (game.home.players().size() + game.visitor.players().size()) +
+                12 + Play::kRecordSize * game.plays.size() + kGameTrailerSize);
+    EncodeGameInto(out, game);
     return out.Take();
 }
 
@@ -96,7 +104,11 @@ FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game) {
 
 FileResult Save(Game& game, const std::string& path) {
     game.path = path;
-    return ReplaceFile(path, EncodeGame(game));
+    return ReplaceFile(path, [&game](ByteSink& sink) {
+        ByteWriter out(sink, kSavePieceBytes);
+        EncodeGameInto(out, game);
+        return out.Flush();
+    });
 }
 
 FileResult Load(Game& game, const std::string& path) {

@@ -1,6 +1,8 @@
 // Replacing a file: what a planted link, the old file's mode and owner, a
-// read-only or odd target, a long name or a killed save's leftovers do to it.
+// read-only or odd target, a long name, a killed save's leftovers or a save
+// in progress do to it.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -61,14 +63,40 @@ class UmaskScope {
     mode_t old_;
 };
 
-TEST(ReplaceFile, LinksPlantedAtTheTemporaryNameAreNeverFollowed) {
+// A save in progress: its temporary, locked as the save locks it.
+class SaveInProgress {
+  public:
+    explicit SaveInProgress(const fs::path& temporary)
+        : fd_(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600)) {
+        EXPECT_GE(fd_, 0) << temporary;
+        EXPECT_EQ(::write(fd_, "partial", 7), 7);
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~SaveInProgress() { ::close(fd_); }
+
+  private:
+    int fd_;
+};
+
+TEST(ReplaceFile, LinksPlantedAtTheTemporaryNamesAreNeverFollowed) {
     TempDir dir;
     Write(dir.File("victim.txt"), "victim");
-    // The first names tried are taken by links to the victim and by a stranger's file.
-    fs::create_symlink(dir.File("victim.txt"), dir.File(TemporaryNameFor("g.gam", 1)));
-    Write(dir.File(TemporaryNameFor("g.gam", 2)), "someone else's");
+    // Every slot is a link to the victim, a hard link to it, or a fifo; then
+    // the random names tried first are taken by a link and a save in progress.
+    for (std::uint32_t slot = 0; slot < kTemporarySlots; ++slot) {
+        const fs::path name = dir.File(TemporaryNameFor("g.gam", slot));
+        if (slot % 3 == 0) {
+            fs::create_symlink(dir.File("victim.txt"), name);
+        } else if (slot % 3 == 1) {
+            fs::create_hard_link(dir.File("victim.txt"), name);
+        } else {
+            ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+        }
+    }
+    fs::create_symlink(dir.File("victim.txt"), dir.File(TemporaryNameFor("g.gam", 101)));
+    const SaveInProgress running(dir.File(TemporaryNameFor("g.gam", 102)));
     const NonceSource collide = [] {
-        static const std::uint32_t order[] = {1, 2, 1, 3};
+        static const std::uint32_t order[] = {101, 102, 101, 103};
         static std::size_t next = 0;
         return order[std::min<std::size_t>(next++, 3)];
     };
@@ -76,8 +104,11 @@ TEST(ReplaceFile, LinksPlantedAtTheTemporaryNameAreNeverFollowed) {
     ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew, collide));
     EXPECT_EQ(Contents(dir.File("g.gam")), "new\n");
     EXPECT_EQ(Contents(dir.File("victim.txt")), "victim");
-    EXPECT_EQ(Contents(dir.File(TemporaryNameFor("g.gam", 2))), "someone else's");
-    EXPECT_TRUE(fs::is_symlink(dir.File(TemporaryNameFor("g.gam", 1))));
+    EXPECT_EQ(Contents(dir.File(TemporaryNameFor("g.gam", 102))), "partial");
+    EXPECT_TRUE(fs::is_symlink(dir.File(TemporaryNameFor("g.gam", 0))));
+    EXPECT_TRUE(fs::is_fifo(dir.File(TemporaryNameFor("g.gam", 2))));
+    EXPECT_EQ(Contents(dir.File(TemporaryNameFor("g.gam", 1))), "victim");
+    EXPECT_FALSE(fs::exists(dir.File(TemporaryNameFor("g.gam", 103))));
 }
 
 TEST(ReplaceFile, KeepsTheReplacedFilesMode) {
@@ -212,28 +243,55 @@ TEST(ReplaceFile, SavesUnderTheLongestNamesAFolderTakes) {
     }
 }
 
-TEST(ReplaceFile, RemovesOnlyThisTargetsStaleTemporaries) {
+TEST(ReplaceFile, TakesOverWhatAKilledSaveLeftAndNothingElse) {
     TempDir dir;
-    const auto plant = [&dir](const std::string& name, int ageSeconds) {
-        Write(dir.File(name), "left by a killed save");
-        fs::last_write_time(dir.File(name),
-                            fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
-    };
-    const std::string stale = TemporaryNameFor("g.gam", 7);
-    const std::string fresh = TemporaryNameFor("g.gam", 8);  // a save still running
-    const std::string otherTarget = TemporaryNameFor("h.gam", 7);
+    const std::string left = TemporaryNameFor("g.gam", 0);     // a killed save's
+    const std::string running = TemporaryNameFor("g.gam", 1);  // a save still running
+    const std::string otherTarget = TemporaryNameFor("h.gam", 0);
     const std::string notOurs = "g.gam.123456.tmp";
-    plant(stale, 2 * kStaleTemporarySeconds);
-    plant(fresh, 1);
-    plant(otherTarget, 2 * kStaleTemporarySeconds);
-    plant(notOurs, 2 * kStaleTemporarySeconds);
-    fs::create_symlink("g.gam", dir.File(TemporaryNameFor("g.gam", 9)));
-
-    ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew));
-    EXPECT_FALSE(fs::exists(dir.File(stale)));
-    for (const std::string& kept : {fresh, otherTarget, notOurs, TemporaryNameFor("g.gam", 9)}) {
-        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.File(kept)))) << kept;
+    for (const std::string& name : {left, otherTarget, notOurs}) {
+        Write(dir.File(name), "left by a killed save, longer than what is saved");
     }
+    const SaveInProgress inProgress(dir.File(running));
+
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(ReplaceFile(dir.File("g.gam"), kNew)) << save;
+        EXPECT_EQ(Contents(dir.File("g.gam")), "new\n") << save;
+        // The killed save's slot is taken over, the running save's is left alone.
+        EXPECT_EQ(Others(dir.path(), {"g.gam", running, otherTarget, notOurs}),
+                  std::vector<std::string>{})
+            << save;
+        EXPECT_EQ(Contents(dir.File(running)), "partial") << save;
+    }
+}
+
+TEST(ReplaceFile, StreamsItsBytesAndKeepsTheOldFileWhenTheyCannotBeMade) {
+    TempDir dir;
+    const std::string path = dir.File("g.gam");
+    Write(path, "old");
+    const std::function<bool(ByteSink&)> gaveUp = [](ByteSink& sink) {
+        const std::uint8_t part[] = {'p', 'a', 'r', 't'};
+        sink.Write(part);
+        return false;
+    };
+    EXPECT_FALSE(ReplaceFile(path, gaveUp));
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_TRUE(Others(dir.path(), {"g.gam"}).empty());
+
+    // Pieces of every size, written through a writer that hands on a piece at a time.
+    std::string expected;
+    ASSERT_TRUE(ReplaceFile(path, [&expected](ByteSink& sink) {
+        ByteWriter out(sink, 7);
+        for (int i = 0; i < 40; ++i) {
+            const std::vector<std::uint8_t> piece(static_cast<std::size_t>(i), 'a' + i % 26);
+            out.Bytes(piece);
+            expected.append(piece.begin(), piece.end());
+        }
+        out.I32(0x64636261);
+        expected += "abcd";
+        return out.Flush();
+    }));
+    EXPECT_EQ(Contents(path), expected);
 }
 
 }  // namespace
