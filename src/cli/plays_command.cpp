@@ -1,7 +1,9 @@
 // tallyfold-cli plays GAME.gam... [--csv] [--settings FILE] [--indoor]: every recorded play of
 // the games as one row of decoded fields, as aligned text or as comma-separated
 // values with a header row, for a spreadsheet, R or pandas.
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,21 +13,30 @@
 #include "core/reports/plays_table.h"
 #include "core/reports/report_table.h"
 #include "core/stats/game_source.h"
+#include "game_list.h"
 #include "league_arguments.h"
 
 namespace tally::cli {
 namespace {
 
 struct PlaysOptions {
-    std::vector<std::string> games;
+    GameListArguments games;
     bool csv = false;
     LeagueArguments league;
 };
 
-int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
+int RunPlays(CommandContext& ctx, PlaysOptions& o) {
     const std::optional<LeagueOptions> league = LeagueOptionsOrSaySo(ctx, o.league);
     if (!league) {
         return kExitRefused;
+    }
+    const std::optional<std::vector<std::string>> games =
+        GameListOf(o.games, std::cin, ctx.err, "plays");
+    if (!games) {
+        return kExitRefused;
+    }
+    if (games->empty()) {
+        throw UsageError("name one game file or more");
     }
     ReportTable table{"plays", PlayColumns(), {}};
     std::string csv;
@@ -33,7 +44,7 @@ int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
         AppendCsvHeader(csv, table.columns);
     }
     // A CSV row is written once made, so that a long season is never held whole.
-    const GameReadReport report = ForEachGameFile(o.games, [&](const Game& game) {
+    const GameReadReport report = ForEachGameFile(*games, [&](const Game& game) {
         for (const std::vector<ReportValue>& row : PlayRows(game, *league)) {
             if (o.csv) {
                 AppendCsvRecord(csv, row);
@@ -53,12 +64,12 @@ int RunPlays(CommandContext& ctx, const PlaysOptions& o) {
         }
     }
     ctx.out << csv;
-    return report.skipped.size() == o.games.size() ? kExitRefused : kExitOk;
+    return report.skipped.size() == games->size() ? kExitRefused : kExitOk;
 }
 
 Runner DefinePlays(CLI::App& app) {
     auto o = std::make_shared<PlaysOptions>();
-    app.add_option("GAME.gam", o->games, "the game files, in order")->required();
+    AddGameListArguments(app, o->games, "the game files, in order");
     app.add_flag("--csv", o->csv, "comma-separated values with a header row");
     AddLeagueArguments(app, o->league, "measure spots on an indoor field");
     return [o](CommandContext& ctx) { return RunPlays(ctx, *o); };

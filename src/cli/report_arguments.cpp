@@ -83,8 +83,11 @@ struct Given {
 
 void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     ReportOptions& o = g.options;
-    const bool oneGame = !TakesManyGames(kind);
-    app.add_option("GAME.gam", o.games, oneGame ? "the game file" : "the game files");
+    if (TakesManyGames(kind)) {
+        AddGameListArguments(app, o.gameList, "the game files");
+    } else {
+        app.add_option("GAME.gam", o.gameList.named, "the game file");
+    }
     if (kind == ReportKind::kLive) {
         app.add_option("--export", g.options.exportPath, "write the page, replacing the file")
             ->type_name("FILE");
@@ -136,7 +139,7 @@ ReportOptions Checked(Given& g) {
             "leaders or live");
     }
     const bool manyGames = g.listTeams || (g.kind && TakesManyGames(*g.kind));
-    if (o.games.empty() || (!manyGames && o.games.size() > 1)) {
+    if (!o.gameList.given() || (!manyGames && o.gameList.named.size() > 1)) {
         throw UsageError(manyGames ? "name one game file or more" : "name one game file");
     }
     o.kind = g.listTeams ? ReportKind::kListTeams : *g.kind;
@@ -193,7 +196,8 @@ ReportOptions Checked(Given& g) {
 
 std::function<ReportOptions()> DefineReportArguments(CLI::App& app) {
     auto given = std::make_shared<Given>();
-    app.add_option("--list-teams", given->options.games, "list the teams these games name")
+    app.add_option("--list-teams", given->options.gameList.named,
+                   "list the teams these games name (a folder: its .gam files)")
         ->expected(1, -1)
         ->type_name("GAME.gam")
         ->each([given](const std::string&) { given->listTeams = true; });

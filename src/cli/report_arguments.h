@@ -13,6 +13,7 @@
 
 #include "core/reports/export_command.h"
 #include "core/stats/period.h"
+#include "game_list.h"
 #include "league_arguments.h"
 
 namespace tally::cli {
@@ -41,7 +42,8 @@ inline constexpr std::int32_t kAllCategories = -1;
 
 struct ReportOptions {
     ReportKind kind = ReportKind::kSummary;
-    std::vector<std::string> games;
+    GameListArguments gameList;      // as given
+    std::vector<std::string> games;  // the files, once the run has read the list
     std::string team;
     Period period = Period::WholeGame();
     std::int32_t category = kAllCategories;

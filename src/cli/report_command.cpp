@@ -1,6 +1,7 @@
 // tallyfold-cli report: the report windows' texts of saved games on standard
 // output, or their export files written as the report windows write them.
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -195,11 +196,11 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
 // The team names the headers of these files give, each once, in the order
 // they first appear; every file is read, however many are named. A file that
 // cannot be read is named when `tellUnreadable`.
-std::vector<std::string> ListedTeams(CommandContext& ctx, const ReportOptions& o,
+std::vector<std::string> ListedTeams(CommandContext& ctx, std::span<const std::string> games,
                                      bool tellUnreadable) {
     std::vector<std::string> teams;
     std::unordered_set<std::string> seen;
-    for (const std::string& path : o.games) {
+    for (const std::string& path : games) {
         GameHeader header;
         if (!ReadGameHeader(path, header)) {
             if (tellUnreadable) {
@@ -218,11 +219,11 @@ std::vector<std::string> ListedTeams(CommandContext& ctx, const ReportOptions& o
 }
 
 // Names the files the statistics skipped; false when none could be read.
-bool ReportSkipped(CommandContext& ctx, const ReportOptions& o, const GameReadReport& report) {
+bool ReportSkipped(CommandContext& ctx, std::size_t games, const GameReadReport& report) {
     for (const SkippedGame& skipped : report.skipped) {
         ctx.err << "report: skipped " << skipped.path << ": " << skipped.result.reason << '\n';
     }
-    if (report.skipped.size() == o.games.size()) {
+    if (report.skipped.size() == games) {
         ctx.err << "report: none of the game files could be read\n";
         return false;
     }
@@ -252,15 +253,16 @@ void TellUnmatched(CommandContext& ctx, const ReportOptions& o, const TeamNameMa
     ctx.err << '\n';
 }
 
-int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
+int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league) {
     if (o.kind == ReportKind::kListTeams) {
-        const std::vector<std::string> teams = ListedTeams(ctx, o, true);
+        const std::vector<std::string> teams = ListedTeams(ctx, o.games, true);
         Print(ctx, teams);
         return teams.empty() && !o.games.empty() ? kExitRefused : kExitOk;
     }
     Stat stat;
     stat.teamName.Set(o.team);
-    stat.gameFiles = o.games;
+    stat.gameFiles = std::move(o.games);  // the list is held once, however long
+    const std::vector<std::string>& files = stat.gameFiles;
     TeamStat versus;
     const auto compute = [&] {
         return o.kind == ReportKind::kIndividual
@@ -268,13 +270,13 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
                    : ComputeTeamVersusOpponents(versus, stat, o.period, league);
     };
     GameReadReport report = compute();
-    if (!ReportSkipped(ctx, o, report)) {
+    if (!ReportSkipped(ctx, files.size(), report)) {
         return kExitRefused;
     }
     if (report.analysed == 0) {
         // Not the name as the games spell it: their headers say which team it
         // means, if one, and the games are read again for that team.
-        const std::vector<std::string> teams = ListedTeams(ctx, o, false);
+        const std::vector<std::string> teams = ListedTeams(ctx, files, false);
         const TeamNameMatch match = MatchTeamName(teams, o.team);
         if (match.status == TeamNameMatch::Status::kFound && match.team != o.team) {
             stat.teamName.Set(match.team);
@@ -288,7 +290,7 @@ int ManyGames(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& 
     const std::string team = stat.teamName.str();
     // Only the data name the games; the window texts need no second reading.
     const auto games = [&] {
-        return o.exportPath || o.printed != Printed::kText ? GameLabelsOf(o.games, team, league)
+        return o.exportPath || o.printed != Printed::kText ? GameLabelsOf(files, team, league)
                                                            : std::vector<GameLabel>();
     };
 
@@ -326,13 +328,13 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
     ReportData data;
     if (o.kind == ReportKind::kStandings) {
         const Standings standings = ComputeStandings(o.games, league);
-        if (!ReportSkipped(ctx, o, standings.report)) {
+        if (!ReportSkipped(ctx, o.games.size(), standings.report)) {
             return kExitRefused;
         }
         data = StandingsData(standings);
     } else {
         const SeasonStats season = ComputeSeasonStats(o.games, league);
-        if (!ReportSkipped(ctx, o, season.report)) {
+        if (!ReportSkipped(ctx, o.games.size(), season.report)) {
             return kExitRefused;
         }
         const std::optional<std::int32_t> category =
@@ -349,7 +351,22 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
     });
 }
 
-int RunReport(CommandContext& ctx, const ReportOptions& options) {
+// The files of a report over many games: those named, folders' and listed.
+bool ReadGameList(CommandContext& ctx, ReportOptions& o) {
+    std::optional<std::vector<std::string>> games =
+        GameListOf(o.gameList, std::cin, ctx.err, "report");
+    if (!games) {
+        return false;
+    }
+    if (games->empty()) {
+        ctx.err << "report: the folders and lists given name no game file\n";
+        return false;
+    }
+    o.games = std::move(*games);
+    return true;
+}
+
+int RunReport(CommandContext& ctx, ReportOptions options) {
     const std::optional<LeagueOptions> found = LeagueOptionsOrSaySo(ctx, options.league);
     if (!found) {
         return kExitRefused;
@@ -359,11 +376,12 @@ int RunReport(CommandContext& ctx, const ReportOptions& options) {
         case ReportKind::kIndividual:
         case ReportKind::kTeam:
         case ReportKind::kListTeams:
-            return ManyGames(ctx, options, league);
+            return ReadGameList(ctx, options) ? ManyGames(ctx, options, league) : kExitRefused;
         case ReportKind::kStandings:
         case ReportKind::kLeaders:
-            return League(ctx, options, league);
+            return ReadGameList(ctx, options) ? League(ctx, options, league) : kExitRefused;
         default:
+            options.games = std::move(options.gameList.named);
             return OneGame(ctx, options, league);
     }
 }

@@ -39,18 +39,19 @@ std::string GoldenPath(const std::string& name) {
     return SourcePath("tests/cli/golden/" + name);
 }
 
-CliRun RunCli(const std::vector<std::string>& args) {
-    return RunProgram(TALLYFOLD_CLI_PATH, args);
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+    return RunProgram(TALLYFOLD_CLI_PATH, args, input);
 }
 
-CliRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input) {
     TempDir capture;
     std::string command = Quote(program);
     for (const std::string& a : args) {
         command += ' ' + Quote(a);
     }
-    command +=
-        " >" + Quote(capture.File("out")) + " 2>" + Quote(capture.File("err")) + " </dev/null";
+    command += " >" + Quote(capture.File("out")) + " 2>" + Quote(capture.File("err")) + " <" +
+               Quote(input);
     CliRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -13,9 +13,11 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(const std::vector<std::string>& args);
+// Standard input reads `input`, an empty file by default.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "/dev/null");
 // The same for another of the project's programs.
-CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input = "/dev/null");
 // The same with standard output and error on one terminal (a pseudo-terminal),
 // both in `out`, with the terminal's line ends turned back into "\n".
 CliRun RunCliOnTerminal(const std::vector<std::string>& args);

@@ -1,0 +1,30 @@
+// The game files a command over many games reads: the names given, each folder
+// among them as its .gam files in name order, then the names listed in
+// --files-from FILE (one a line; "-" reads them from standard input), for a
+// season too long for a command line.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tally::cli {
+
+struct GameListArguments {
+    std::vector<std::string> named;  // as given: files and folders
+    std::optional<std::string> filesFrom;
+    bool given() const { return !named.empty() || filesFrom.has_value(); }
+};
+
+// Declares the GAME.gam... arguments and --files-from on `app`.
+void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std::string& help);
+
+// The files, in order, moved out of `arguments`; nothing after one line on
+// `err` ("COMMAND: Can't read ...") when a folder or the list cannot be read.
+std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments, std::istream& in,
+                                                   std::ostream& err, const std::string& command);
+
+}  // namespace tally::cli
