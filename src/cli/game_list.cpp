@@ -1,5 +1,7 @@
 #include "game_list.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +10,8 @@
 #include <istream>
 #include <ostream>
 #include <system_error>
+
+#include "command.h"
 
 namespace tally::cli {
 namespace {
@@ -49,11 +53,23 @@ void AddListed(std::istream& list, std::vector<std::string>& games) {
 
 }  // namespace
 
+unsigned DefaultJobs() {
+    constexpr unsigned kMostByDefault = 8;
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int available = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    return std::clamp(static_cast<unsigned>(available), 1u, kMostByDefault);
+}
+
 void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std::string& help) {
     app.add_option("GAME.gam", arguments.named, help + "; a folder stands for its .gam files");
     app.add_option("--files-from", arguments.filesFrom,
                    "also the game files FILE names, one a line (- for standard input)")
         ->type_name("FILE");
+    AddWholeNumber(app, "--jobs", arguments.jobs,
+                   "read the files on N threads (default: the processors available, at most 8); "
+                   "the figures are the same for any N")
+        ->check(CLI::Range(1u, 256u));
 }
 
 std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments, std::istream& in,

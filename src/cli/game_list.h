@@ -13,13 +13,18 @@
 
 namespace tally::cli {
 
+// The processors this process may run on, up to 8: how many threads read games
+// unless --jobs says otherwise.
+unsigned DefaultJobs();
+
 struct GameListArguments {
     std::vector<std::string> named;  // as given: files and folders
     std::optional<std::string> filesFrom;
+    unsigned jobs = DefaultJobs();  // threads reading the files; the figures do not depend on it
     bool given() const { return !named.empty() || filesFrom.has_value(); }
 };
 
-// Declares the GAME.gam... arguments and --files-from on `app`.
+// Declares the GAME.gam... arguments, --files-from and --jobs on `app`.
 void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std::string& help);
 
 // The files, in order, moved out of `arguments`; nothing after one line on

@@ -44,17 +44,20 @@ int RunPlays(CommandContext& ctx, PlaysOptions& o) {
         AppendCsvHeader(csv, table.columns);
     }
     // A CSV row is written once made, so that a long season is never held whole.
-    const GameReadReport report = ForEachGameFile(*games, [&](const Game& game) {
-        for (const std::vector<ReportValue>& row : PlayRows(game, *league)) {
-            if (o.csv) {
-                AppendCsvRecord(csv, row);
-            } else {
-                table.rows.push_back(row);
+    const GameReadReport report = ForEachGameFile(
+        *games,
+        [&](const Game& game) {
+            for (const std::vector<ReportValue>& row : PlayRows(game, *league)) {
+                if (o.csv) {
+                    AppendCsvRecord(csv, row);
+                } else {
+                    table.rows.push_back(row);
+                }
             }
-        }
-        ctx.out << csv;
-        csv.clear();
-    });
+            ctx.out << csv;
+            csv.clear();
+        },
+        o.games.jobs);
     for (const SkippedGame& skipped : report.skipped) {
         ctx.err << "plays: skipped " << skipped.path << ": " << skipped.result.reason << '\n';
     }

@@ -262,6 +262,7 @@ int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league
     Stat stat;
     stat.teamName.Set(o.team);
     stat.gameFiles = std::move(o.games);  // the list is held once, however long
+    stat.readJobs = o.gameList.jobs;
     const std::vector<std::string>& files = stat.gameFiles;
     TeamStat versus;
     const auto compute = [&] {
@@ -327,13 +328,13 @@ int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league
 int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     ReportData data;
     if (o.kind == ReportKind::kStandings) {
-        const Standings standings = ComputeStandings(o.games, league);
+        const Standings standings = ComputeStandings(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), standings.report)) {
             return kExitRefused;
         }
         data = StandingsData(standings);
     } else {
-        const SeasonStats season = ComputeSeasonStats(o.games, league);
+        const SeasonStats season = ComputeSeasonStats(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), season.report)) {
             return kExitRefused;
         }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/model/file_io.h"
+#include "core/stats/season_stats.h"
+#include "core/stats/standings.h"
 #include "core/stats/stat.h"
 #include "core/stats/team_versus_opponents.h"
 #include "temp_dir.h"
@@ -118,6 +120,80 @@ TEST(StatReading, BothReadingsSkipTheSameDamagedFiles) {
 
     for (const std::string& team : generated.teamNames) {
         ExpectSameStatistics(files, team, LeagueOptions{});
+    }
+}
+
+// Every figure of the standings and of each team's season, in order, as text.
+std::string LeagueText(const std::vector<std::string>& files, unsigned jobs) {
+    std::string text;
+    const auto record = [&text](const WonLostTied& r) {
+        text += " " + std::to_string(r.won) + "-" + std::to_string(r.lost) + "-" +
+                std::to_string(r.tied);
+    };
+    const Standings standings = ComputeStandings(files, {}, jobs);
+    for (const StandingsLine& line : standings.lines) {
+        text += line.team;
+        for (const WonLostTied* r : {&line.overall, &line.home, &line.away}) {
+            record(*r);
+        }
+        text +=
+            " " + std::to_string(line.pointsFor) + ":" + std::to_string(line.pointsAgainst) + "\n";
+    }
+    const SeasonStats season = ComputeSeasonStats(files, {}, jobs);
+    for (const TeamSeason& team : season.teams) {
+        text += team.stat.teamName.str() + " " + std::to_string(team.games) + " " +
+                std::to_string(ChecksumOf(team.stat)) + "\n";
+    }
+    for (const std::vector<GameLabel>* games : {&standings.games, &season.games}) {
+        for (const GameLabel& g : *games) {
+            text += g.home + " " + std::to_string(g.homeScore) + " " + g.visitor + " " +
+                    std::to_string(g.visitorScore) + "\n";
+        }
+    }
+    text += std::to_string(standings.report.skipped.size()) + " " +
+            std::to_string(season.report.skipped.size()) + " skipped\n";
+    return text;
+}
+
+TEST(StatReading, EveryNumberOfJobsGivesTheFiguresOfOne) {
+    testing::TempDir dir;
+    SeasonOptions season;
+    season.games = 40;  // many times the ring of files read ahead, for every number of jobs
+    season.teams = 6;
+    const GeneratedSeason generated = GenerateSeason(season, dir.path());
+    ASSERT_TRUE(generated.ok) << generated.error;
+    // Damaged and missing files among them, which each reading must skip in its place.
+    std::vector<std::string> files = generated.gameFiles;
+    WriteFile(dir.File("empty.gam"), {});
+    files.insert(files.begin() + 3, dir.File("empty.gam"));
+    files.insert(files.begin() + 17, dir.File("absent.gam"));
+    files.push_back(generated.teamFiles[0]);
+
+    for (const GameReading reading : {GameReading::kStatFields, GameReading::kWholeGames}) {
+        Stat one;
+        one.teamName.Set(generated.teamNames[1]);
+        one.gameFiles = files;
+        const GameReadReport oneReport = one.Compute({}, reading);
+        TeamStat oneTeam;
+        ComputeTeamVersusOpponents(oneTeam, one, Period::WholeGame(), {}, reading);
+        for (const unsigned jobs : {2u, 3u, 8u, 64u}) {
+            SCOPED_TRACE(jobs);
+            Stat many = one;
+            many.readJobs = jobs;
+            const GameReadReport report = many.Compute({}, reading);
+            EXPECT_EQ(report.analysed, oneReport.analysed);
+            EXPECT_EQ(SkipsOf(report), SkipsOf(oneReport));
+            EXPECT_EQ(ChecksumOf(many), ChecksumOf(one));
+            TeamStat team;
+            ComputeTeamVersusOpponents(team, many, Period::WholeGame(), {}, reading);
+            EXPECT_EQ(team.team, oneTeam.team);
+            EXPECT_EQ(team.opponents, oneTeam.opponents);
+        }
+    }
+    const std::string league = LeagueText(files, 1);
+    EXPECT_NE(league.find(generated.teamNames[1]), std::string::npos);
+    for (const unsigned jobs : {2u, 5u, 64u}) {
+        EXPECT_EQ(LeagueText(files, jobs), league) << jobs;
     }
 }
 

@@ -4,101 +4,102 @@
 #include "core/model/file_kind.h"
 #include "core/model/game_file.h"
 #include "core/model/game_file_view.h"
+#include "core/stats/ordered_reads.h"
 
 namespace tally {
 
 namespace {
 
-// Reads the files of one run, keeping its buffers from one file to the next.
-class AnalysedGameReader {
-  public:
-    AnalysedGameReader(std::string_view teamName, GameReading reading)
-        : teamName_(teamName), reading_(reading) {}
+// One file as a pass over games takes it: whether it was whole, the side of
+// the analysed team if it plays, and the fields of its plays. The fields point
+// into the file's bytes (or its decoded game), so each slot keeps its own,
+// reused from one file to the next.
+struct AnalysedSlot {
+    FileResult result;
+    std::optional<Side> side;
+    std::vector<PlayFacts> facts;
+    FileReadBuffer buffer;
+    Game game;
+};
 
-    // The game, when it is whole and the team plays in it; `result` says
-    // whether it was whole.
-    std::optional<AnalysedGame> Read(const std::string& path, FileResult& result) {
-        return reading_ == GameReading::kStatFields ? ReadFields(path, result)
-                                                    : ReadWhole(path, result);
+void ReadStatFields(const std::string& path, std::string_view teamName, AnalysedSlot& slot) {
+    slot.result = slot.buffer.Read(path);
+    GameFileView view;
+    if (slot.result) {
+        slot.result = ScanGameFile(slot.buffer.bytes(), view);
+        if (!slot.result) {
+            NameWrongKind(path, slot.buffer.bytes(), FileKind::kGame, slot.result);
+        }
     }
-
-  private:
-    std::optional<AnalysedGame> ReadFields(const std::string& path, FileResult& result) {
-        result = buffer_.Read(path);
-        GameFileView view;
-        if (result) {
-            result = ScanGameFile(buffer_.bytes(), view);
-            if (!result) {
-                NameWrongKind(path, buffer_.bytes(), FileKind::kGame, result);
-            }
-        }
-        if (!result) {
-            return std::nullopt;
-        }
-        const std::optional<Side> side =
-            AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName_);
-        if (!side) {
-            return std::nullopt;
-        }
-        facts_.clear();
+    if (!slot.result) {
+        return;
+    }
+    slot.side = AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName);
+    if (slot.side) {
+        slot.facts.clear();
         for (std::size_t i = 0; i < view.plays.size(); ++i) {
-            facts_.push_back(view.plays.Facts(i));
+            slot.facts.push_back(view.plays.Facts(i));
         }
-        return AnalysedGame{*side, facts_};
     }
+}
 
-    std::optional<AnalysedGame> ReadWhole(const std::string& path, FileResult& result) {
-        game_ = Game{};
-        result = Load(game_, path);
-        if (!result) {
-            return std::nullopt;
+void ReadWholeGame(const std::string& path, std::string_view teamName, AnalysedSlot& slot) {
+    slot.game = Game{};
+    slot.result = Load(slot.game, path);
+    if (slot.result) {
+        slot.side = AnalysedSide(slot.game, teamName);
+        if (slot.side) {
+            slot.facts = FactsOfPlays(slot.game);
         }
-        const std::optional<Side> side = AnalysedSide(game_, teamName_);
-        if (!side) {
-            return std::nullopt;
-        }
-        facts_ = FactsOfPlays(game_);
-        return AnalysedGame{*side, facts_};
     }
+}
 
-    std::string_view teamName_;
-    GameReading reading_;
-    FileReadBuffer buffer_;
-    Game game_;
-    std::vector<PlayFacts> facts_;
+struct GameSlot {
+    FileResult result;
+    Game game;
 };
 
 }  // namespace
 
 GameReadReport ForEachGameFile(std::span<const std::string> paths,
-                               const std::function<void(const Game&)>& visit) {
+                               const std::function<void(const Game&)>& visit, unsigned jobs) {
     GameReadReport report;
-    for (const std::string& path : paths) {
-        Game game;
-        if (FileResult r = Load(game, path); !r) {
-            report.skipped.push_back({path, std::move(r)});
-            continue;
-        }
-        visit(game);
-    }
+    ReadInOrder<GameSlot>(
+        paths.size(), jobs,
+        [&](std::size_t i, GameSlot& slot) {
+            slot.game = Game{};
+            slot.result = Load(slot.game, paths[i]);
+        },
+        [&](std::size_t i, GameSlot& slot) {
+            if (!slot.result) {
+                report.skipped.push_back({paths[i], std::move(slot.result)});
+            } else {
+                visit(slot.game);
+            }
+        });
     return report;
 }
 
 GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::string_view teamName,
                                    GameReading reading,
-                                   const std::function<void(const AnalysedGame&)>& visit) {
+                                   const std::function<void(const AnalysedGame&)>& visit,
+                                   unsigned jobs) {
     GameReadReport report;
-    AnalysedGameReader reader(teamName, reading);
-    for (const std::string& path : paths) {
-        FileResult result;
-        const std::optional<AnalysedGame> game = reader.Read(path, result);
-        if (!result) {
-            report.skipped.push_back({path, std::move(result)});
-        } else if (game) {
-            report.analysed += 1;
-            visit(*game);
-        }
-    }
+    ReadInOrder<AnalysedSlot>(
+        paths.size(), jobs,
+        [&](std::size_t i, AnalysedSlot& slot) {
+            slot.side.reset();
+            reading == GameReading::kStatFields ? ReadStatFields(paths[i], teamName, slot)
+                                                : ReadWholeGame(paths[i], teamName, slot);
+        },
+        [&](std::size_t i, AnalysedSlot& slot) {
+            if (!slot.result) {
+                report.skipped.push_back({paths[i], std::move(slot.result)});
+            } else if (slot.side) {
+                report.analysed += 1;
+                visit(AnalysedGame{*slot.side, slot.facts});
+            }
+        });
     return report;
 }
 

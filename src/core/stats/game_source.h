@@ -33,8 +33,11 @@ struct GameReadReport {
 // Reads each file into a fresh game, hands it to `visit` and drops it before
 // the next. A file that cannot be opened or is damaged is not visited (a
 // partly read game would give partial figures) and is listed in the report.
+// With `jobs` above one, that many threads read and decode the files ahead of
+// `visit`, which still takes them one at a time in order on the calling
+// thread: the same games in the same order, whatever the number of jobs.
 GameReadReport ForEachGameFile(std::span<const std::string> paths,
-                               const std::function<void(const Game&)>& visit);
+                               const std::function<void(const Game&)>& visit, unsigned jobs = 1);
 
 // How the statistics read saved games: the fields they use, straight from
 // each play record's bytes, or every record decoded whole as opening a game
@@ -49,10 +52,12 @@ struct AnalysedGame {
 
 // Reads each file once, in order, into one buffer kept across files; a game
 // in which the team plays is handed to `visit`, the others are only checked.
-// Files that cannot be opened or are damaged are skipped as ForEachGameFile skips them.
+// Files that cannot be opened or are damaged are skipped as ForEachGameFile
+// skips them, and `jobs` reads them ahead as it does.
 GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::string_view teamName,
                                    GameReading reading,
-                                   const std::function<void(const AnalysedGame&)>& visit);
+                                   const std::function<void(const AnalysedGame&)>& visit,
+                                   unsigned jobs = 1);
 
 // The side whose team record bears `teamName`: the visitor is tested first, so
 // a game between two teams of one name is analysed for the visitor. Empty when

@@ -4,7 +4,8 @@
 
 namespace tally {
 
-SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options) {
+SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options,
+                               unsigned jobs) {
     SeasonStats season;
     std::unordered_map<std::string, std::size_t> index;
     const auto add = [&](const Game& game, const NameText& team) {
@@ -17,14 +18,17 @@ SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueO
         entry.stat.AddGame(game, options);
         ++entry.games;
     };
-    season.report = ForEachGameFile(paths, [&](const Game& game) {
-        season.games.push_back(LabelOf(game, options));
-        add(game, game.visitor.name);
-        // A game between two teams of one name is analysed once, for the visitor.
-        if (game.home.name != game.visitor.name) {
-            add(game, game.home.name);
-        }
-    });
+    season.report = ForEachGameFile(
+        paths,
+        [&](const Game& game) {
+            season.games.push_back(LabelOf(game, options));
+            add(game, game.visitor.name);
+            // A game between two teams of one name is analysed once, for the visitor.
+            if (game.home.name != game.visitor.name) {
+                add(game, game.home.name);
+            }
+        },
+        jobs);
     for (TeamSeason& entry : season.teams) {
         entry.stat.Finish(entry.games);
     }

@@ -29,6 +29,8 @@ struct SeasonStats {
     GameReadReport report;
 };
 
-SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options);
+// `jobs` threads read the files ahead, as ForEachGameFile does: the same figures.
+SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options,
+                               unsigned jobs = 1);
 
 }  // namespace tally

@@ -44,7 +44,8 @@ double StandingsLine::winningPercentage() const {
     return games > 0 ? (overall.won + overall.tied / 2.0) / games : 0.0;
 }
 
-Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options) {
+Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options,
+                           unsigned jobs) {
     Standings standings;
     std::unordered_map<std::string, std::size_t> index;
     const auto lineOf = [&](const std::string& team) -> StandingsLine& {
@@ -54,25 +55,28 @@ Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptio
         }
         return standings.lines[at->second];
     };
-    standings.report = ForEachGameFile(paths, [&](const Game& game) {
-        const GameLabel label = LabelOf(game, options);
-        standings.games.push_back(label);
-        if (game.plays.empty() || !IsFinished(game)) {
-            standings.unfinished.push_back(label);
-            return;
-        }
-        StandingsLine& home = lineOf(game.home.name.str());
-        Count(home.overall, label.homeScore, label.visitorScore);
-        Count(home.home, label.homeScore, label.visitorScore);
-        home.pointsFor += label.homeScore;
-        home.pointsAgainst += label.visitorScore;
-        // Looked up after the home line is done: adding the visitor may move the lines.
-        StandingsLine& visitor = lineOf(game.visitor.name.str());
-        Count(visitor.overall, label.visitorScore, label.homeScore);
-        Count(visitor.away, label.visitorScore, label.homeScore);
-        visitor.pointsFor += label.visitorScore;
-        visitor.pointsAgainst += label.homeScore;
-    });
+    standings.report = ForEachGameFile(
+        paths,
+        [&](const Game& game) {
+            const GameLabel label = LabelOf(game, options);
+            standings.games.push_back(label);
+            if (game.plays.empty() || !IsFinished(game)) {
+                standings.unfinished.push_back(label);
+                return;
+            }
+            StandingsLine& home = lineOf(game.home.name.str());
+            Count(home.overall, label.homeScore, label.visitorScore);
+            Count(home.home, label.homeScore, label.visitorScore);
+            home.pointsFor += label.homeScore;
+            home.pointsAgainst += label.visitorScore;
+            // Looked up after the home line is done: adding the visitor may move the lines.
+            StandingsLine& visitor = lineOf(game.visitor.name.str());
+            Count(visitor.overall, label.visitorScore, label.homeScore);
+            Count(visitor.away, label.visitorScore, label.homeScore);
+            visitor.pointsFor += label.visitorScore;
+            visitor.pointsAgainst += label.homeScore;
+        },
+        jobs);
     std::sort(standings.lines.begin(), standings.lines.end(), Ahead);
     return standings;
 }

@@ -55,6 +55,8 @@ struct Standings {
 bool IsFinished(const Game& game);
 
 // One game in memory at a time; files that cannot be read are listed in the report.
-Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options);
+// `jobs` threads read the files ahead, as ForEachGameFile does: the same standings.
+Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options,
+                           unsigned jobs = 1);
 
 }  // namespace tally

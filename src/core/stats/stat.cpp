@@ -62,9 +62,9 @@ void Stat::AddGame(const Game& game, const LeagueOptions& options) {
 
 GameReadReport Stat::Compute(const LeagueOptions& options, GameReading reading) {
     ClearTables();
-    GameReadReport report =
-        ForEachAnalysedGame(gameFiles, teamName.view(), reading,
-                            [&](const AnalysedGame& game) { AddAnalysedGame(game, options); });
+    GameReadReport report = ForEachAnalysedGame(
+        gameFiles, teamName.view(), reading,
+        [&](const AnalysedGame& game) { AddAnalysedGame(game, options); }, readJobs);
     // A game of other teams, or one that could not be read, is no game of this team's.
     Finish(static_cast<std::int32_t>(report.analysed));
     return report;

@@ -39,6 +39,9 @@ class Stat {
     // Saved games to analyse, in order. No limit here; the game selection
     // dialog sets its own.
     std::vector<std::string> gameFiles;
+    // Threads that read gameFiles ahead of the tables, which take the games in
+    // order: the figures are the same for any number.
+    unsigned readJobs = 1;
 
     // Game files listed. The per-game divisor is not this but the games of
     // the team among them that could be read.

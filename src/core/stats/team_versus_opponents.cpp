@@ -38,9 +38,9 @@ void ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Game& gam
 GameReadReport ComputeTeamVersusOpponents(TeamStat& out, const Stat& stat, const Period& period,
                                           const LeagueOptions& options, GameReading reading) {
     Start(out);
-    GameReadReport report =
-        ForEachAnalysedGame(stat.gameFiles, stat.teamName.view(), reading,
-                            [&](const AnalysedGame& game) { AddGame(out, game, period, options); });
+    GameReadReport report = ForEachAnalysedGame(
+        stat.gameFiles, stat.teamName.view(), reading,
+        [&](const AnalysedGame& game) { AddGame(out, game, period, options); }, stat.readJobs);
     Finish(out);
     return report;
 }
