@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills saves at random moments and checks what they leave: the game file must
 # always be one of the two whole games written to it, never a mixture or a
-# part, and the temporaries a kill leaves must not pile up.
+# part, and the temporaries a kill leaves must not pile up: each save takes
+# over the one the killed save before it left.
 #   bench/save_kill_trials.sh path/to/tallyfold-cli [TRIALS] [PLAYS] [WINDOW_MS]
 set -euo pipefail
 cli="$(realpath "$1")"
@@ -48,8 +49,7 @@ for ((t = 1; t <= trials; t++)); do
   ((left > most_left)) && most_left=$left
 done
 left=$(find . -maxdepth 1 -name '.tallyfold-*.tmp' | wc -l)
-# As if the scorer came back later: the next save of the file removes them.
-find . -maxdepth 1 -name '.tallyfold-*.tmp' -exec touch -d '-2 minutes' {} +
+# The next save of the file takes over what a killed save left.
 "$cli" score a.log -o game.gam
 after=$(find . -maxdepth 1 -name '.tallyfold-*.tmp' | wc -l)
 echo "trials: $trials, game file neither whole game: $mixed"
