@@ -17,6 +17,10 @@ struct BenchSeason {
 };
 const BenchSeason& Season(int games);
 
+// The median of times taken in turn with others in one run (the plain programs
+// that print a ratio).
+double MedianOf(std::vector<double> seconds);
+
 // A game of exactly 250 plays (a long game, part way through), seed 1.
 const std::string& LongGameFile();
 

@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 template <class Work>
 double Seconds(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -91,11 +85,13 @@ int main(int argc, char** argv) {
     }
     std::printf("individual statistics over %zu game files (%.1f MB), for %s, median of %d\n",
                 files.size(), static_cast<double>(bytes) / 1e6, stat.teamName.str().c_str(), runs);
-    std::printf("  plain read, one thread     %8.1f ms\n", Median(read) * 1e3);
-    std::printf("  Stat::Compute, 1 job       %8.1f ms   ratio %.2f\n", Median(one) * 1e3,
-                Median(one) / Median(read));
+    std::printf("  plain read, one thread     %8.1f ms\n", tally::bench::MedianOf(read) * 1e3);
+    std::printf("  Stat::Compute, 1 job       %8.1f ms   ratio %.2f\n",
+                tally::bench::MedianOf(one) * 1e3,
+                tally::bench::MedianOf(one) / tally::bench::MedianOf(read));
     std::printf("  Stat::Compute, %u jobs      %8.1f ms   ratio %.2f (target 0.5 at most)\n", jobs,
-                Median(many) * 1e3, Median(many) / Median(read));
+                tally::bench::MedianOf(many) * 1e3,
+                tally::bench::MedianOf(many) / tally::bench::MedianOf(read));
     std::printf("  checksum %016llx, the same for both\n", static_cast<unsigned long long>(oneSum));
     return 0;
 }

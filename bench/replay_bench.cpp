@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_data.h"
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
 #include "core/model/file_io.h"
@@ -38,12 +39,6 @@ void WriteLongLog(const fs::path& path, int plays) {
     for (int i = 1; i < plays; ++i) {
         out << (i % 2 == 0 ? "time-out home\n" : "time-out visitor\n");
     }
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The work in a process of its own, as the command runs it: memory a run
@@ -107,7 +102,7 @@ Figures Measure(const fs::path& folder, int plays, int runs) {
             floor.push_back(f);
         }
     }
-    return {Median(replay), Median(floor)};
+    return {tally::bench::MedianOf(replay), tally::bench::MedianOf(floor)};
 }
 
 }  // namespace

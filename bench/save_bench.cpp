@@ -21,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double SaveSeconds(tally::Game& game, const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
     if (!tally::Save(game, path)) {
@@ -64,9 +58,11 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("saving a 250-play game (synced), median of %d saves\n", runs);
-    std::printf("  into an empty folder          %8.3f ms\n", Median(inEmpty) * 1e3);
+    std::printf("  into an empty folder          %8.3f ms\n",
+                tally::bench::MedianOf(inEmpty) * 1e3);
     std::printf("  into a folder of %5d files  %8.3f ms   ratio %.2f\n", files,
-                Median(inFull) * 1e3, Median(inFull) / Median(inEmpty));
+                tally::bench::MedianOf(inFull) * 1e3,
+                tally::bench::MedianOf(inFull) / tally::bench::MedianOf(inEmpty));
     fs::remove_all(root);
     return 0;
 }
