@@ -134,6 +134,22 @@ class LivePageTest : public QObject {
         form.button("timeOutHome")->click();
         QVERIFY(ReadAll(f.InDir("gone/live.html")).find(f.LastPlayLine()) != std::string::npos);
     }
+
+    // The game's own file chosen as the page by mistake: never written over,
+    // told once, and the game goes on.
+    void aGameFileChosenAsThePageIsNeverReplaced() {
+        LiveFixture f;
+        const std::string gameFile = f.InDir("sample.gam");
+        const std::string before = ReadAll(gameFile);
+        f.window.session().livePage().Choose(gameFile);
+        const std::optional<std::string> told =
+            f.window.session().livePage().Rewrite(f.game(), GameState{}, LeagueOptions{});
+        QVERIFY(told.has_value());
+        QVERIFY2(told->find(gameFile + " is a game file") != std::string::npos, told->c_str());
+        QCOMPARE(f.window.session().livePage().Rewrite(f.game(), GameState{}, LeagueOptions{}),
+                 std::nullopt);
+        QVERIFY(ReadAll(gameFile) == before);
+    }
 };
 
 }  // namespace
