@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/list_rows.h"
-#include "core/settings/league_options_form.h"
 
 namespace tally::app {
 
@@ -30,13 +30,28 @@ std::string ChosenText(const QComboBox* box) {
     return box->currentIndex() < 0 ? std::string() : box->currentText().toStdString();
 }
 
+void ChooseText(QComboBox* box, const std::string& text) {
+    box->setCurrentIndex(box->findText(QString::fromStdString(text)));
+}
+
 }  // namespace
 
 LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, const DialogServices& services,
                                          QWidget* parent)
-    : KitDialog(services, parent), options_(options) {
+    : KitDialog(services, parent), options_(options), firstDownFouls_(options.firstDownFouls) {
     setWindowTitle("League Options");
     const LeagueOptionLists lists = MakeLeagueOptionLists(options.halfLength());
+    const LeagueOptionsForm opened = OpenLeagueOptionsForm(options);
+    rules_ = new QComboBox(this);
+    rules_->setObjectName("rules");
+    SetLines(rules_, lists.ruleSets);
+    ChooseText(rules_, opened.ruleSet);
+    tryFrom_ = ListOf(lists.tryFrom, options.tryFrom, "tryFrom", this);
+    overtime_ = new QComboBox(this);
+    overtime_->setObjectName("overtime");
+    SetLines(overtime_, lists.overtime);
+    ChooseText(overtime_, opened.overtime);
+    overtimeFrom_ = ListOf(lists.overtimeFrom, options.overtimeFrom, "overtimeFrom", this);
     timeOuts_ = ListOf(lists.timeOuts, options.timeOutsPerHalf, "timeOuts", this);
     minutes_ = ListOf(lists.minutes, options.minutesPerQuarter, "minutes", this);
     kickOff_ = ListOf(lists.kickOff, options.kickOffFrom, "kickOff", this);
@@ -44,19 +59,25 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, const DialogSer
     touchBack_ = ListOf(lists.touchBack, options.kickOffTouchBackTo, "touchBack", this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Time Outs Per Half", this), 0, 0);
-    grid->addWidget(timeOuts_, 0, 1);
-    grid->addWidget(new QLabel("Minutes Per Quarter", this), 1, 0);
-    grid->addWidget(minutes_, 1, 1);
-    grid->addWidget(new QLabel("Kick Off From", this), 2, 0);
-    grid->addWidget(kickOff_, 2, 1);
-    grid->addWidget(new QLabel("Yard Line", this), 2, 2);
-    grid->addWidget(new QLabel("After Safety, Kick From", this), 3, 0);
-    grid->addWidget(safetyKick_, 3, 1);
-    grid->addWidget(new QLabel("Yard Line", this), 3, 2);
-    grid->addWidget(new QLabel("Kick Off Touch Back To", this), 4, 0);
-    grid->addWidget(touchBack_, 4, 1);
-    grid->addWidget(new QLabel("Yard Line", this), 4, 2);
+    int row = 0;
+    const auto addRow = [&](const char* label, QComboBox* box, const char* unit) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(box, row, 1);
+        if (unit != nullptr) {
+            grid->addWidget(new QLabel(unit, this), row, 2);
+        }
+        ++row;
+    };
+    addRow("Rules", rules_, nullptr);
+    addRow("Time Outs Per Half", timeOuts_, nullptr);
+    addRow("Minutes Per Quarter", minutes_, nullptr);
+    addRow("Kick Off From", kickOff_, "Yard Line");
+    addRow("After Safety, Kick From", safetyKick_, "Yard Line");
+    addRow("Kick Off Touch Back To", touchBack_, "Yard Line");
+    addRow("Try From", tryFrom_, "Yard Line");
+    addRow("Overtime Starts", overtime_, nullptr);
+    addRow("Overtime Ball On", overtimeFrom_, "Yard Line");
+    connect(rules_, &QComboBox::activated, this, &LeagueOptionsDialog::ChooseRules);
 
     auto* field = new QGroupBox("Field Type", this);
     outdoor_ = new QRadioButton("100 yard", field);
@@ -76,7 +97,7 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptions& options, const DialogSer
     layout->addLayout(buttons.row);
 }
 
-bool LeagueOptionsDialog::Ok() {
+LeagueOptionsForm LeagueOptionsDialog::Form() const {
     LeagueOptionsForm form;
     form.timeOuts = ChosenText(timeOuts_);
     form.minutes = ChosenText(minutes_);
@@ -84,7 +105,35 @@ bool LeagueOptionsDialog::Ok() {
     form.safetyKick = ChosenText(safetyKick_);
     form.touchBack = ChosenText(touchBack_);
     form.indoorField = !outdoor_->isChecked();
-    ApplyLeagueOptionsForm(form, options_);
+    form.ruleSet = ChosenText(rules_);
+    form.tryFrom = ChosenText(tryFrom_);
+    form.overtime = ChosenText(overtime_);
+    form.overtimeFrom = ChosenText(overtimeFrom_);
+    form.firstDownFouls = firstDownFouls_;
+    return form;
+}
+
+void LeagueOptionsDialog::Show(const LeagueOptionsForm& form) {
+    ChooseText(kickOff_, form.kickOff);
+    ChooseText(touchBack_, form.touchBack);
+    ChooseText(tryFrom_, form.tryFrom);
+    ChooseText(overtime_, form.overtime);
+    ChooseText(overtimeFrom_, form.overtimeFrom);
+    firstDownFouls_ = form.firstDownFouls;
+}
+
+// A rule set chosen fills the lines it sets; the scorer may change each after.
+void LeagueOptionsDialog::ChooseRules(int row) {
+    if (row < 0 || row >= static_cast<int>(std::size(kRuleSets))) {
+        return;
+    }
+    LeagueOptionsForm form = Form();
+    ChooseRuleSet(form, kRuleSets[row], options_.halfLength());
+    Show(form);
+}
+
+bool LeagueOptionsDialog::Ok() {
+    ApplyLeagueOptionsForm(Form(), options_);
     return true;
 }
 

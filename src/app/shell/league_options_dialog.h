@@ -1,9 +1,11 @@
-// The League Options dialog: time outs, minutes per quarter, the two kick
-// yard lines, the kick-off touch-back line and the field type.
+// The League Options dialog: the rule set, time outs, minutes per quarter, the
+// two kick yard lines, the kick-off touch-back line, the try, how overtime
+// starts and the field type. Choosing a rule set fills the lines it sets.
 #pragma once
 
 #include "app/widgets/kit_dialog.h"
 #include "core/model/league_options.h"
+#include "core/settings/league_options_form.h"
 
 class QComboBox;
 class QRadioButton;
@@ -21,7 +23,16 @@ class LeagueOptionsDialog : public KitDialog {
     bool Ok() override;
 
   private:
+    LeagueOptionsForm Form() const;
+    void Show(const LeagueOptionsForm& form);
+    void ChooseRules(int row);
+
     LeagueOptions& options_;
+    FoulSet firstDownFouls_;
+    QComboBox* rules_;
+    QComboBox* tryFrom_;
+    QComboBox* overtime_;
+    QComboBox* overtimeFrom_;
     QComboBox* timeOuts_;
     QComboBox* minutes_;
     QComboBox* kickOff_;

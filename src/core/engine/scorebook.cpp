@@ -97,8 +97,8 @@ void PostPlayAdjustForScore(Scorebook& book, const Play& play) {
     if (ScoredTouchdown(play)) {
         book.SetConversionPending(true);
         book.SetKickOffPending(false);
-        s.toGo = 2;
-        s.spot.yard = 2;
+        s.toGo = options.tryFrom;
+        s.spot.yard = options.tryFrom;
         const Side trying = score == score_type::kTouchdown ? offense : defense;
         s.homeHasBall = IsHome(trying);
         s.spot.side = HalfOf(Other(trying));  // the try is made toward the other side's goal

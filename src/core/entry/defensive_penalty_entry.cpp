@@ -30,7 +30,7 @@ bool ShowsFirstAndTen(const PenaltyForm& form) {
 // make exactly the distance ask the scorer when a prompter is given; without
 // one a first and 10 already shown stands.
 void ProposeResult(PenaltyForm& form, const Play& play, Prompter* prompter) {
-    if (DefensivePenaltyGivesFirstDown(form.penalty)) {
+    if (form.firstDownFouls.Has(form.penalty)) {
         ProposeFirstAndTen(form);
         return;
     }
@@ -73,7 +73,7 @@ std::vector<std::string> DefensivePenaltyOnItems(const Scorebook& book) {
 
 DefensivePenaltyForm OpenDefensivePenaltyEntry(Scorebook& book) {
     DefensivePenaltyForm form;
-    static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state);
+    static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state, book.options());
     return form;
 }
 
@@ -94,18 +94,6 @@ std::string_view DefensivePenaltyDefaultYards(std::int32_t code) {
             return "10";
         default:  // "Holding/IllegalUseOfHands" among them
             return "5";
-    }
-}
-
-bool DefensivePenaltyGivesFirstDown(std::int32_t code) {
-    switch (code) {
-        case 5:  // "Holding/IllegalUseOfHands"
-        case 7:  // "Roughing the Passer"
-        case 8:  // "Roughing the Kicker"
-        case 9:  // "Piling On"
-            return true;
-        default:
-            return false;
     }
 }
 

@@ -33,14 +33,12 @@ std::vector<std::string> DefensivePenaltyOnItems(const Scorebook& book);
 DefensivePenaltyForm OpenDefensivePenaltyEntry(Scorebook& book);
 
 // The yards the dialog proposes for a foul ("15" for pass interference and
-// the personal fouls, "10" for tripping, "0" for no penalty, else "5"), and
-// whether the foul gives an automatic first down (holding, roughing the passer
-// or the kicker, piling on).
+// the personal fouls, "10" for tripping, "0" for no penalty, else "5").
 std::string_view DefensivePenaltyDefaultYards(std::int32_t code);
-bool DefensivePenaltyGivesFirstDown(std::int32_t code);
 
 // A penalty chosen in the list: the yards edit takes its default, and the
-// resulting down and to go become first and 10 for an automatic first down or
+// resulting down and to go become first and 10 for an automatic first down
+// (one of the form's first-down fouls, which the league's rule set fills) or
 // yards beyond the distance, the same down with the rest to go for fewer
 // yards, and for exactly the distance what the scorer answers to "Did Play
 // Result in First Down" (No: the same down and 0).

@@ -22,7 +22,7 @@ std::vector<std::string> OffensivePenaltyOnItems(const Scorebook& book) {
 
 OffensivePenaltyForm OpenOffensivePenaltyEntry(Scorebook& book) {
     OffensivePenaltyForm form;
-    static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state);
+    static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state, book.options());
     return form;
 }
 

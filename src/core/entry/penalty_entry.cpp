@@ -19,13 +19,14 @@ std::string ResultingDownText(std::int32_t down) {
     return Format("%d", down + 1);
 }
 
-PenaltyForm OpenPenaltyForm(Play& play, const GameState& state) {
+PenaltyForm OpenPenaltyForm(Play& play, const GameState& state, const LeagueOptions& options) {
     play.toGoBefore = state.toGo;
     PenaltyForm form;
     form.penalty = 1;
     form.resultingDown = ResultingDownText(play.downBefore);
     form.resultingToGo = Format("%d", play.toGoBefore);
     form.finalSpot = SpotFormOnSide(play.spotBefore.side);
+    form.firstDownFouls = options.firstDownFouls;
     return form;
 }
 

@@ -24,6 +24,8 @@ struct PenaltyForm {
     std::string resultingDown;  // counted from 1
     std::string resultingToGo;
     SpotForm finalSpot;
+    // Not a control: the league's fouls with an automatic first down, taken at opening.
+    FoulSet firstDownFouls = LeagueOptions{}.firstDownFouls;
 
     friend bool operator==(const PenaltyForm&, const PenaltyForm&) = default;
 };
@@ -32,9 +34,9 @@ struct PenaltyForm {
 std::string ResultingDownText(std::int32_t down);
 
 // Opening: the play's toGoBefore from GameState; the list on code 1 with the
-// yards empty, the same down and the distance proposed, and Final Spot on the
-// side of the ball at the snap.
-PenaltyForm OpenPenaltyForm(Play& play, const GameState& state);
+// yards empty, the same down and the distance proposed, Final Spot on the
+// side of the ball at the snap, and the league's automatic first downs.
+PenaltyForm OpenPenaltyForm(Play& play, const GameState& state, const LeagueOptions& options);
 
 // The Final Spot: side from the radio buttons, yard by the yard line rule.
 // With the yard line empty and the yards given, the ball is moved that many

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/model/rule_set.h"
+
 namespace tally {
 
 namespace {
@@ -19,9 +21,17 @@ constexpr KeyRule kOfficialKeys[] = {{"referee", K::kText},       {"umpire", K::
                                      {"head-linesman", K::kText}, {"line-judge", K::kText},
                                      {"field-judge", K::kText},   {"side-judge", K::kText},
                                      {"back-judge", K::kText}};
-constexpr KeyRule kLeagueKeys[] = {{"indoor", K::kYesNo},       {"time-outs", K::kNumber},
-                                   {"minutes", K::kNumber},     {"kick-off", K::kNumber},
-                                   {"safety-kick", K::kNumber}, {"touch-back", K::kNumber}};
+constexpr KeyRule kLeagueKeys[] = {{"rules", K::kChoice, "high-school|college|pro|classic"},
+                                   {"indoor", K::kYesNo},
+                                   {"time-outs", K::kNumber},
+                                   {"minutes", K::kNumber},
+                                   {"kick-off", K::kNumber},
+                                   {"safety-kick", K::kNumber},
+                                   {"touch-back", K::kNumber},
+                                   {"try", K::kNumber},
+                                   {"first-downs", K::kCodes},
+                                   {"overtime", K::kChoice, "carry-on|kick-off|placed"},
+                                   {"overtime-from", K::kNumber}};
 constexpr KeyRule kResumeKeys[] = {{"size", K::kNumber}, {"checksum", K::kText}};
 constexpr KeyRule kKickingAnswer[] = {{"kicking", K::kChoice, kKicking, true}};
 constexpr KeyRule kKickOffKeys[] = {
@@ -319,6 +329,10 @@ std::string CheckValue(const KeyRule& rule, std::string_view value) {
         case K::kCode:
             if (value.empty())
                 return key + " names no code";
+            return {};
+        case K::kCodes:
+            if (!FoulSet::FromText(value))
+                return key + "=" + std::string(value) + " is not codes separated by commas";
             return {};
         case K::kText:
             if (value.size() > 24)

@@ -20,6 +20,7 @@ enum class ValueKind {
     kChoice,  // one of the rule's choices
     kCode,    // a code of a list, by number or by name
     kText,    // a text of at most 24 characters
+    kCodes,   // codes separated by commas, or "none"
     kDate,    // M/D/Y
     kTime,    // H:M
 };

@@ -137,6 +137,9 @@ LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
     const LogLine& line = *log.league;
     if (auto v = line.Value("indoor"))
         options.indoorField = *v == "yes";
+    // The rule set fills its options first; the keys after it change them one by one.
+    if (auto v = line.Value("rules"))
+        options.ApplyRuleSet(RuleSetFromWord(*v).value_or(RuleSet::kClassic));
     const auto number = [&](const char* key, int& field, int low, int high) {
         if (auto v = line.Value(key)) {
             const int n = ReadDecimal(*v);
@@ -159,14 +162,25 @@ LeagueOptions LoggedLeagueOptions(const ScorersLog& log) {
         }
         options.kickOffTouchBackTo = n;
     }
+    number("try", options.tryFrom, 1, options.halfLength());
+    if (auto v = line.Value("first-downs")) {
+        options.firstDownFouls = FoulSet::FromText(*v).value_or(options.firstDownFouls);
+    }
+    if (auto v = line.Value("overtime"))
+        options.overtimeStart = OvertimeStartFromWord(*v).value_or(options.overtimeStart);
+    number("overtime-from", options.overtimeFrom, 1, options.halfLength());
     return options;
 }
 
 std::string LeagueLogLine(const LeagueOptions& options) {
     return Format(
-        "league indoor=%s time-outs=%d minutes=%d kick-off=%d safety-kick=%d touch-back=%d",
-        options.indoorField ? "yes" : "no", options.timeOutsPerHalf, options.minutesPerQuarter,
-        options.kickOffFrom, options.safetyKickFrom, options.kickOffTouchBackTo);
+        "league rules=%s indoor=%s time-outs=%d minutes=%d kick-off=%d safety-kick=%d "
+        "touch-back=%d try=%d first-downs=%s overtime=%s overtime-from=%d",
+        std::string(RuleSetWord(options.ruleSet)).c_str(), options.indoorField ? "yes" : "no",
+        options.timeOutsPerHalf, options.minutesPerQuarter, options.kickOffFrom,
+        options.safetyKickFrom, options.kickOffTouchBackTo, options.tryFrom,
+        options.firstDownFouls.Text().c_str(),
+        std::string(OvertimeStartWord(options.overtimeStart)).c_str(), options.overtimeFrom);
 }
 
 }  // namespace tally

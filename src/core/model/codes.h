@@ -107,6 +107,15 @@ inline constexpr std::int32_t kCount = 31;
 
 namespace defensive_penalty {
 inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kPassInterference = 4;
+inline constexpr std::int32_t kHolding = 5;
+inline constexpr std::int32_t kRoughingThePasser = 7;
+inline constexpr std::int32_t kRoughingTheKicker = 8;
+inline constexpr std::int32_t kPilingOn = 9;
+inline constexpr std::int32_t kUnnecessaryRoughness = 10;
+inline constexpr std::int32_t kFlagrantFaceMask = 12;
+inline constexpr std::int32_t kUnsportsmanlikeConduct = 13;
+inline constexpr std::int32_t kTripping = 18;
 inline constexpr std::int32_t kCount = 22;
 }  // namespace defensive_penalty
 

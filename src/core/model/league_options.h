@@ -2,6 +2,8 @@
 // passed to whatever needs it; the settings file and the options dialog fill it.
 #pragma once
 
+#include "core/model/rule_set.h"
+
 namespace tally {
 
 struct LeagueOptions {
@@ -29,8 +31,32 @@ struct LeagueOptions {
     int touchBackTo() const { return indoorField ? 15 : 20; }
     int kickOffTouchBackSpot() const { return indoorField ? 15 : kickOffTouchBackTo; }
 
+    // The rule set names the level the league plays at; choosing one fills the
+    // options below and the two kick-off lines above, each still changeable on
+    // its own. The defaults are the Classic set's.
+    RuleSet ruleSet = RuleSet::kClassic;
+    int tryFrom = 2;  // the yard line of the try after a touchdown, and its distance
+    FoulSet firstDownFouls = FillOf(RuleSet::kClassic).firstDownFouls;  // defensive codes
+    OvertimeStart overtimeStart = OvertimeStart::kCarryOn;
+    int overtimeFrom = 25;  // the placed overtime ball's yard line, in the defence's half
+
+    // Takes `rules` and what it fills; the yard lines held to this field.
+    void ApplyRuleSet(RuleSet rules) {
+        const RuleSetFill fill = FillOf(rules);
+        ruleSet = rules;
+        kickOffFrom = HeldYard(fill.kickOffFrom);
+        kickOffTouchBackTo = fill.kickOffTouchBackTo;
+        tryFrom = HeldYard(fill.tryFrom);
+        firstDownFouls = fill.firstDownFouls;
+        overtimeStart = fill.overtimeStart;
+        overtimeFrom = HeldYard(fill.overtimeFrom);
+    }
+
     // Yards from a goal line to midfield.
     int halfLength() const { return indoorField ? kIndoorHalfLength : kOutdoorHalfLength; }
+    int HeldYard(int yard) const {
+        return yard < 0 ? 0 : yard > halfLength() ? halfLength() : yard;
+    }
 
     friend bool operator==(const LeagueOptions&, const LeagueOptions&) = default;
 };

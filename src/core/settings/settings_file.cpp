@@ -15,8 +15,9 @@ namespace tally {
 
 namespace {
 
-constexpr std::size_t kLineLimit = 199;  // longer lines continue as the next line
-constexpr std::size_t kLineCount = 11;
+constexpr std::size_t kLineLimit = 199;       // longer lines continue as the next line
+constexpr std::size_t kPlacedLineCount = 11;  // lines read by position; the rest by label
+constexpr std::size_t kMaxLineCount = 1000;
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 bool IsBlank(char c) {
@@ -122,7 +123,7 @@ class LineMatcher {
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t at = 0;
-    while (at < text.size() && lines.size() < kLineCount) {
+    while (at < text.size() && lines.size() < kMaxLineCount) {
         const std::size_t end = text.find('\n', at);
         const std::size_t lineEnd = end == std::string_view::npos ? text.size() : end + 1;
         const std::size_t take = std::min(lineEnd - at, kLineLimit);
@@ -151,6 +152,29 @@ void ReadNumber(std::string_view line, std::string_view pattern, int& value) {
     }
 }
 
+std::optional<std::string> Word(std::string_view line, std::string_view pattern) {
+    LineMatcher matcher(line);
+    if (!matcher.Match(pattern)) {
+        return std::nullopt;
+    }
+    return matcher.word();
+}
+
+// The lines after the eleventh carry a label each, so that they may come in
+// any order and later options can follow; a line no label matches is skipped.
+void ReadLabelledLine(std::string_view line, LeagueOptions& league) {
+    if (const auto word = Word(line, "Rule Set        : %s")) {
+        league.ruleSet = RuleSetFromWord(*word).value_or(league.ruleSet);
+    } else if (const auto word = Word(line, "First Down Fouls: %s")) {
+        league.firstDownFouls = FoulSet::FromText(*word).value_or(league.firstDownFouls);
+    } else if (const auto word = Word(line, "Overtime Starts : %s")) {
+        league.overtimeStart = OvertimeStartFromWord(*word).value_or(league.overtimeStart);
+    } else {
+        ReadNumber(line, "Try From        : %d", league.tryFrom);
+        ReadNumber(line, "Overtime Ball On: %d", league.overtimeFrom);
+    }
+}
+
 }  // namespace
 
 std::string FormatSettings(const Settings& s) {
@@ -171,12 +195,20 @@ std::string FormatSettings(const Settings& s) {
     line("Wallpaper Orient: %d\n", s.wallpaperOrientation);
     out += "Wallpaper BMP   : " + s.wallpaperPath + "\n";
     line("Touch Back To   : %d\n", s.league.kickOffTouchBackTo);
+    out += "Rule Set        : " + std::string(RuleSetWord(s.league.ruleSet)) + "\n";
+    line("Try From        : %d\n", s.league.tryFrom);
+    out += "First Down Fouls: " + s.league.firstDownFouls.Text() + "\n";
+    out += "Overtime Starts : " + std::string(OvertimeStartWord(s.league.overtimeStart)) + "\n";
+    line("Overtime Ball On: %d\n", s.league.overtimeFrom);
     return out;
 }
 
 void ParseSettings(std::string_view text, Settings& s) {
     std::vector<std::string_view> lines = SplitLines(text);
-    lines.resize(kLineCount);  // missing lines read as empty, which matches nothing
+    const std::vector<std::string_view> labelled(
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kPlacedLineCount)),
+        lines.end());
+    lines.resize(kPlacedLineCount);  // missing lines read as empty, which matches nothing
 
     if (const auto n = Numbers(lines[0], "Top, Left       : %d,%d")) {
         s.window.top = (*n)[0];
@@ -211,6 +243,10 @@ void ParseSettings(std::string_view text, Settings& s) {
     if (LeagueOptions::IsTouchBackChoice(touchBack)) {
         s.league.kickOffTouchBackTo = touchBack;
     }
+    for (const std::string_view line : labelled) {
+        ReadLabelledLine(line, s.league);
+    }
+    HoldLeagueOptions(s.league, s.league.halfLength());
 }
 
 bool ReadSettingsFile(const std::string& path, Settings& settings) {

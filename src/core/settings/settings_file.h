@@ -1,5 +1,6 @@
-// Reading and writing "football.ini": eleven labelled lines (the touch-back line added after the
-// first ten), each one read on its own so that a damaged line costs only its own setting.
+// Reading and writing "football.ini": eleven lines read by their place (the touch-back line
+// added after the first ten), then lines read by their label (the rule set and the options it
+// fills), each one read on its own so that a damaged line costs only its own setting.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace tally {
 
 inline constexpr const char* kSettingsFileName = "football.ini";
 
-// The eleven lines, in order, each ended by "\n".
+// The eleven placed lines, then the labelled ones, each ended by "\n".
 std::string FormatSettings(const Settings& settings);
 
 // Applies what `text` holds over `settings`. A line that does not match keeps

@@ -120,6 +120,34 @@ class LeagueOptionsDialogTest : public QObject {
         QCOMPARE(List(again, "touchBack")->currentText(), QString("30"));
     }
 
+    // Choosing a rule set fills the lines it sets; each can still be changed before OK.
+    void aRuleSetFillsItsLinesAndEachStaysChangeable() {
+        LeagueOptions options;
+        {
+            LeagueOptionsDialog dialog(options, {prompter, quiet});
+            QCOMPARE(Lines(List(dialog, "rules")),
+                     (QStringList{"Classic", "High School", "College", "Professional"}));
+            QCOMPARE(List(dialog, "rules")->currentText(), QString("Classic"));
+            QComboBox* rules = List(dialog, "rules");
+            rules->setCurrentIndex(2);
+            emit rules->activated(2);
+            QCOMPARE(List(dialog, "kickOff")->currentText(), QString("35"));
+            QCOMPARE(List(dialog, "touchBack")->currentText(), QString("25"));
+            QCOMPARE(List(dialog, "tryFrom")->currentText(), QString("3"));
+            QCOMPARE(List(dialog, "overtime")->currentText(), QString("Ball Placed"));
+            QCOMPARE(List(dialog, "overtimeFrom")->currentText(), QString("25"));
+            List(dialog, "overtimeFrom")->setCurrentText("15");
+            dialog.findChild<QPushButton*>("ok")->click();
+        }
+        LeagueOptions college;
+        college.ApplyRuleSet(RuleSet::kCollege);
+        college.overtimeFrom = 15;
+        QCOMPARE(options, college);
+        LeagueOptionsDialog again(options, {prompter, quiet});
+        QCOMPARE(List(again, "rules")->currentText(), QString("College"));
+        QCOMPARE(List(again, "overtimeFrom")->currentText(), QString("15"));
+    }
+
     void anEmptyChoiceReadsAsZeroAndIsRaised() {
         LeagueOptions options;
         options.timeOutsPerHalf = 0;  // no line begins with 0

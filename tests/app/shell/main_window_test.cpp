@@ -302,7 +302,7 @@ class MainWindowTest : public QObject {
         QVERIFY(written.contains("Mins Per Quarter: 12\n"));
         QVERIFY(written.contains("Wallpaper Orient: 1\n"));
         QVERIFY(written.contains("Wallpaper BMP   : logo.bmp\n"));
-        QVERIFY(written.endsWith("Touch Back To   : 20\n"));
+        QVERIFY(written.contains("Touch Back To   : 20\nRule Set        : classic\n"));
     }
 
     void aDamagedSettingsFileCannotHideTheWindowOrItsWallpaper() {

@@ -3,6 +3,7 @@
 // stops a replay at its line.
 #include "core/log/log_replay.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/log/log_error.h"
@@ -57,6 +58,20 @@ class LogReplayTest : public ::testing::Test {
         const ScorersLog log = ParseScorersLog(
             "game date=10/3/2026 time=13:30\nhome ravens.tem\nvisitor otters.tem\n" + actions);
         return ReplayScorersLog(log, dir.path(), observer);
+    }
+
+    // The situation after the last line of `actions`, replayed under the rule set `rules`.
+    std::string SituationUnder(RuleSet rules, const std::string& actions) {
+        struct Last : ReplayObserver {
+            void LineDone(const LogLine&, const Scorebook& book,
+                          std::optional<std::size_t>) override {
+                situation = DescribeSituation(book);
+            }
+            std::string situation;
+        } last;
+        const std::string league = "league rules=" + std::string(RuleSetWord(rules)) + "\n";
+        Replay(league + actions, &last);
+        return last.situation;
     }
 
     // The opening: the visitor kicks off to the Ravens' 25 (lines 4 and 5).
@@ -384,6 +399,81 @@ TEST_F(LogReplayTest, TouchBackComesOutToTheLeaguesLine) {
             Replay(c.league + "start kicking=visitor\nkick-off result=touchback clock=15:00\n");
         ASSERT_EQ(r.game.plays.size(), 1u);
         EXPECT_EQ(r.game.plays[0].spotAfter, c.spot);
+    }
+}
+
+// The league line the journal writes gives back every option of each rule set,
+// one changed on its own included; rules= fills first and the keys after it
+// change what it filled.
+TEST_F(LogReplayTest, TheLeagueLineRoundTripsTheRuleSet) {
+    for (const RuleSet rules : kRuleSets) {
+        LeagueOptions options;
+        options.ApplyRuleSet(rules);
+        options.overtimeFrom = 15;
+        options.firstDownFouls = FoulSet{4, 13};
+        EXPECT_EQ(Replay(LeagueLogLine(options) + "\n").options, options) << RuleSetWord(rules);
+    }
+    LeagueOptions college;
+    college.ApplyRuleSet(RuleSet::kCollege);
+    college.tryFrom = 2;
+    college.firstDownFouls = FoulSet{};
+    EXPECT_EQ(Replay("league rules=college try=2 first-downs=none\n").options, college);
+    try {
+        Replay("league first-downs=4,,5\n");
+        ADD_FAILURE() << "a damaged list of codes was taken";
+    } catch (const LogError& e) {
+        EXPECT_EQ(e.line(), 4);
+    }
+}
+
+// The try after a touchdown is placed at the rule set's yard line.
+TEST_F(LogReplayTest, TheTryIsAtTheRuleSetsYardLine) {
+    const std::pair<RuleSet, const char*> cases[] = {
+        {RuleSet::kClassic, "Ravens ball on V2, 1st and 2"},
+        {RuleSet::kHighSchool, "Ravens ball on V3, 1st and 3"},
+        {RuleSet::kCollege, "Ravens ball on V3, 1st and 3"},
+        {RuleSet::kProfessional, "Ravens ball on V2, 1st and 2"},
+    };
+    for (const auto& [rules, situation] : cases) {
+        EXPECT_THAT(SituationUnder(rules, std::string(kOpening) + "pass receiver=83 to=VG\n"),
+                    ::testing::StartsWith(situation))
+            << RuleSetWord(rules);
+    }
+}
+
+// Which defensive fouls bring an automatic first down, by rule set: each foul
+// on first and 30 from the Ravens' 25, its yards falling short of the distance.
+TEST_F(LogReplayTest, AutomaticFirstDownsFollowTheRuleSet) {
+    struct Case {
+        const char* penalty;
+        const char* spot;       // after the foul's yards
+        const char* shortOf;    // the distance left without an automatic first down
+        const char* automatic;  // the rule sets that give one: C H K P
+    };
+    const Case cases[] = {
+        {"pass-interference", "H40", "15", "KP"},
+        {"holding/illegaluseofhands", "H30", "25", "CKP"},
+        {"roughing-the-passer", "H40", "15", "CHKP"},
+        {"roughing-the-kicker", "H40", "15", "CHKP"},
+        {"unnecessary-roughness", "H40", "15", "KP"},
+        {"unsportsmanlike-conduct", "H40", "15", "P"},
+        {"tripping", "H35", "20", "KP"},
+        {"offside", "H30", "25", ""},
+    };
+    const std::pair<RuleSet, char> sets[] = {{RuleSet::kClassic, 'C'},
+                                             {RuleSet::kHighSchool, 'H'},
+                                             {RuleSet::kCollege, 'K'},
+                                             {RuleSet::kProfessional, 'P'}};
+    for (const Case& c : cases) {
+        for (const auto& [rules, letter] : sets) {
+            const bool automatic = std::string_view(c.automatic).find(letter) != std::string::npos;
+            const std::string expected = std::string("Ravens ball on ") + c.spot + ", 1st and " +
+                                         (automatic ? "10" : c.shortOf);
+            EXPECT_THAT(SituationUnder(rules, std::string(kOpening) + "to-go 30\n" +
+                                                  "defensive-penalty penalty=" + c.penalty + "\n"),
+                        ::testing::StartsWith(expected))
+                << c.penalty << " under " << RuleSetWord(rules);
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+// The limit cases name the first six lists and options; those added after
+// them (the rule set's) keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace tally {
 namespace {
 
@@ -80,6 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"-2", "-1", "-5", "-10", false, "-20"},
                                 {false, 1, 1, 0, 0, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tally
+
+namespace tally {
+namespace {
+
+// The dialog's rule-set choice and the log's rules= fill the same options, on
+// either field: the dialog's lines are those the options come back as.
+TEST(LeagueOptionsForm, ChoosingARuleSetFillsWhatTheOptionsTakeFromIt) {
+    for (const bool indoor : {false, true}) {
+        for (const RuleSet rules : kRuleSets) {
+            LeagueOptions opened;
+            opened.indoorField = indoor;
+            LeagueOptionsForm form = OpenLeagueOptionsForm(opened);
+            ChooseRuleSet(form, rules, opened.halfLength());
+            LeagueOptions chosen = opened;
+            ApplyLeagueOptionsForm(form, chosen);
+            LeagueOptions filled = opened;
+            filled.ApplyRuleSet(rules);
+            EXPECT_EQ(chosen, filled) << RuleSetWord(rules) << (indoor ? " indoors" : "");
+        }
+    }
+    LeagueOptions indoor;
+    indoor.indoorField = true;
+    indoor.ApplyRuleSet(RuleSet::kHighSchool);
+    EXPECT_EQ(indoor.kickOffFrom, 25);  // the 40 held to the indoor half
+    EXPECT_EQ(indoor.overtimeFrom, 10);
+}
 
 }  // namespace
 }  // namespace tally

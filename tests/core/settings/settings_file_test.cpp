@@ -23,6 +23,11 @@ Settings Sample() {
     s.league.kickOffFrom = 20;
     s.league.safetyKickFrom = 15;
     s.league.kickOffTouchBackTo = 30;
+    s.league.ruleSet = RuleSet::kCollege;
+    s.league.tryFrom = 3;
+    s.league.firstDownFouls = FoulSet{4, 7};
+    s.league.overtimeStart = OvertimeStart::kPlacedBall;
+    s.league.overtimeFrom = 10;
     s.wallpaperOrientation = wallpaper_orientation::kCentre;
     s.wallpaperPath = "/home/scorer/pictures/field.bmp";
     return s;
@@ -47,7 +52,12 @@ TEST(SettingsFile, WritesEveryLineWithTopBeforeLeft) {
               "Safety Kick From: 15\n"
               "Wallpaper Orient: 2\n"
               "Wallpaper BMP   : /home/scorer/pictures/field.bmp\n"
-              "Touch Back To   : 30\n");
+              "Touch Back To   : 30\n"
+              "Rule Set        : college\n"
+              "Try From        : 3\n"
+              "First Down Fouls: 4,7\n"
+              "Overtime Starts : placed\n"
+              "Overtime Ball On: 10\n");
 }
 
 TEST(SettingsFile, RoundTripsThroughTheFile) {
@@ -212,6 +222,69 @@ TEST(SettingsFile, TouchBackLineAfterTheFirstTen) {
         ParseSettings(c.text, read);
         EXPECT_EQ(read.league.kickOffTouchBackTo, c.touchBack) << c.what;
         EXPECT_EQ(read.wallpaperPath, Settings::kDefaultWallpaper) << c.what;  // all ten read
+    }
+}
+
+// From the twelfth line on a line is read by its label: in any order, an
+// unknown or damaged one skipped, a missing one keeping what was in force.
+TEST(SettingsFile, LinesAfterTheEleventhAreReadByTheirLabel) {
+    const std::string elevenLines =
+        FormatSettings(Settings{}).substr(0, FormatSettings(Settings{}).find("Rule Set"));
+    struct Case {
+        const char* what;
+        std::string lines;
+        std::function<void(const LeagueOptions&)> check;
+    };
+    const Case cases[] = {
+        {"eleven lines: Classic", "",
+         [](const LeagueOptions& o) { EXPECT_EQ(o, LeagueOptions{}); }},
+        {"any order, an unknown line between",
+         "Overtime Ball On: 10\nWebcast Folder  : /srv\nRule Set        : high-school\n"
+         "Overtime Starts : placed\nTry From        : 3\n",
+         [](const LeagueOptions& o) {
+             EXPECT_EQ(o.ruleSet, RuleSet::kHighSchool);
+             EXPECT_EQ(o.overtimeStart, OvertimeStart::kPlacedBall);
+             EXPECT_EQ(o.overtimeFrom, 10);
+             EXPECT_EQ(o.tryFrom, 3);
+             EXPECT_EQ(o.firstDownFouls, LeagueOptions{}.firstDownFouls);  // missing: kept
+         }},
+        {"the rule set alone fills nothing: each option has its line", "Rule Set        : pro\n",
+         [](const LeagueOptions& o) {
+             EXPECT_EQ(o.ruleSet, RuleSet::kProfessional);
+             EXPECT_EQ(o.overtimeStart, OvertimeStart::kCarryOn);
+             EXPECT_EQ(o.tryFrom, 2);
+         }},
+        {"fouls: a list, none, or damaged",
+         "First Down Fouls: 4,10\nFirst Down Fouls: none\nFirst Down Fouls: 4,,5\n"
+         "First Down Fouls: 22\n",
+         [](const LeagueOptions& o) { EXPECT_EQ(o.firstDownFouls, FoulSet{}); }},
+        {"unknown words and numbers beyond the field are repaired",
+         "Rule Set        : arena\nOvertime Starts : coin-toss\nTry From        : 0\n"
+         "Overtime Ball On: 80\n",
+         [](const LeagueOptions& o) {
+             EXPECT_EQ(o.ruleSet, RuleSet::kClassic);
+             EXPECT_EQ(o.overtimeStart, OvertimeStart::kCarryOn);
+             EXPECT_EQ(o.tryFrom, 1);
+             EXPECT_EQ(o.overtimeFrom, 50);
+         }},
+    };
+    for (const Case& c : cases) {
+        Settings read;
+        ParseSettings(elevenLines + c.lines, read);
+        SCOPED_TRACE(c.what);
+        c.check(read.league);
+        EXPECT_EQ(read.wallpaperPath, Settings::kDefaultWallpaper);  // the placed lines still read
+    }
+}
+
+// Every rule set's options come back from the file as they were written.
+TEST(SettingsFile, EachRuleSetRoundTrips) {
+    for (const RuleSet rules : kRuleSets) {
+        Settings written;
+        written.league.ApplyRuleSet(rules);
+        Settings read;
+        ParseSettings(FormatSettings(written), read);
+        EXPECT_EQ(read.league, written.league) << RuleSetWord(rules);
     }
 }
 
