@@ -11,6 +11,11 @@ void AddLeagueArguments(CLI::App& app, LeagueArguments& arguments, const std::st
                    "the league options of this settings file (football.ini)")
         ->type_name("FILE");
     app.add_flag("--indoor", arguments.indoor, indoorHelp);
+    app.add_option("--rules", arguments.rules,
+                   "count by a rule set: high-school, college, pro or classic (the rule set "
+                   "fills its options over the settings file's)")
+        ->check(CLI::IsMember({"high-school", "college", "pro", "classic"}))
+        ->type_name("RULES");
 }
 
 std::optional<LeagueOptions> LeagueOptionsOrSaySo(CommandContext& ctx,
@@ -21,6 +26,9 @@ std::optional<LeagueOptions> LeagueOptionsOrSaySo(CommandContext& ctx,
         return std::nullopt;
     }
     settings.league.indoorField = settings.league.indoorField || arguments.indoor;
+    if (const auto rules = RuleSetFromWord(arguments.rules)) {
+        settings.league.ApplyRuleSet(*rules);
+    }
     return settings.league;
 }
 

@@ -84,6 +84,18 @@ TEST_F(SettingsOption, TheFileSetsTheFieldAndIndoorOverridesIt) {
     }
 }
 
+// --rules fills its rule set's options: Classic is what the defaults count,
+// the professional figures take the sample game's sacks off its passing.
+TEST_F(SettingsOption, RulesCountTheGameByTheirSet) {
+    const Made classic = Run({"report", "summary"}, {});
+    ASSERT_EQ(classic.status, 0) << classic.err;
+    EXPECT_EQ(Run({"report", "summary"}, {"--rules", "classic"}).made, classic.made);
+    const Made pro = Run({"report", "summary"}, {"--rules", "pro"});
+    ASSERT_EQ(pro.status, 0) << pro.err;
+    EXPECT_NE(pro.made, classic.made);
+    EXPECT_NE(Run({"report", "summary"}, {"--rules", "arena"}).status, 0);
+}
+
 TEST_F(SettingsOption, AnUnreadableFileIsRefused) {
     const std::string missing = dir_.File("nowhere/football.ini");
     for (const auto& command : kCommands) {

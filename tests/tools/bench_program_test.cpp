@@ -53,7 +53,7 @@ TEST(Bench, SignatureMatchesTheReferenceValues) {
     const CliRun run = RunBench({"--games", "10", "--runs", "1", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> reference = {
-        "checksum 788eec73b09cb0a7",  // the plays of the generated season
+        "checksum 4881b29d375e81d1",  // the plays of the generated season
         "checksum 0db6d75dbf761dde",  // multi-game statistics
         "checksum 34f1c5e009db34bf",  // the refresh after one play
     };

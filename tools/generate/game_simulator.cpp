@@ -723,10 +723,7 @@ class Simulator {
             down_ = 0;
             toGo_ = 10;
             if (!recovered) {
-                // An onside kick keeps the ball with the kicking side until the scorer says
-                // otherwise.
-                homeBall_ = !kickerHome;
-                Emit(std::string("possession ") + SideName(homeBall_));
+                homeBall_ = !kickerHome;  // the receivers recovered it where it stopped
             }
             return;
         }

@@ -11,6 +11,8 @@ inline constexpr const char* kCantKickOff = "Can't Kick Off";
 
 inline constexpr const char* kWhoKicksOffFirstHalf = "Who Kicks Off in First Half?";
 inline constexpr const char* kWhoKicksOffSecondHalf = "Who Kicks Off in Second Half?";
+inline constexpr const char* kWhoKicksOffInOvertime = "Who Kicks Off in Overtime?";
+inline constexpr const char* kWhoHasTheBallFirstInOvertime = "Who Has the Ball First in Overtime?";
 
 inline constexpr const char* kFieldGoalCaption = "&Field Goal";
 inline constexpr const char* kRushCaption = "&Rush";

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/engine/engine_texts.h"
+#include "core/engine/overtime.h"
 #include "core/engine/situation_from_plays.h"
 #include "core/model/codes.h"
+#include "core/model/scoring_rule.h"
 
 namespace tally {
 
@@ -28,6 +30,37 @@ bool RefusedDuringTry(PlayKind kind) {
 // safety may be one) puts the ball in play; penalties and time-outs may come first.
 bool RefusedBeforeKickOff(PlayKind kind) {
     return kind == PlayKind::kFieldGoal || kind == PlayKind::kRush || kind == PlayKind::kPass;
+}
+
+// An overtime period's first Quarter Up: a kick off due (asking who kicks, the
+// first period only), or the ball placed for the side that has it first (asked
+// in the first period, the other side after that), or, as Classic, nothing.
+void StartOvertimePeriod(Scorebook& book, Surroundings& world) {
+    const std::int32_t quarter = book.state.quarter;
+    switch (book.options().overtimeStart) {
+        case OvertimeStart::kCarryOn:
+            return;
+        case OvertimeStart::kKickOff:
+            if (quarter == kFirstOvertime) {
+                AskKickingTeam(book, world, engine_text::kWhoKicksOffInOvertime, Side::kHome);
+            }
+            return;
+        case OvertimeStart::kPlacedBall: {
+            std::optional<Side> first;
+            if (const auto before = FirstOffenseOf(book.game(), quarter - 1);
+                before && quarter > kFirstOvertime) {
+                first = Other(*before);
+            } else if (const TeamChoice choice = world.prompter.ChooseTeam(
+                           engine_text::kWhoHasTheBallFirstInOvertime, Side::kHome);
+                       choice != TeamChoice::kCancel) {
+                first = choice == TeamChoice::kHome ? Side::kHome : Side::kVisitor;
+            }
+            if (first) {
+                PlaceOvertimeBall(book, *first);
+            }
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -134,6 +167,9 @@ void QuarterUp(Scorebook& book, Surroundings& world) {
         !AnyPlayFromQuarter(game, kThirdQuarter)) {
         const Side firstKicker = SideOf(game.plays.front().HomeHasBall());
         AskKickingTeam(book, world, engine_text::kWhoKicksOffSecondHalf, Other(firstKicker));
+    }
+    if (s.quarter >= kFirstOvertime && !AnyPlayFromQuarter(game, s.quarter)) {
+        StartOvertimePeriod(book, world);
     }
     Refresh(book, world);
 }

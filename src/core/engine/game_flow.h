@@ -50,6 +50,8 @@ TeamChoice AskKickingTeam(Scorebook& book, Surroundings& world, std::string_view
 // off. Ends with Refresh. The quarter label is set to match the resumed quarter.
 void ResumeGame(Scorebook& book, Surroundings& world);
 
+// Quarter Up; into an overtime period without plays yet, the period starts as
+// the league's overtime option says.
 void QuarterUp(Scorebook& book, Surroundings& world);
 void QuarterDown(Scorebook& book, Surroundings& world);
 void DownUp(Scorebook& book, Surroundings& world);

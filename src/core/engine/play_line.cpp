@@ -23,11 +23,14 @@ struct LineParts {
     int NetGain() const { return tally::NetGain(play, options); }
 };
 
-// An onside kick reads like a kick off, with "kicks onside" for "kicks off". Its
-// kick result is not shown: stored games hold the two onside codes either way round.
+// An onside kick reads like a kick off, with "kicks onside" for "kicks off", and
+// names the player who recovered it when one was typed. Its kick result is not
+// shown: stored games hold the two onside codes either way round.
 std::string KickOffLine(const LineParts& p, bool onside) {
     const Play& play = p.play;
     const std::string kicker = p.Name(kPasserSlot);
+    const std::string recoverer = p.Name(kRecoverySlot);
+    const std::string returner = onside && !recoverer.empty() ? recoverer : p.Name(kRusherSlot);
     switch (play.kickResult) {
         case kick_result::kTouchback:
         case kick_result::kFairCatch:
@@ -38,8 +41,8 @@ std::string KickOffLine(const LineParts& p, bool onside) {
         default:
             return Format(onside ? "%s Q, %s, %s kicks onside to the %d, returned by %s for %d"
                                  : "%s Q, %s, %s kicks off to the %d, returned by %s for %d",
-                          p.quarter, p.side, kicker.c_str(), play.kickSpot.yard,
-                          p.Name(kRusherSlot).c_str(), ReturnYards(play, p.options));
+                          p.quarter, p.side, kicker.c_str(), play.kickSpot.yard, returner.c_str(),
+                          ReturnYards(play, p.options));
     }
 }
 

@@ -2,6 +2,8 @@
 // template, PostPlayAdjust, time-outs left and the quarter saved with a game.
 #include "core/engine/scorebook.h"
 
+#include "core/engine/overtime.h"
+
 #include <algorithm>
 
 #include "core/engine/engine_texts.h"
@@ -150,7 +152,16 @@ void PostPlayAdjustForPlayType(Scorebook& book, const Play& play) {
                 s.homeHasBall = offenseHome;
             }
             break;
-        default:  // onside kick (5), time-outs, penalties, no play: no change
+        case play_type::kOnsideKick:
+            // The receivers who recover an onside kick have the ball where they
+            // recovered it, unless they lost it again on the return.
+            if (play.kickResult == kick_result::kOnsideUnsuccessful &&
+                play.turnoverType == turnover_type::kNone) {
+                s.homeHasBall = !offenseHome;
+                NewSetOfDowns(book, play);
+            }
+            break;
+        default:  // time-outs, penalties, no play: no change
             break;
     }
 }
@@ -159,6 +170,7 @@ void PostPlayAdjust(Scorebook& book, const Play& play) {
     const Play copy = play;  // safe even if `play` is the play being built
     PostPlayAdjustForScore(book, copy);
     PostPlayAdjustForPlayType(book, copy);
+    PostPlayAdjustForOvertime(book, copy);
 }
 
 int TimeOutsLeft(const Scorebook& book, Side side) {

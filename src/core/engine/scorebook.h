@@ -81,7 +81,8 @@ bool LeadsToKickOff(const Play& play);
 void NewPlayTemplate(Scorebook& book);
 
 // The shared rules after a play: step 1 by score type, then step 2
-// by play type. `play` is read only; pass a copy or a play of the game.
+// by play type, then a placed-ball overtime's end of series. `play` is read
+// only; pass a copy or a play of the game.
 void PostPlayAdjust(Scorebook& book, const Play& play);
 void PostPlayAdjustForScore(Scorebook& book, const Play& play);     // step 1
 void PostPlayAdjustForPlayType(Scorebook& book, const Play& play);  // step 2

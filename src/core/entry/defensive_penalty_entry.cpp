@@ -26,15 +26,19 @@ bool ShowsFirstAndTen(const PenaltyForm& form) {
            !form.resultingToGo.empty() && ReadDecimal(form.resultingToGo) == 10;
 }
 
-// The resulting down and to go for the form's penalty and yards. Yards that
+// The resulting down and to go for the form's penalty and `yards`. Yards that
 // make exactly the distance ask the scorer when a prompter is given; without
 // one a first and 10 already shown stands.
-void ProposeResult(PenaltyForm& form, const Play& play, Prompter* prompter) {
+void ProposeResult(PenaltyForm& form, const Play& play, std::int32_t yards, Prompter* prompter) {
+    if (FoulBeforeSeries(form, false)) {
+        ProposeNewSeries(form);
+        return;
+    }
     if (form.firstDownFouls.Has(form.penalty)) {
         ProposeFirstAndTen(form);
         return;
     }
-    const std::int32_t rest = play.toGoBefore - ReadDecimal(form.yards);
+    const std::int32_t rest = play.toGoBefore - yards;
     if (rest < 0) {
         ProposeFirstAndTen(form);
     } else if (rest > 0) {
@@ -74,6 +78,7 @@ std::vector<std::string> DefensivePenaltyOnItems(const Scorebook& book) {
 DefensivePenaltyForm OpenDefensivePenaltyEntry(Scorebook& book) {
     DefensivePenaltyForm form;
     static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state, book.options());
+    form.seriesEnded = SeriesEndBefore(book.game(), book.state);
     return form;
 }
 
@@ -101,7 +106,7 @@ void ChooseDefensivePenalty(DefensivePenaltyForm& form, const Play& play, std::i
                             Prompter& prompter) {
     form.penalty = code;
     form.yards = std::string(DefensivePenaltyDefaultYards(code));
-    ProposeResult(form, play, &prompter);
+    ProposeResult(form, play, ReadDecimal(form.yards), &prompter);
 }
 
 bool DefensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
@@ -111,15 +116,21 @@ bool DefensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
     play.playType = play_type::kDefensivePenalty;
     play.defPenalty = form.penalty;
     PenaltyForm shown = form;
-    if (PlacePenalizedBall(book.state, form, +1, book.options())) {
-        ProposeResult(shown, play, nullptr);
-    }
+    const bool moved = PlacePenalizedBall(book.state, form, +1, book.options());
     play.spotAfter = book.state.spot;
+    if (form.distanceFollowsYards) {
+        // The yards enforced, not those first proposed: half the distance, or a typed spot.
+        ProposeResult(shown, play, NetGain(play, book.options()), nullptr);
+    } else if (moved) {
+        ProposeResult(shown, play, ReadDecimal(form.yards), nullptr);
+    }
     ApplyResultingDownAndToGo(play, book.state, shown.resultingDown, shown.resultingToGo,
                               book.options());
     ResolvePenalizedPlayer(form.penaltyOn, DefenseTeam(book), play.players[kRusherSlot]);
-    play.firstDownType = GaveNewFirstDown(play, book.options()) ? first_down_type::kByPenalty
-                                                                : first_down_type::kNone;
+    // A new series after a foul between series was earned by the play before it.
+    play.firstDownType = !FoulBeforeSeries(form, false) && GaveNewFirstDown(play, book.options())
+                             ? first_down_type::kByPenalty
+                             : first_down_type::kNone;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/entry/offensive_penalty_entry.h"
 
+#include "core/engine/field_arithmetic.h"
 #include "core/entry/entry_teams.h"
 #include "core/entry/number_text.h"
 #include "core/model/codes.h"
@@ -23,6 +24,7 @@ std::vector<std::string> OffensivePenaltyOnItems(const Scorebook& book) {
 OffensivePenaltyForm OpenOffensivePenaltyEntry(Scorebook& book) {
     OffensivePenaltyForm form;
     static_cast<PenaltyForm&>(form) = OpenPenaltyForm(book.play, book.state, book.options());
+    form.seriesEnded = SeriesEndBefore(book.game(), book.state);
     return form;
 }
 
@@ -49,7 +51,9 @@ std::string_view OffensivePenaltyDefaultYards(std::int32_t code) {
 void ChooseOffensivePenalty(OffensivePenaltyForm& form, const Play& play, std::int32_t code) {
     form.penalty = code;
     form.yards = std::string(OffensivePenaltyDefaultYards(code));
-    if (!form.yards.empty()) {
+    if (FoulBeforeSeries(form, true)) {
+        ProposeNewSeries(form);
+    } else if (!form.yards.empty()) {
         form.resultingToGo = Format("%d", ReadDecimal(form.yards) + play.toGoBefore);
     }
 }
@@ -62,7 +66,16 @@ bool OffensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
     play.offPenalty = form.penalty;
     PlacePenalizedBall(book.state, form, -1, book.options());
     play.spotAfter = book.state.spot;
-    ApplyResultingDownAndToGo(play, book.state, form.resultingDown, form.resultingToGo,
+    PenaltyForm shown = form;
+    if (form.distanceFollowsYards) {
+        // The yards enforced, not those first proposed: half the distance, or a typed spot.
+        if (FoulBeforeSeries(form, true)) {
+            ProposeNewSeries(shown);
+        } else {
+            shown.resultingToGo = Format("%d", play.toGoBefore - NetGain(play, book.options()));
+        }
+    }
+    ApplyResultingDownAndToGo(play, book.state, shown.resultingDown, shown.resultingToGo,
                               book.options());
     ResolvePenalizedPlayer(form.penaltyOn, OffenseTeam(book), play.players[kRusherSlot]);
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/engine/field_arithmetic.h"
 #include "core/entry/number_text.h"
+#include "core/model/codes.h"
 #include "core/model/format.h"
 
 namespace tally {
@@ -28,6 +29,90 @@ PenaltyForm OpenPenaltyForm(Play& play, const GameState& state, const LeagueOpti
     form.finalSpot = SpotFormOnSide(play.spotBefore.side);
     form.firstDownFouls = options.firstDownFouls;
     return form;
+}
+
+SeriesEnd SeriesEndBefore(const Game& game, const GameState& state) {
+    if (game.plays.empty() || state.down != 0) {
+        return SeriesEnd::kNone;
+    }
+    const Play& last = game.plays.back();
+    switch (last.playType) {
+        case play_type::kKickOff:
+        case play_type::kOnsideKick:
+        case play_type::kPunt:
+        case play_type::kFieldGoal:
+            return SeriesEnd::kKick;
+        case play_type::kRush:
+        case play_type::kPass:
+            if (last.HomeHasBall() != state.homeHasBall) {
+                return SeriesEnd::kChangeOfPossession;
+            }
+            return last.firstDownType != first_down_type::kNone ? SeriesEnd::kFirstDown
+                                                                : SeriesEnd::kNone;
+        case play_type::kDefensivePenalty:
+            return last.firstDownType != first_down_type::kNone ? SeriesEnd::kFirstDown
+                                                                : SeriesEnd::kNone;
+        default:
+            return SeriesEnd::kNone;
+    }
+}
+
+namespace {
+
+bool OffensivePenaltyIsPreSnap(std::int32_t code) {
+    switch (code) {
+        case 2:   // "Offside"
+        case 3:   // "Delay Of Game"
+        case 5:   // "False Start"
+        case 6:   // "Illegal Formation"
+        case 7:   // "Illegal Shift"
+        case 8:   // "Illegal Motion"
+        case 9:   // "Illegal Procedure"
+        case 11:  // "More Than One Man In Motion"
+        case 16:  // "Illegal Substitution"
+        case 19:  // "Too Many Players"
+        case 24:  // "Excessive Crowd Noise"
+        case 25:  // "Excessive Time Outs"
+        case 26:  // "Less Than Seven Men On Line"
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OffensivePersonalFoul(std::int32_t code) {
+    return code == 18 || code == 21 || code == 22;  // face mask, roughness, unsportsmanlike
+}
+
+bool DefensivePersonalFoul(std::int32_t code) {
+    return code == defensive_penalty::kPilingOn ||
+           code == defensive_penalty::kUnnecessaryRoughness ||
+           code == defensive_penalty::kUnsportsmanlikeConduct;
+}
+
+}  // namespace
+
+bool FoulBeforeSeries(const PenaltyForm& form, bool offensive) {
+    if (form.beforeSeries) {
+        return *form.beforeSeries;
+    }
+    switch (form.seriesEnded) {
+        case SeriesEnd::kNone:
+            return false;
+        case SeriesEnd::kKick:
+        case SeriesEnd::kChangeOfPossession:
+            return offensive ? !OffensivePenaltyIsPreSnap(form.penalty)
+                             : DefensivePersonalFoul(form.penalty);
+        case SeriesEnd::kFirstDown:
+            return offensive ? OffensivePersonalFoul(form.penalty)
+                             : DefensivePersonalFoul(form.penalty);
+    }
+    return false;
+}
+
+void ProposeNewSeries(PenaltyForm& form) {
+    form.resultingDown = "1";
+    form.resultingToGo = "10";
 }
 
 bool PlacePenalizedBall(GameState& state, const PenaltyForm& form, int direction,

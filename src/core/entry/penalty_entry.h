@@ -4,17 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/engine/game_state.h"
 #include "core/entry/player_picker.h"
 #include "core/entry/yard_line_text.h"
+#include "core/model/game.h"
 #include "core/model/league_options.h"
 #include "core/model/play.h"
 #include "core/model/roster.h"
 
 namespace tally {
+
+// How the play before a penalty ended its series, if it did.
+enum class SeriesEnd : std::uint8_t {
+    kNone,
+    kKick,                // a kick off, an onside kick, a punt, a field goal attempt
+    kChangeOfPossession,  // a turnover
+    kFirstDown,
+};
 
 // What a penalty dialog holds when OK is pressed.
 struct PenaltyForm {
@@ -26,6 +36,17 @@ struct PenaltyForm {
     SpotForm finalSpot;
     // Not a control: the league's fouls with an automatic first down, taken at opening.
     FoulSet firstDownFouls = LeagueOptions{}.firstDownFouls;
+    // Not a control: how the play before ended its series, taken at opening.
+    SeriesEnd seriesEnded = SeriesEnd::kNone;
+    // "Foul before the series began": the foul came after the play before
+    // ended the series and before the next one began, so that series starts,
+    // first and 10, from the enforced spot. Empty until the scorer answers;
+    // then FoulBeforeSeries proposes by the foul.
+    std::optional<bool> beforeSeries;
+    // Not a control yet: the resulting down and distance follow the yards
+    // actually enforced until the scorer types them. The log sets it for a
+    // line that types neither.
+    bool distanceFollowsYards = false;
 
     friend bool operator==(const PenaltyForm&, const PenaltyForm&) = default;
 };
@@ -37,6 +58,22 @@ std::string ResultingDownText(std::int32_t down);
 // yards empty, the same down and the distance proposed, Final Spot on the
 // side of the ball at the snap, and the league's automatic first downs.
 PenaltyForm OpenPenaltyForm(Play& play, const GameState& state, const LeagueOptions& options);
+
+// How the last play of `game` ended the series that `state` now follows; a
+// time-out since then means the next series has begun.
+SeriesEnd SeriesEndBefore(const Game& game, const GameState& state);
+
+// Whether the foul came before the series began: the scorer's answer, or else
+// the proposal for a foul after a play that ended the series. Proposed for a
+// foul by the team now with the ball after a kick or a change of possession
+// (on the return), and for a personal foul once the play was dead; never for
+// a foul of the ready-for-play (a false start, an offside) or one that comes
+// during the down that follows (a defensive holding, pass interference).
+bool FoulBeforeSeries(const PenaltyForm& form, bool offensive);
+
+// The resulting edits of a foul before the series began: "1" and "10" (the
+// goal line caps the distance at OK).
+void ProposeNewSeries(PenaltyForm& form);
 
 // The Final Spot: side from the radio buttons, yard by the yard line rule.
 // With the yard line empty and the yards given, the ball is moved that many

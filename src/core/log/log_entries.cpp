@@ -189,19 +189,30 @@ bool RunFieldGoal(const LineValues& v, Scorebook& book, EntryServices& services,
     return NoteAccepted(accepted, form, FieldGoalEntryOk(book, services, form));
 }
 
+// "Foul before the series began", ticked or cleared before the penalty is
+// chosen, so that the choice proposes what it gives.
+void FillBeforeSeries(const LineValues& v, PenaltyForm& form) {
+    if (const auto answer = v.Get("before-series")) {
+        form.beforeSeries = *answer == "yes";
+    }
+}
+
 // The edits a penalty dialog proposes once a penalty is chosen; the line's
-// values then stand for what the scorer typed over them.
+// values then stand for what the scorer typed over them. A line that types
+// neither the down nor the distance takes them from the yards enforced.
 void FillPenaltyEdits(const LineValues& v, PenaltyForm& form) {
     v.Text("yards", form.yards);
     v.Text("down", form.resultingDown);
     v.Text("to-go", form.resultingToGo);
     v.Spot("to", form.finalSpot);
+    form.distanceFollowsYards = !v.Get("down") && !v.Get("to-go");
 }
 
 bool RunOffensivePenalty(const LineValues& v, Scorebook& book, EntryServices& services,
                          AcceptedEntry* accepted) {
     OffensivePenaltyForm form = OpenOffensivePenaltyEntry(book);
     NoteOpened(accepted, form, book);
+    FillBeforeSeries(v, form);
     if (auto penalty = v.Get("penalty")) {
         ChooseOffensivePenalty(
             form, book.play,
@@ -216,6 +227,7 @@ bool RunDefensivePenalty(const LineValues& v, Scorebook& book, EntryServices& se
                          AcceptedEntry* accepted) {
     DefensivePenaltyForm form = OpenDefensivePenaltyEntry(book);
     NoteOpened(accepted, form, book);
+    FillBeforeSeries(v, form);
     if (auto penalty = v.Get("penalty")) {
         ChooseDefensivePenalty(
             form, book.play,

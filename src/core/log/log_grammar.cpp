@@ -99,13 +99,10 @@ constexpr KeyRule kPassKeys[] = {
     {"clock", K::kClock, {}, true},
 };
 constexpr KeyRule kPenaltyKeys[] = {
-    {"penalty", K::kCode},
-    {"on", K::kPlayer},
-    {"yards", K::kNumber},
-    {"down", K::kNumber},
-    {"to-go", K::kNumber},
-    {"to", K::kSpot},
-    {"first-down", K::kYesNo, {}, true},
+    {"penalty", K::kCode},        {"on", K::kPlayer},
+    {"yards", K::kNumber},        {"down", K::kNumber},
+    {"to-go", K::kNumber},        {"to", K::kSpot},
+    {"before-series", K::kYesNo}, {"first-down", K::kYesNo, {}, true},
 };
 constexpr KeyRule kQuarterKeys[] = {{"kicking", K::kChoice, kKicking, true}};
 constexpr KeyRule kEditKeys[] = {

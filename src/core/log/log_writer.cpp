@@ -250,11 +250,16 @@ struct EntryWriter {
     // Choosing a penalty refills its edits, so they are all written after it.
     void Penalty(LineText& line, std::span<const std::string_view> names, const PenaltyForm& opened,
                  const PenaltyForm& form, const Team& team) const {
+        if (form.beforeSeries && form.beforeSeries != opened.beforeSeries)
+            line.Field("before-series", *form.beforeSeries ? "yes" : "no");
         line.Field("penalty", CodeName(names, form.penalty));
         WritePicker(line, "on", opened.penaltyOn, form.penaltyOn, team);
         WriteNumber(line, "yards", opened.yards, form.yards, true);
-        WriteNumber(line, "down", opened.resultingDown, form.resultingDown, true);
-        WriteNumber(line, "to-go", opened.resultingToGo, form.resultingToGo, true);
+        // Edits that follow the yards enforced are worked out again on replay.
+        if (!form.distanceFollowsYards) {
+            WriteNumber(line, "down", opened.resultingDown, form.resultingDown, true);
+            WriteNumber(line, "to-go", opened.resultingToGo, form.resultingToGo, true);
+        }
         WriteSpot(line, "to", opened.finalSpot, form.finalSpot, halfLength, false);
     }
     void operator()(LineText& line, const OffensivePenaltyForm& opened,

@@ -26,6 +26,20 @@ void CountFumble(TeamFigures& f, const PlayFacts& play) {
     }
 }
 
+// A sack by the rule set's statistics: college and high-school figures charge
+// its loss to rushing, professional ones subtract it from passing without a
+// pass attempt. Classic counts a pass attempt of no yards, as it always has.
+void CountSack(TeamFigures& f, int loss, RuleSet rules) {
+    f.totalPlays += 1;
+    f.totalYards += loss;
+    if (rules == RuleSet::kProfessional) {
+        f.passYards += loss;
+    } else {
+        f.rushAttempts += 1;
+        f.rushYards += loss;
+    }
+}
+
 void CountOwnPlay(TeamFigures& f, const PlayFacts& play, const LeagueOptions& options) {
     const std::int32_t type = play.playType;
     if (play.firstDownType != first_down_type::kNone) {
@@ -63,6 +77,10 @@ void CountOwnPlay(TeamFigures& f, const PlayFacts& play, const LeagueOptions& op
             break;
         }
         case play_type::kPass:
+            if (play.passResult == pass_result::kSack && options.ruleSet != RuleSet::kClassic) {
+                CountSack(f, NetGain(play, options), options.ruleSet);
+                break;
+            }
             f.totalPlays += 1;
             f.passAttempts += 1;
             if (play.passResult == pass_result::kCompletion) {

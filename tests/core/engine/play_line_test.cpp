@@ -115,6 +115,13 @@ const Row kRows[] = {
          .To(H(40))
          .With(kRusherSlot, "Brown"),
      "1st Q, H, Jones kicks onside to the 47, returned by Brown for 7"},
+    // The recoverer typed is the player the line names.
+    {Kick(kOnsideKick, "Jones", kr::kOnsideUnsuccessful)
+         .From(H(35))
+         .KickedTo(H(47))
+         .To(H(45))
+         .With(kRecoverySlot, "Grant"),
+     "1st Q, H, Jones kicks onside to the 47, returned by Grant for 2"},
     {Kick(kOnsideKick, "Jones", kr::kOutOfBounds).From(H(35)).KickedTo(H(45)),
      "1st Q, H, Jones kicks onside for Hawks"},
 

@@ -328,10 +328,10 @@ TEST(WholeGame, PlayedThroughTheEngine) {
                      EXPECT_EQ(FieldGoalDistance(b.game().plays.back(), b.options()), 50);
                  },
                  "Q2 H 1&10 H35 | 3-7 | TO 2/2 | kick | #18"},
-                {"home onside kick recorded as play type 5 keeps the ball",
+                {"the visitor recovers the home onside kick",
                  Record(kKickOff,
                         Kick(play_type::kOnsideKick, {45, H}, {45, H}, kr::kOnsideUnsuccessful)),
-                 "Q2 H 1&10 H45 | 3-7 | TO 2/2 | #19"},
+                 "Q2 V 1&10 H45 | 3-7 | TO 2/2 | #19"},
                 {"the scorer gives the ball to the visitor",
                  [](Scorebook& b, FakeSurroundings& f) {
                      SetPossession(b, f.world, Side::kVisitor);

@@ -161,7 +161,7 @@ TEST_F(KickOffEntryTest, RecordsEachKindOfKickOff) {
          kOnside, kick_result::kOnsideSuccessful, 0, 0, 0, {46, H}, {46, H}, true, {46, H}, false, false},
         {"onside kick lost",
          [](KickOffForm& f) { f.kickedTo = {true, "45"}; f.onsideUnsuccessful = true; },
-         kOnside, kick_result::kOnsideUnsuccessful, 0, 0, 0, {45, H}, {45, H}, true, {45, H}, false, false},
+         kOnside, kick_result::kOnsideUnsuccessful, 0, 0, 0, {45, H}, {45, H}, false, {45, H}, false, false},
     };
     // clang-format on
     for (const KickOffCase& c : cases) {

@@ -28,6 +28,12 @@ Player Named(const char* name, std::int32_t number) {
     return p;
 }
 
+// What holds under every rule set: a row's situation after its lines.
+struct EveryRuleSetCase {
+    const char* lines;
+    const char* situation;  // how the situation starts
+};
+
 class LogReplayTest : public ::testing::Test {
   protected:
     LogReplayTest() {
@@ -72,6 +78,16 @@ class LogReplayTest : public ::testing::Test {
         const std::string league = "league rules=" + std::string(RuleSetWord(rules)) + "\n";
         Replay(league + actions, &last);
         return last.situation;
+    }
+
+    // Each row replayed under each rule set.
+    void ExpectUnderEveryRuleSet(std::span<const EveryRuleSetCase> cases) {
+        for (const EveryRuleSetCase& c : cases) {
+            for (const RuleSet rules : kRuleSets) {
+                EXPECT_THAT(SituationUnder(rules, c.lines), ::testing::StartsWith(c.situation))
+                    << c.lines << "under " << RuleSetWord(rules);
+            }
+        }
     }
 
     // The opening: the visitor kicks off to the Ravens' 25 (lines 4 and 5).
@@ -470,10 +486,132 @@ TEST_F(LogReplayTest, AutomaticFirstDownsFollowTheRuleSet) {
             const std::string expected = std::string("Ravens ball on ") + c.spot + ", 1st and " +
                                          (automatic ? "10" : c.shortOf);
             EXPECT_THAT(SituationUnder(rules, std::string(kOpening) + "to-go 30\n" +
-                                                  "defensive-penalty penalty=" + c.penalty + "\n"),
+                                                  "defensive-penalty before-series=no penalty=" +
+                                                  c.penalty + "\n"),
                         ::testing::StartsWith(expected))
                 << c.penalty << " under " << RuleSetWord(rules);
         }
+    }
+}
+
+// An onside kick the receivers recover gives them first and 10 where they
+// recovered it, unless the kicking team took it back on a fumble.
+TEST_F(LogReplayTest, AnUnsuccessfulOnsideKickGivesTheReceiversTheBall) {
+    const EveryRuleSetCase cases[] = {
+        {"start kicking=visitor\n"
+         "kick-off onside=unsuccessful kicked-to=V46 returner=6 clock=15:00\n",
+         "Ravens ball on V46, 1st and 10"},
+        {"start kicking=visitor\n"
+         "kick-off onside=unsuccessful kicked-to=V46 recovery=home recoverer=6 clock=15:00\n",
+         "Ravens ball on V46, 1st and 10"},
+        {"start kicking=visitor\n"
+         "kick-off onside=unsuccessful kicked-to=V46 returner=6 recovery=visitor recoverer=91 "
+         "clock=15:00\n",
+         "Otters ball on V46, 1st and 10"},
+        {"start kicking=visitor\nkick-off onside=successful kicked-to=V46 clock=15:00\n",
+         "Otters ball on V46, 1st and 10"},
+    };
+    ExpectUnderEveryRuleSet(cases);
+}
+
+// A foul after the play before ended the series (the opening kick off, a first
+// down) starts the new series from the enforced spot: proposed for a return
+// foul after a kick and a personal foul after a first down, not for a foul of
+// the ready-for-play or of the next down, and the scorer's answer stands.
+TEST_F(LogReplayTest, AFoulBetweenSeriesStartsTheNewSeriesFromTheEnforcedSpot) {
+    const std::string opening = kOpening;
+    const std::string cases[][2] = {
+        {opening + "offensive-penalty penalty=holding/illegal-use-of-hands\n",
+         "Ravens ball on H15, 1st and 10"},
+        {opening + "offensive-penalty before-series=no penalty=holding/illegal-use-of-hands\n",
+         "Ravens ball on H15, 1st and 20"},
+        {opening + "offensive-penalty penalty=false-start\n", "Ravens ball on H20, 1st and 15"},
+        {opening + "rush rusher=6 yards=12 tackler=68\n"
+                   "offensive-penalty penalty=unnecessary-roughness\n",
+         "Ravens ball on H22, 1st and 10"},
+        // After a first down a clipping or a defensive holding comes in the next down.
+        {opening + "rush rusher=6 yards=12 tackler=68\noffensive-penalty penalty=clipping\n",
+         "Ravens ball on H22, 1st and 25"},
+        {opening + "rush rusher=6 yards=12 tackler=68\n"
+                   "defensive-penalty penalty=holding/illegaluseofhands before-series=yes\n",
+         "Ravens ball on H42, 1st and 10"},
+        // A time-out since the first down: the series has begun.
+        {opening + "rush rusher=6 yards=12 tackler=68\ntime-out home\n"
+                   "offensive-penalty penalty=unnecessary-roughness\n",
+         "Ravens ball on H22, 1st and 25"},
+        {opening + "rush rusher=6 yards=12 tackler=68\ndefensive-penalty penalty=offside\n",
+         "Ravens ball on H42, 1st and 5"},
+        {opening + "rush rusher=6 yards=2 tackler=68\noffensive-penalty penalty=clipping\n",
+         "Ravens ball on H12, 2nd and 23"},
+    };
+    std::vector<EveryRuleSetCase> table;
+    for (const auto& [lines, situation] : cases) {
+        table.push_back({lines.c_str(), situation.c_str()});
+    }
+    ExpectUnderEveryRuleSet(table);
+}
+
+// The resulting distance follows the yards enforced, half the distance or a
+// typed spot, not the foul's usual yards; a typed distance stands.
+TEST_F(LogReplayTest, TheDistanceFollowsTheYardsEnforced) {
+    const std::string rush = std::string(kOpening) + "rush rusher=6 yards=2 tackler=68\n";
+    const std::string cases[][2] = {
+        {rush + "ball-on H8\noffensive-penalty penalty=holding/illegal-use-of-hands yards=4\n",
+         "Ravens ball on H4, 2nd and 12"},
+        {rush + "offensive-penalty penalty=holding/illegal-use-of-hands to=H22\n",
+         "Ravens ball on H22, 2nd and 13"},
+        {rush + "offensive-penalty penalty=holding/illegal-use-of-hands to=H22 to-go=20\n",
+         "Ravens ball on H22, 2nd and 20"},
+        {rush + "defensive-penalty penalty=offside to=H29\n", "Ravens ball on H29, 2nd and 6"},
+        {rush + "defensive-penalty penalty=offside yards=3\n", "Ravens ball on H30, 2nd and 5"},
+    };
+    std::vector<EveryRuleSetCase> table;
+    for (const auto& [lines, situation] : cases) {
+        table.push_back({lines.c_str(), situation.c_str()});
+    }
+    ExpectUnderEveryRuleSet(table);
+}
+
+// How Quarter Up into overtime starts it, by rule set, and a placed-ball
+// period's second series and next period.
+TEST_F(LogReplayTest, OvertimeStartsAsTheRuleSetSays) {
+    const std::string regulation =
+        std::string(kOpening) + "quarter up\nquarter up kicking=cancel\nquarter up\n";
+    struct Case {
+        RuleSet rules;
+        std::string lines;
+        const char* situation;
+    };
+    const Case cases[] = {
+        {RuleSet::kClassic, regulation + "quarter up\n", "Ravens ball on H35, 1st and 10, OT1"},
+        {RuleSet::kProfessional,
+         regulation + "quarter up kicking=visitor\n"
+                      "kick-off returner=6 kicked-to=H5 to=H30 clock=15:00\n",
+         "Ravens ball on H30, 1st and 10, OT1, Ravens 0 Otters 0"},
+        {RuleSet::kCollege, regulation + "quarter up kicking=home\n",
+         "Ravens ball on V25, 1st and 10, OT1, Ravens 0 Otters 0"},
+        {RuleSet::kHighSchool, regulation + "quarter up kicking=visitor\n",
+         "Otters ball on H10, 1st and 10, OT1, Ravens 0 Otters 0"},
+        // The first team's field goal: the other team's series, no kick off.
+        {RuleSet::kCollege, regulation + "quarter up kicking=home\nfield-goal result=good\n",
+         "Otters ball on H25, 1st and 10, OT1, Ravens 3 Otters 0"},
+        // A turnover hands the ball over at the overtime line, not where it changed hands.
+        {RuleSet::kCollege,
+         regulation + "quarter up kicking=home\n"
+                      "pass result=interception interceptor=68 at=V10 to=V20 clock=-\n",
+         "Otters ball on H25, 1st and 10, OT1"},
+        // The next period: the other team first, without a question.
+        {RuleSet::kHighSchool,
+         regulation + "quarter up kicking=home\nfield-goal result=good\nquarter up\n",
+         "Otters ball on H10, 1st and 10, OT2"},
+        // A touchdown's try comes first, then the other team's series.
+        {RuleSet::kCollege,
+         regulation + "quarter up kicking=home\npass receiver=83 to=VG\nextra-point\n",
+         "Otters ball on H25, 1st and 10, OT1, Ravens 7 Otters 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(SituationUnder(c.rules, c.lines), ::testing::StartsWith(c.situation))
+            << c.lines << "under " << RuleSetWord(c.rules);
     }
 }
 

@@ -184,7 +184,7 @@ TEST_F(SampleGameTest, TurnoversScoresAndCorrections) {
     const Play& onside = play(86);
     EXPECT_EQ(onside.playType, play_type::kOnsideKick);
     EXPECT_EQ(onside.kickResult, kick_result::kOnsideUnsuccessful);
-    EXPECT_EQ(play(87).homeHasBall, 0);  // handed over with the Visitor button
+    EXPECT_EQ(play(87).homeHasBall, 0);  // the receivers recovered the onside kick
 
     EXPECT_EQ(play(98).scoreType, score_type::kFieldGoal);
     EXPECT_EQ(play(101).rushType, rush_type::kKneel);

@@ -72,6 +72,38 @@ TEST(TeamFigures, PassingCountsSacksAndInterceptionsAsAttempts) {
     EXPECT_EQ(defence.sackYards, 8);
 }
 
+// A sack of 8 yards and a 5-yard completion in each rule set's team figures:
+// the rushing of college and high-school figures is the sum of the rushers
+// (the passer's loss included), professional passing is net of the sack.
+TEST(TeamFigures, SacksCountAsTheRuleSetSays) {
+    GameBuilder g;
+    g.Add(play_type::kPass, kHome).Pass(pass_result::kSack).FromOwn(30).ToOwn(22);
+    g.Add(play_type::kPass, kHome).Pass(pass_result::kCompletion).FromOwn(22).ToOwn(27);
+    struct Case {
+        RuleSet rules;
+        std::int32_t rushAttempts, rushYards, passAttempts, passYards;
+    };
+    const Case cases[] = {
+        {RuleSet::kClassic, 0, 0, 2, 5},
+        {RuleSet::kHighSchool, 1, -8, 1, 5},
+        {RuleSet::kCollege, 1, -8, 1, 5},
+        {RuleSet::kProfessional, 0, 0, 1, -3},
+    };
+    for (const Case& c : cases) {
+        LeagueOptions options;
+        options.ApplyRuleSet(c.rules);
+        const TeamFigures f = ComputeTeamFigures(g.game(), true, Period::WholeGame(), options);
+        SCOPED_TRACE(std::string(RuleSetWord(c.rules)));
+        EXPECT_EQ(f.rushAttempts, c.rushAttempts);
+        EXPECT_EQ(f.rushYards, c.rushYards);
+        EXPECT_EQ(f.passAttempts, c.passAttempts);
+        EXPECT_EQ(f.passYards, c.passYards);
+        EXPECT_EQ(f.totalPlays, 2);
+        EXPECT_EQ(f.totalYards, c.rules == RuleSet::kClassic ? 5 : -3);
+        EXPECT_EQ(ComputeTeamFigures(g.game(), false, Period::WholeGame(), options).sackYards, 8);
+    }
+}
+
 TEST(TeamFigures, DownsPenaltiesAndReturns) {
     GameBuilder g;
     g.Add(play_type::kRush, kHome).Down(2).FromOwn(20).ToOwn(26).FirstDown();
