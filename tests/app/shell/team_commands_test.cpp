@@ -1,5 +1,6 @@
 // The File > Team commands driven through their dialogs: import, new and edit.
 #include "app/shell/team_commands.h"
+#include <QFile>
 
 #include <QLineEdit>
 #include <QTest>
@@ -90,6 +91,29 @@ class TeamCommandsTest : public QObject {
         QVERIFY(Q(prompter.asked()[0].text).startsWith("The team file could not be written."));
         QVERIFY(prompter.asked()[0].icon == MessageIcon::kWarning);
         QVERIFY(answerer.unexpected().isEmpty());
+    }
+
+    // A game file named as the team's file by mistake is never written over.
+    void aGameFileIsNeverReplacedByATeam() {
+        ProgramFolder folder;
+        folder.write("ravens.txt", kImportText);
+        QVERIFY(QFile::copy(QString(TALLYFOLD_SOURCE_DIR) + "/examples/sample-game.gam",
+                            folder.path("week1.gam")));
+        QFile game(folder.path("week1.gam"));
+        QVERIFY(game.open(QIODevice::ReadOnly));
+        const QByteArray before = game.readAll();
+        game.close();
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(folder.path("ravens.txt"))
+            .acceptFileDialog(folder.path("week1.gam"));
+        ImportTeamCommand(nullptr, services);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(prompter.asked().size(), 1u);  // and no success message
+        QVERIFY2(
+            Q(prompter.asked()[0].text).contains("week1.gam is a game file; a team file never"),
+            qPrintable(Q(prompter.asked()[0].text)));
+        QVERIFY(game.open(QIODevice::ReadOnly));
+        QCOMPARE(game.readAll(), before);
     }
 
     void cancellingTheOpenDialogEndsTheImport() {
