@@ -5,8 +5,8 @@
 #include <string>
 
 #include "command.h"
-#include "core/chart/chart_svg.h"
 #include "core/model/file_io.h"
+#include "core/reports/chart_svg.h"
 #include "game_input.h"
 #include "league_arguments.h"
 #include "replace_check.h"
@@ -37,7 +37,7 @@ int RunChart(CommandContext& ctx, const ChartOptions& o) {
     if (!game->plays.empty()) {
         state.homeHasBall = game->plays.back().HomeHasBall();
     }
-    const std::string svg = WriteChartSvg(DrawFieldChart(*game, state, *league));
+    const std::string svg = WriteChartSvg(*game, state, *league);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
     if (!MayReplace(ctx, "chart", o.out, FileKind::kOther)) {
         return kExitRefused;

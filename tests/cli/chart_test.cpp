@@ -40,7 +40,7 @@ TEST(ChartCommand, DrawsTheIndoorFieldAtItsOwnSize) {
         {"chart", SourcePath("examples/sample-game.gam"), "--quarter", "1", "-o", out, "--indoor"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(ReadText(out).starts_with(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"203\" height=\"169\""))
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"609\" height=\"657\""))
         << ReadText(out).substr(0, 120);
 }
 

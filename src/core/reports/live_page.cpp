@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/chart/chart_svg.h"
-#include "core/chart/field_chart.h"
 #include "core/model/format.h"
 #include "core/model/vocabulary.h"
+#include "core/reports/chart_svg.h"
 #include "core/reports/figures_panel.h"
 #include "core/reports/html_page.h"
 #include "core/reports/play_by_play_writer.h"
@@ -97,10 +96,9 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
     const std::size_t shown = std::min(plays.size(), kLivePagePlays);
     Lines(page, "Last Plays", std::span(plays).last(shown));
 
-    const std::string period(PeriodName(state.quarter));
-    Cell(page, "h2", "Field Chart, " + (state.quarter < 4 ? period + " Quarter" : period));
+    Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
     page += "\n";
-    page += WriteChartSvg(DrawFieldChart(game, state, options));
+    page += WriteChartSvg(game, state, options);
     page += "\n</body>\n</html>\n";
     out += CleanHtml(page);
 }
