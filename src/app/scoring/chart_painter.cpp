@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 #include <variant>
 
 #include "app/scoring/field_artwork.h"
@@ -34,13 +36,18 @@ Qt::PenStyle StyleOf(ChartPen pen) {
     return Qt::SolidLine;
 }
 
+void DrawDot(QPainter& painter, const ChartDot& d) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(ColourOf(d.fill));
+    painter.drawEllipse(QPointF(d.x, d.y), d.radius, d.radius);
+}
+
 struct ShapePainter {
     QPainter& painter;
+    DotSprites* sprites;
 
     void operator()(const ChartDot& d) const {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(ColourOf(d.fill));
-        painter.drawEllipse(QPointF(d.x, d.y), d.radius, d.radius);
+        sprites != nullptr ? sprites->Stamp(painter, d) : DrawDot(painter, d);
     }
     void operator()(const ChartLine& l) const {
         painter.setPen(QPen(ColourOf(l.colour), 1, StyleOf(l.pen)));
@@ -54,9 +61,55 @@ struct ShapePainter {
     }
 };
 
+// A device coordinate as a whole pixel and the part of one past it.
+std::pair<int, double> Split(double at) {
+    const double whole = std::floor(at);
+    return {int(whole), at - whole};
+}
+
+// Sprites kept at most: a long game's chart moves its dots play by play.
+constexpr std::size_t kMostSprites = 4096;
+
 }  // namespace
 
-void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& chart) {
+void DotSprites::Stamp(QPainter& painter, const ChartDot& d) {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        DrawDot(painter, d);
+        return;
+    }
+    const double sx = toDevice.m11();
+    const double sy = toDevice.m22();
+    const QPointF centre = toDevice.map(QPointF(d.x, d.y));
+    const auto [px, fx] = Split(centre.x());
+    const auto [py, fy] = Split(centre.y());
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    const double ratio = painter.device()->devicePixelRatio();
+    // The dot and its outline (a pen one picture pixel wide) with pixels to spare.
+    const int halfWidth = int(std::ceil((d.radius + 1) * sx)) + 1;
+    const int halfHeight = int(std::ceil((d.radius + 1) * sy)) + 1;
+    if (sprites_.size() >= kMostSprites) {
+        sprites_.clear();
+    }
+    QImage& sprite = sprites_[Key{d.radius, d.fill, sx, sy, ratio, fx, fy, smooth}];
+    if (sprite.isNull()) {
+        sprite = QImage(2 * halfWidth + 1, 2 * halfHeight + 1, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.translate(halfWidth + fx, halfHeight + fy);
+        p.scale(sx, sy);
+        DrawDot(p, ChartDot{0, 0, d.radius, d.fill});
+        sprite.setDevicePixelRatio(ratio);
+    }
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(QPointF((px - halfWidth) / ratio, (py - halfHeight) / ratio), sprite);
+    painter.setWorldTransform(world);
+}
+
+void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& chart,
+                     DotSprites* sprites) {
     const FieldGeometry& g = *chart.geometry;
     painter.save();
     const QPixmap field = FieldPicture(g);
@@ -70,7 +123,7 @@ void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& ch
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const ChartShape& shape : chart.shapes) {
-        std::visit(ShapePainter{painter}, shape);
+        std::visit(ShapePainter{painter, sprites}, shape);
     }
     if (chart.ballMarker) {
         const PictureRect& b = *chart.ballMarker;

@@ -540,7 +540,7 @@ void ScoringForm::paintEvent(QPaintEvent*) {
         std::min(fieldWidth / chart.geometry->width, fieldHeight / chart.geometry->height);
     const QSizeF size(chart.geometry->width * scale, chart.geometry->height * scale);
     const QRectF band(QPointF((width() - size.width()) / 2, rows.fieldTop * sy), size);
-    PaintFieldChart(painter, band, chart);
+    PaintFieldChart(painter, band, chart, &dotSprites_);
     // The possession football beside the score of the side with the ball.
     const bool home = book().state.homeHasBall;
     const QRectF football(home ? 29 * sx : 169 * sx, 36 * sy, 15 * sx, 8 * sy);

@@ -19,6 +19,7 @@
 #include "app/entry/dialog_entry_runner.h"
 #include "app/entry/play_edit_dialogs.h"
 #include "app/entry/situation_dialogs.h"
+#include "app/scoring/chart_painter.h"
 #include "app/session/app_session.h"
 #include "core/engine/game_flow.h"
 #include "core/engine/scoring_view.h"
@@ -141,7 +142,8 @@ class ScoringForm : public QWidget, public ScoringView {
     Surroundings* world_ = nullptr;  // while an action runs
     bool inAction_ = false;
     bool refreshWaiting_ = false;
-    bool asked_ = false;  // Quit Game has settled the save question
+    bool asked_ = false;     // Quit Game has settled the save question
+    DotSprites dotSprites_;  // the chart's dots, drawn once for each size and scale
 };
 
 }  // namespace tally::app

@@ -24,12 +24,17 @@ FieldChart SampleSecondQuarter(bool indoor = false) {
     return DrawFieldChart(game, state, options);
 }
 
-QImage Painted(const FieldChart& chart, double scale) {
-    QImage image(int(chart.geometry->width * scale), int(chart.geometry->height * scale),
-                 QImage::Format_RGB32);
+// The chart over an image of `scale` times its size, or over one of that many
+// device pixels per pixel (a high-DPI screen) when `ratio` is given.
+QImage Painted(const FieldChart& chart, double scale, app::DotSprites* sprites = nullptr,
+               double ratio = 1) {
+    QImage image(int(chart.geometry->width * scale * ratio),
+                 int(chart.geometry->height * scale * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    app::PaintFieldChart(painter, QRectF(image.rect()), chart);
+    app::PaintFieldChart(painter, QRectF(QPointF(0, 0), image.deviceIndependentSize()), chart,
+                         sprites);
     painter.end();
     return image;
 }
@@ -82,6 +87,33 @@ class ChartPainterTest : public QObject {
         QCOMPARE(image.width(), 726);
         QCOMPARE(At(image, 520, 44), QColor(Qt::red));    // (260, 21.71) doubled
         QCOMPARE(At(image, 184, 111), QColor(Qt::blue));  // (92, 55.5) doubled
+    }
+
+    void dotsStampedFromSpritesLookAsTheyDoDrawnOneByOne() {
+        const FieldChart chart = SampleSecondQuarter();
+        const struct {
+            double scale, ratio;
+        } cases[] = {{1, 1}, {2, 1}, {1, 2}, {1.37, 1}, {1.5, 2}};
+        app::DotSprites sprites;  // one cache for every scale, as a form keeps it
+        for (const auto& c : cases) {
+            const QImage drawn = Painted(chart, c.scale, nullptr, c.ratio);
+            const QImage stamped = Painted(chart, c.scale, &sprites, c.ratio);
+            QCOMPARE(stamped.size(), drawn.size());
+            // The same dot drawn at the same place within a device pixel: the same pixels.
+            int dotPixels = 0, differing = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor a = drawn.pixelColor(x, y);
+                    dotPixels += a == QColor(Qt::red) || a == QColor(Qt::blue);
+                    differing += a != stamped.pixelColor(x, y);
+                }
+            }
+            QVERIFY2(dotPixels > 100, qPrintable(QString::number(dotPixels)));
+            QVERIFY2(differing == 0, qPrintable(QString("scale %1 ratio %2: %3 pixels differ")
+                                                    .arg(c.scale)
+                                                    .arg(c.ratio)
+                                                    .arg(differing)));
+        }
     }
 
     void indoorFieldHasItsOwnPicture() {
