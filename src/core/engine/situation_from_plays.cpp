@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/model/codes.h"
+#include "core/model/scoring_rule.h"
 
 namespace tally {
 
@@ -85,9 +86,15 @@ void StateBeforePlay(Scorebook& book, std::size_t index) {
     if (game.plays.empty())
         return;
     index = std::min(index, game.plays.size());
-    const PendingKicks pending = PendingBeforePlay(game, index);
+    PendingKicks pending = PendingBeforePlay(game, index);
     BallBeforePlay(book, index);
     book.state.quarter = index > 0 ? game.plays[index - 1].quarter : 0;
+    // A placed-ball overtime period has no kick off: a score there placed the
+    // ball for the other side (BallBeforePlay's PostPlayAdjust).
+    if (book.state.quarter >= kFirstOvertime &&
+        book.options().overtimeStart == OvertimeStart::kPlacedBall) {
+        pending.kickOff = false;
+    }
     book.SetKickOffPending(pending.kickOff);
     book.SetConversionPending(pending.conversion);
 }

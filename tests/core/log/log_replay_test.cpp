@@ -613,6 +613,13 @@ TEST_F(LogReplayTest, OvertimeStartsAsTheRuleSetSays) {
         EXPECT_THAT(SituationUnder(c.rules, c.lines), ::testing::StartsWith(c.situation))
             << c.lines << "under " << RuleSetWord(c.rules);
     }
+    // Worked out again from the plays (a correction, a resumed game), a score
+    // in a placed-ball period still leaves no kick off due.
+    EXPECT_EQ(SituationUnder(RuleSet::kCollege, regulation + "quarter up kicking=home\n"
+                                                             "field-goal result=good\n"
+                                                             "rush rusher=2 yards=3 tackler=6\n"
+                                                             "delete 3\n"),
+              "Otters ball on H25, 1st and 10, OT1, Ravens 3 Otters 0");
 }
 
 TEST_F(LogReplayTest, StopsAtTheLineThatCannotBeReplayed) {
