@@ -326,13 +326,13 @@ int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league
 
 // Standings and leaders: the data are the report; the text is their table.
 int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
-    ReportData data;
+    std::optional<PreparedReport> report;
     if (o.kind == ReportKind::kStandings) {
         const Standings standings = ComputeStandings(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), standings.report)) {
             return kExitRefused;
         }
-        data = StandingsData(standings);
+        report = MakeStandingsReport(standings);
     } else {
         const SeasonStats season = ComputeSeasonStats(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), season.report)) {
@@ -341,14 +341,12 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
         const std::optional<std::int32_t> category =
             o.category == kAllCategories ? std::nullopt : std::optional(o.category);
         // Without a key the leaders go by the first figure of the list.
-        data = LeadersData(season, category, o.sortKey.value_or(1), o.top);
+        report = MakeLeadersReport(season, category, o.sortKey.value_or(1), o.top);
     }
-    const ReportExport report{
-        [&](std::string& out, const ExportMode& mode) { WriteDataTables(out, mode, data); }, data};
-    return Show(ctx, o, ExportQuestions::kReport, report, [&] {
-        std::string text;
-        WriteDataTables(text, ExportMode{}, data);
-        ctx.out << text;
+    return Show(ctx, o, ExportQuestions::kReport, report->exported, [&] {
+        for (const std::string& line : std::get<TablePrintout>(report->printout).lines) {
+            ctx.out << line << '\n';
+        }
     });
 }
 

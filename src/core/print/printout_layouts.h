@@ -17,5 +17,7 @@ std::vector<PrintedPage> LayOut(const IndividualStatsPrintout& printout, const P
                                 const TextMeasure& measure);
 std::vector<PrintedPage> LayOut(const RosterPrintout& printout, const PageFrame& frame,
                                 const TextMeasure& measure);
+std::vector<PrintedPage> LayOut(const TablePrintout& printout, const PageFrame& frame,
+                                const TextMeasure& measure);
 
 }  // namespace tally

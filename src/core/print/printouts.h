@@ -82,8 +82,16 @@ struct RosterPrintout {
     std::string subject;
 };
 
+// A report over a season that is its tables (the standings, the leaders): their
+// text lines, columns aligned, in the body font.
+struct TablePrintout {
+    std::string title;
+    std::vector<std::string> lines;
+    std::string subject;
+};
+
 using Printout = std::variant<FiguresPrintout, ScoreBoxPrintout, PlayByPlayPrintout,
-                              IndividualStatsPrintout, RosterPrintout>;
+                              IndividualStatsPrintout, RosterPrintout, TablePrintout>;
 
 // Page 1 always; later pages while the printout has more to write.
 std::vector<PrintedPage> LayOutPages(const Printout& printout, const PageFrame& frame,

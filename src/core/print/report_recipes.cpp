@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "core/model/format.h"
 #include "core/reports/drive_summary_writer.h"
 #include "core/reports/individual_stats_writer.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/report_data.h"
 #include "core/reports/scoring_summary_writer.h"
 #include "core/reports/summary_lines.h"
+#include "core/reports/table_writer.h"
 #include "core/reports/team_figures_writer.h"
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
@@ -54,7 +56,33 @@ PreparedReport PlayByPlay(const Game& game, const LeagueOptions& options) {
              PlayByPlayData(game, printout->lines, options)}};
 }
 
+// The data's tables as their text lines, under a subject naming the games.
+PreparedReport TablesReport(ReportData data) {
+    std::string text;
+    WriteDataTables(text, ExportMode{}, data);
+    TablePrintout printout{data.title, {}, Format("%zu games", data.games.size())};
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        printout.lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    auto shared = std::make_shared<const ReportData>(data);
+    ReportWriter writer = [shared](std::string& out, const ExportMode& mode) {
+        WriteDataTables(out, mode, *shared);
+    };
+    return {std::move(printout), {std::move(writer), std::move(data)}};
+}
+
 }  // namespace
+
+PreparedReport MakeStandingsReport(const Standings& standings) {
+    return TablesReport(StandingsData(standings));
+}
+
+PreparedReport MakeLeadersReport(const SeasonStats& season, std::optional<std::int32_t> category,
+                                 std::int32_t key, std::optional<std::size_t> top) {
+    return TablesReport(LeadersData(season, category, key, top));
+}
 
 PreparedReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOptions& options,
                               Period period) {

@@ -15,6 +15,8 @@
 #include "core/print/printouts.h"
 #include "core/reports/export_command.h"
 #include "core/stats/period.h"
+#include "core/stats/season_stats.h"
+#include "core/stats/standings.h"
 #include "core/stats/team_versus_opponents.h"
 
 namespace tally {
@@ -41,5 +43,12 @@ PreparedReport MakeTeamStatsReport(std::string_view team, const TeamStat& figure
 PreparedReport MakeIndividualStatsReport(const Stat& stat, std::optional<std::int32_t> category,
                                          std::vector<GameLabel> games, bool oneGame,
                                          std::optional<std::int32_t> sortKey = std::nullopt);
+
+// The league's tables over saved games, whose data are the report: the
+// standings, and the leaders of one category or all seven (each by `key`, the
+// first `top` players when given). A TablePrintout naming how many games.
+PreparedReport MakeStandingsReport(const Standings& standings);
+PreparedReport MakeLeadersReport(const SeasonStats& season, std::optional<std::int32_t> category,
+                                 std::int32_t key, std::optional<std::size_t> top);
 
 }  // namespace tally
