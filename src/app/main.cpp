@@ -23,18 +23,20 @@ namespace {
 int PrintFromCommandLine(const QCommandLineParser& parser, const tally::LeagueOptions& league) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList games = parser.positionalArguments();
-    if (games.size() != 1) {
-        err << "print: name one game file\n";
-        return tally::app::kPrintExitUsage;
+    QStringList games;
+    for (const QString& game : parser.positionalArguments()) {
+        games << QDir::current().absoluteFilePath(game);
     }
     const auto optional = [&](const QString& name) {
         return parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt;
     };
     const tally::app::PrintRequest request{
-        parser.value("print"), QDir::current().absoluteFilePath(games[0]),
+        parser.value("print"),
+        games,
+        optional("files-from"),
         parser.isSet("pdf") ? QDir::current().absoluteFilePath(parser.value("pdf")) : QString(),
-        optional("team"), optional("category")};
+        optional("team"),
+        optional("category")};
     return tally::app::RunPrintCommand(request, league, out, err);
 }
 
@@ -81,10 +83,15 @@ int main(int argc, char* argv[]) {
     parser.addOption(
         {"team", "With --print: the team of individual, team, roster or starters.", "name"});
     parser.addOption({"print",
-                      "Prints REPORT of a saved game into the PDF file named by --pdf, without a "
-                      "window: summary, scoring, drives, playbyplay, individual, team, roster or "
-                      "starters.",
+                      "Prints REPORT of saved games into the PDF file named by --pdf, without a "
+                      "window: summary, scoring, drives, playbyplay, roster or starters of one "
+                      "game; individual, team, standings or leaders over the games named (a "
+                      "folder stands for its .gam files).",
                       "report"});
+    parser.addOption({"files-from",
+                      "With --print: also the game files FILE names, one a line (- for "
+                      "standard input).",
+                      "file"});
     parser.addOption({"pdf", "With --print: the PDF file to write.", "file"});
     parser.addOption({"category",
                       "With --print individual: passer, rusher, receiver, punter, fieldgoal, "
@@ -93,7 +100,7 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument("file",
                                  "A game file (.gam) to open as File > Game > Edit does, or a "
                                  "team file (.tem) to open in the team dialog; with --print, "
-                                 "the game file to print.",
+                                 "the game files to print.",
                                  "[file]");
     parser.addHelpOption();
     parser.addVersionOption();

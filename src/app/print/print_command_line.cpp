@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <algorithm>
+#include <fstream>
+#include <iostream>
 #include <variant>
 
 #include "app/print/job_painter.h"
@@ -11,6 +14,8 @@
 #include "core/model/game_file.h"
 #include "core/model/vocabulary.h"
 #include "core/print/report_recipes.h"
+#include "core/reports/report_data.h"
+#include "core/stats/game_list.h"
 #include "core/stats/team_name_match.h"
 #include "core/stats/team_versus_opponents.h"
 
@@ -58,35 +63,92 @@ JobOrError NoSuchTeam(const QString& typed) {
     return Refused(QString("the game has no team named '%1'").arg(typed));
 }
 
-JobOrError StatisticsJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {
+// The category --category names: none for all, or a usage refusal.
+std::optional<JobOrError> UnknownCategory(const PrintRequest& r,
+                                          std::optional<std::int32_t>& category) {
+    category = r.category ? CategoryCode(*r.category) : std::nullopt;
+    if (category != -1) {
+        return std::nullopt;
+    }
+    return Refused(QString("unknown category '%1' (passer, rusher, receiver, punter, "
+                           "fieldgoal, returns, defender or all)")
+                       .arg(*r.category),
+                   kPrintExitUsage);
+}
+
+// A game that cannot be read is named rather than left out of the figures unseen.
+std::optional<JobOrError> Unread(const GameReadReport& report) {
+    if (report.allRead()) {
+        return std::nullopt;
+    }
+    const SkippedGame& first = report.skipped.front();
+    return Refused(QString("Can't load game %1: %2")
+                       .arg(PrintText(first.path), PrintText(first.result.reason)));
+}
+
+// A team's statistics over the games, the team named as the games spell it
+// whatever the case --team gives it.
+JobOrError StatisticsJob(const PrintRequest& r, const std::vector<std::string>& games,
+                         const LeagueOptions& league) {
     if (!r.team) {
         return Refused(r.report + " needs --team NAME", kPrintExitUsage);
     }
-    const std::optional<std::string> found = GameTeam(*r.team, game);
-    if (!found) {
-        return NoSuchTeam(*r.team);
+    std::vector<std::string> teams;
+    for (const GameLabel& label : GameLabelsOf(games, {}, league)) {
+        for (const std::string& name : {label.home, label.visitor}) {
+            if (std::find(teams.begin(), teams.end(), name) == teams.end()) {
+                teams.push_back(name);
+            }
+        }
     }
-    const std::string& team = *found;
-    const std::vector<GameLabel> labels = {LabelOf(game, league)};
+    const TeamNameMatch match = MatchTeamName(teams, r.team->toStdString());
+    if (match.status != TeamNameMatch::Status::kFound) {
+        return Refused(QString("the games have no team named '%1'").arg(*r.team));
+    }
+    const std::string& team = match.team;
+    std::vector<GameLabel> labels = GameLabelsOf(games, team, league);
     Stat stat;
     stat.teamName.Set(team);
-    stat.gameFiles = {r.gameFile.toStdString()};
+    stat.gameFiles = games;
     if (r.report == "team") {
         TeamStat versus;
-        ComputeTeamVersusOpponents(versus, stat, Period::WholeGame(), league);
-        return {{{MakeTeamStatsReport(team, versus, Period::WholeGame(), labels, false).printout}},
+        if (auto unread =
+                Unread(ComputeTeamVersusOpponents(versus, stat, Period::WholeGame(), league))) {
+            return *unread;
+        }
+        return {{{MakeTeamStatsReport(team, versus, Period::WholeGame(), std::move(labels), false)
+                      .printout}},
                 {}};
     }
-    const std::optional<std::int32_t> category =
-        r.category ? CategoryCode(*r.category) : std::nullopt;
-    if (category == -1) {
-        return Refused(QString("unknown category '%1' (passer, rusher, receiver, punter, "
-                               "fieldgoal, returns, defender or all)")
-                           .arg(*r.category),
-                       kPrintExitUsage);
+    std::optional<std::int32_t> category;
+    if (auto refused = UnknownCategory(r, category)) {
+        return *refused;
     }
-    stat.Compute(league);
-    return {{{MakeIndividualStatsReport(stat, category, labels, false).printout}}, {}};
+    if (auto unread = Unread(stat.Compute(league))) {
+        return *unread;
+    }
+    return {{{MakeIndividualStatsReport(stat, category, std::move(labels), false).printout}}, {}};
+}
+
+// The standings or the leaders (by the first figure of the category's list).
+JobOrError LeagueJob(const PrintRequest& r, const std::vector<std::string>& games,
+                     const LeagueOptions& league) {
+    if (r.report == "standings") {
+        const Standings standings = ComputeStandings(games, league);
+        if (auto unread = Unread(standings.report)) {
+            return *unread;
+        }
+        return {{{MakeStandingsReport(standings).printout}}, {}};
+    }
+    std::optional<std::int32_t> category;
+    if (auto refused = UnknownCategory(r, category)) {
+        return *refused;
+    }
+    const SeasonStats season = ComputeSeasonStats(games, league);
+    if (auto unread = Unread(season.report)) {
+        return *unread;
+    }
+    return {{{MakeLeadersReport(season, category, 1, std::nullopt).printout}}, {}};
 }
 
 JobOrError RosterJob(const PrintRequest& r, const Game& game) {
@@ -105,10 +167,8 @@ JobOrError RosterJob(const PrintRequest& r, const Game& game) {
     return {{GameStartersPrintouts(game, teams)}, {}};
 }
 
-JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {
-    if (r.category && r.report != "individual") {
-        return Refused("--category belongs to individual", kPrintExitUsage);
-    }
+// The reports of one game.
+JobOrError GameJob(const PrintRequest& r, const Game& game, const LeagueOptions& league) {
     const std::pair<const char*, GameReportKind> gameReports[] = {
         {"summary", GameReportKind::kGameSummary},
         {"scoring", GameReportKind::kScoringSummary},
@@ -119,10 +179,49 @@ JobOrError BuildJob(const PrintRequest& r, const Game& game, const LeagueOptions
             return {{{MakeGameReport(kind, game, league).printout}}, {}};
         }
     }
-    if (r.report == "individual" || r.report == "team") {
-        return StatisticsJob(r, game, league);
-    }
     return RosterJob(r, game);
+}
+
+bool OverManyGames(const QString& report) {
+    return report == "individual" || report == "team" || report == "standings" ||
+           report == "leaders";
+}
+
+JobOrError BuildJob(const PrintRequest& r, const LeagueOptions& league) {
+    if (r.category && r.report != "individual" && r.report != "leaders") {
+        return Refused("--category belongs to individual and leaders", kPrintExitUsage);
+    }
+    std::vector<std::string> named;
+    for (const QString& game : r.games) {
+        named.push_back(game.toStdString());
+    }
+    std::optional<std::string> listFile;
+    if (r.filesFrom) {
+        listFile = r.filesFrom->toStdString();
+    }
+    std::ifstream noInput;
+    std::istream& standardInput = listFile == "-" ? std::cin : noInput;
+    GameList list = ExpandGameList(std::move(named), listFile, standardInput);
+    if (!list.error.empty()) {
+        return Refused(PrintText(list.error));
+    }
+    if (OverManyGames(r.report)) {
+        if (list.games.empty()) {
+            return Refused("name the game files", kPrintExitUsage);
+        }
+        return r.report == "standings" || r.report == "leaders"
+                   ? LeagueJob(r, list.games, league)
+                   : StatisticsJob(r, list.games, league);
+    }
+    if (list.games.size() != 1) {
+        return Refused(r.report + " prints one game: name one game file", kPrintExitUsage);
+    }
+    Game game = Game::New();
+    if (const FileResult loaded = Load(game, list.games.front()); !loaded) {
+        return Refused(QString("Can't load game %1: %2")
+                           .arg(PrintText(list.games.front()), PrintText(loaded.reason)));
+    }
+    return GameJob(r, game, league);
 }
 
 // Why the PDF cannot be written, asked before printing starts: the printer
@@ -145,8 +244,9 @@ QString WhyNotWritable(const QString& pdf) {
 }
 
 bool KnownReport(const QString& report) {
-    static const QStringList kReports = {"summary",    "scoring", "drives", "playbyplay",
-                                         "individual", "team",    "roster", "starters"};
+    static const QStringList kReports = {"summary",   "scoring",  "drives",     "playbyplay",
+                                         "roster",    "starters", "individual", "team",
+                                         "standings", "leaders"};
     return kReports.contains(report);
 }
 
@@ -156,11 +256,12 @@ int RunPrintCommand(const PrintRequest& request, const LeagueOptions& league, QT
                     QTextStream& err) {
     if (!KnownReport(request.report)) {
         err << "print: unknown report '" << request.report
-            << "' (summary, scoring, drives, playbyplay, individual, team, roster or starters)\n";
+            << "' (summary, scoring, drives, playbyplay, roster, starters, individual, team, "
+               "standings or leaders)\n";
         return kPrintExitUsage;
     }
-    if (request.gameFile.isEmpty() || request.pdfFile.isEmpty()) {
-        err << "print: name one game file and the PDF file with --pdf\n";
+    if ((request.games.isEmpty() && !request.filesFrom) || request.pdfFile.isEmpty()) {
+        err << "print: name the game files and the PDF file with --pdf\n";
         return kPrintExitUsage;
     }
     if (request.team && request.report != "individual" && request.report != "team" &&
@@ -168,13 +269,7 @@ int RunPrintCommand(const PrintRequest& request, const LeagueOptions& league, QT
         err << "print: --team belongs to individual, team, roster and starters\n";
         return kPrintExitUsage;
     }
-    Game game = Game::New();
-    if (const FileResult loaded = Load(game, request.gameFile.toStdString()); !loaded) {
-        err << "print: Can't load game " << request.gameFile << ": " << PrintText(loaded.reason)
-            << '\n';
-        return kPrintExitFailed;
-    }
-    const JobOrError built = BuildJob(request, game, league);
+    const JobOrError built = BuildJob(request, league);
     if (!built.error.isEmpty()) {
         err << "print: " << built.error << '\n';
         return built.status;

@@ -1,9 +1,11 @@
-// `tallyfold --print REPORT GAME.gam --pdf OUT.pdf [--team NAME] [--category C]`:
-// prints one report of a saved game into a PDF file without opening a window,
-// so that a league office can print a season's games from a script.
+// `tallyfold --print REPORT GAME.gam... --pdf OUT.pdf [--files-from LIST] [--team NAME]
+// [--category C]`: prints one report of saved games into a PDF file without opening a
+// window, so that a league office can print a season's games and statistics from a
+// script. The games are named as for tallyfold-cli report: files, folders, a list.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <optional>
 
@@ -12,14 +14,16 @@
 namespace tally::app {
 
 struct PrintRequest {
-    // summary, scoring, drives, playbyplay, individual, team, roster or starters.
+    // summary, scoring, drives, playbyplay, roster or starters of one game;
+    // individual, team, standings or leaders over any number.
     QString report;
-    QString gameFile;
+    QStringList games;  // files and folders, as named
+    std::optional<QString> filesFrom;
     QString pdfFile;
     // The analysed team of individual and team (required there); for roster
     // and starters one of the game's teams alone (both when absent).
     std::optional<QString> team;
-    // individual only: passer, rusher, receiver, punter, fieldgoal, returns,
+    // individual and leaders: passer, rusher, receiver, punter, fieldgoal, returns,
     // defender or all (the default).
     std::optional<QString> category;
 };

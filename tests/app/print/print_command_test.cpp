@@ -199,6 +199,52 @@ class PrintCommandTest : public QObject {
         QCOMPARE(printed, plays);
     }
 
+    // A season: the games as a folder or a list, for the statistics and the
+    // league tables; a report of one game refuses several.
+    void printsSeasonsOfAFolderOrAList() {
+        QTemporaryDir dir;
+        const QString season = dir.filePath("season");
+        QVERIFY(QDir().mkpath(season));
+        for (const QString name : {"week1.gam", "week2.gam"}) {
+            QVERIFY(QFile::copy(kGame, QDir(season).filePath(name)));
+        }
+        const QString list = dir.filePath("games.txt");
+        QFile listFile(list);
+        QVERIFY(listFile.open(QIODevice::WriteOnly));
+        listFile.write(
+            (QDir(season).filePath("week1.gam") + "\n" + QDir(season).filePath("week2.gam") + "\n")
+                .toUtf8());
+        listFile.close();
+
+        const struct {
+            QStringList args;
+            QStringList firstPage;
+        } cases[] = {
+            {{"individual", season, "--team", "brenmoor ravens"},
+             {"Brenmoor Ravens, 2 games", "* Passer Stats *", "24 Lucan Brannock 38 30"}},
+            {{"team", "--files-from", list, "--team", kRavens},
+             {"Brenmoor Ravens, 2 games", "Points Scored 36 38"}},
+            {{"standings", season}, {"2 games", "Standings", "Team Games Won Lost Tied"}},
+            {{"leaders", season, "--category", "passer"},
+             {"2 games", "League Leaders, Passer", "Team Uniform Number Name"}},
+        };
+        for (const auto& c : cases) {
+            const QString pdf = dir.filePath("season.pdf");
+            QFile::remove(pdf);
+            const Run run = Print(c.args + QStringList{"--pdf", pdf});
+            QVERIFY2(run.status == 0, qPrintable(c.args.join(' ') + ": " + run.err));
+            const QList<QStringList> pages = PdfPages(pdf);
+            QVERIFY(!pages.isEmpty());
+            QString missing;
+            QVERIFY2(
+                LinesInOrder(pages.first(), c.firstPage, missing),
+                qPrintable(c.args.join(' ') + ": " + missing + "\n" + pages.first().join('\n')));
+        }
+        const Run one = Print({"summary", season, "--pdf", dir.filePath("one.pdf")});
+        QCOMPARE(one.status, 2);
+        QVERIFY2(one.err.contains("name one game file"), qPrintable(one.err));
+    }
+
     void failuresAreReported_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");

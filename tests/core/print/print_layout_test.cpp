@@ -366,6 +366,24 @@ TEST(PrintHeader, SubjectNamesTheGameOrTheTeamsGames) {
     EXPECT_EQ(GamesSubject("Ravens", {}), "Ravens, 0 games");
 }
 
+// A table wider than the paper (94 body letters between the margins of 600)
+// goes on below itself, cut where every line has the two blanks between two
+// columns, so a heading of two words and every row keep their columns.
+TEST(PrintTable, AWideTableIsCutBetweenTwoColumns) {
+    const std::string head = "Team" + std::string(90, ' ') + "Yards Lost  Net";
+    const std::string row = "Hawks" + std::string(89, ' ') + "        12   40";
+    const auto pages = Pages(TablePrintout{"Leaders", {"Leaders", head, row}, "2 games"}, 400);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].runs[kHeaderRuns].text, "2 games");
+    std::vector<std::string> texts = BodyTexts(pages[0]);
+    texts.erase(texts.begin());  // the subject
+    EXPECT_EQ(texts, (std::vector<std::string>{"Leaders", "Team", "Hawks", "", "Yards Lost  Net",
+                                               "        12   40"}));
+    for (const TextRun& run : pages[0].runs) {
+        EXPECT_LE(run.x + 6.0 * run.text.size(), 600 - kBodyMargin) << run.text;
+    }
+}
+
 TEST(PrintPagination, PlayByPlayStopsWhenTwoLinesAreLeft) {
     // 200 high: lines from 52 (4 + 16 + 32) every 16, none at or past 168.
     const auto pages = Pages(PlayLines(9), 200);
