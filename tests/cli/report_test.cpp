@@ -317,13 +317,15 @@ TEST_F(ReportTest, DataFilesAndWebPagesBesideTheProgramsOwnExports) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string page = ReadText(path + ".htm");
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-    EXPECT_NE(page.find("<h1>Team Statistics, Brenmoor Badgers</h1>\n<p>2 games</p>"),
-              std::string::npos)
-        << page;
-    // Below its heading, the table of the program's own page.
+    EXPECT_NE(page.find("<h1>Team Statistics, Brenmoor Badgers</h1>\n"), std::string::npos) << page;
+    // Below its heading, the table of the program's own page, then the games
+    // it counts, then the same foot.
     const std::string own = WriterGolden("team-statistics.htm");
-    const std::string table = own.substr(own.find("\n<TABLE"));
-    EXPECT_EQ(page.substr(page.size() - table.size()), table);
+    const std::size_t tableEnd = own.find("</TABLE>") + std::string_view("</TABLE>").size();
+    const std::string table = own.substr(own.find("\n<TABLE"), tableEnd - own.find("\n<TABLE"));
+    const std::string foot = own.substr(tableEnd);
+    EXPECT_NE(page.find(table + "\n<p>2 games</p>"), std::string::npos) << page;
+    EXPECT_EQ(page.substr(page.size() - foot.size()), foot);
 }
 
 // The sample game a new user opens: every report's export holds one row per

@@ -30,7 +30,7 @@ void WriteDriveSummary(std::string& out, const ExportMode& mode, std::span<const
             EscapeHtml(line.durationText).c_str(), EscapeHtml(line.result).c_str());
     }
     out += kHtmlTableEnd;
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace tally

@@ -28,13 +28,21 @@ void AppendWebPageHead(std::string& out, std::string_view title, const ReportDat
         return;
     }
     out += "<h1>" + EscapeHtml(ReportSubject(data)) + "</h1>\n";
-    out += data.games.size() == 1 ? std::string("<p>1 game</p>\n<ul>\n")
-                                  : Format("<p>%zu games</p>\n<ul>\n", data.games.size());
+}
+
+// The games a page over several games counts, listed under its tables so that
+// a reader meets the standings or the leaders first.
+void AppendWebPageGames(std::string& out, const ReportData& data) {
+    if (data.oneGame && data.games.size() == 1) {
+        return;
+    }
+    out += data.games.size() == 1 ? std::string("\n<p>1 game</p>\n<ul>\n")
+                                  : Format("\n<p>%zu games</p>\n<ul>\n", data.games.size());
     for (const GameLabel& game : data.games) {
         out +=
             "<li>" + EscapeHtml(ScoreLine(game)) + ", " + EscapeHtml(DateAndSite(game)) + "</li>\n";
     }
-    out += "</ul>\n";
+    out += "</ul>";
 }
 
 }  // namespace
@@ -104,9 +112,12 @@ void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMo
         EscapeHtml(title).c_str());
 }
 
-void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings) {
+void AppendHtmlPageFoot(std::string& out, const ExportMode& mode) {
+    if (mode.page != nullptr) {
+        AppendWebPageGames(out, *mode.page);
+    }
     // The address sits unquoted in the tag, so a blank in it would end the link.
-    std::string address = EscapeHtml(settings.publisherAddress);
+    std::string address = EscapeHtml(mode.settings.publisherAddress);
     for (std::size_t at = address.find(' '); at != std::string::npos; at = address.find(' ', at)) {
         address.replace(at, 1, "%20");
     }

@@ -30,7 +30,8 @@ std::string ScoreLine(const GameLabel& game);
 
 // Written only when the file is not being appended to; declares UTF-8.
 void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode);
-void AppendHtmlPageFoot(std::string& out, const ExportSettings& settings);
+// A web page over several games lists them here, under its tables.
+void AppendHtmlPageFoot(std::string& out, const ExportMode& mode);
 
 // "\n\t<tr bgcolor=#F9FAD6>" with one centred cell per heading, then "</tr>\n".
 void AppendHtmlHeadingRow(std::string& out, std::string_view headings, char separator);

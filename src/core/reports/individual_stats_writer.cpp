@@ -45,7 +45,7 @@ void WriteHtml(std::string& out, const ExportMode& mode, const Stat& stat) {
     }
     out += "\n";
     out += kHtmlTableEnd;
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace

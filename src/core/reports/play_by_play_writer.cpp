@@ -39,7 +39,7 @@ void WritePlayByPlay(std::string& out, const ExportMode& mode, std::string_view 
         out += Format("\n\t<tr>\n\t\t<td align=left>%s</td></tr>\n", EscapeHtml(line).c_str());
     }
     out += kHtmlTableEnd;
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace tally

@@ -48,7 +48,7 @@ void WriteScoringSummary(std::string& out, const ExportMode& mode,
         }
     }
     out += kHtmlTableEnd;
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace tally

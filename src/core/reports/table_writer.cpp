@@ -38,7 +38,7 @@ void WriteHtml(std::string& out, const ExportMode& mode, const ReportData& data)
         }
         out += kHtmlTableEnd;
     }
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/reports/team_figures_writer.h"
 
+#include <vector>
+
 #include "core/model/format.h"
 #include "core/reports/html_page.h"
 #include "core/stats/team_figure_rows.h"
@@ -26,8 +28,10 @@ constexpr std::string_view kHtmlHeadings =
 std::string TextRow(std::string_view name, const TeamFigures& f) {
     const std::string team(name);
     return Format(
-        "%s,%lld,%lld,%lld/%lld/%lld,%lld/%lld/%-3.0f,%lld/%lld/%-3.0f,%lld/%-3.1f,%lld,%lld/%-3.1f,%lld,%lld/%lld/%lld,%-3.1f,"
-        "%lld/%-3.1f,%lld/%lld/%-3.0f,%lld,%lld/%lld/%-3.0f,%lld/%lld,%lld,%lld/%lld,%lld/%lld,%lld,%lld/%lld,%lld/%lld,%s\n",
+        "%s,%lld,%lld,%lld/%lld/%lld,%lld/%lld/%-3.0f,%lld/%lld/%-3.0f,%lld/%-3.1f,%lld,%lld/"
+        "%-3.1f,%lld,%lld/%lld/%lld,%-3.1f,"
+        "%lld/%-3.1f,%lld/%lld/%-3.0f,%lld,%lld/%lld/%-3.0f,%lld/%lld,%lld,%lld/%lld,%lld/"
+        "%lld,%lld,%lld/%lld,%lld/%lld,%s\n",
         team.c_str(), f.points, f.firstDowns, f.firstDownsRush, f.firstDownsPass,
         f.firstDownsPenalty, f.thirdDownMade, f.thirdDownAttempts,
         static_cast<double>(f.thirdDownEfficiency), f.fourthDownMade, f.fourthDownAttempts,
@@ -43,13 +47,28 @@ std::string TextRow(std::string_view name, const TeamFigures& f) {
         f.possessionText.str().c_str());
 }
 
-void HtmlRow(std::string& out, std::string_view name, const TeamFigures& figures) {
-    out += "\n\t<tr>";
-    AppendHtmlCell(out, name);
-    for (const std::string& cell : FormatTeamFigureRows(figures)) {
-        AppendHtmlCell(out, cell);
-    }
+// The figures as rows and the teams as columns, as the window shows them: two
+// columns of figures fit a narrow window and a printed page, where 24 did not.
+void HtmlColumns(std::string& out, std::string_view firstName, const TeamFigures& first,
+                 std::string_view secondName, const TeamFigures& second) {
+    const std::vector<std::string> left = FormatTeamFigureRows(first);
+    const std::vector<std::string> right = FormatTeamFigureRows(second);
+    std::string_view headings = kHtmlHeadings;
+    headings.remove_prefix(headings.find(',') + 1);  // "Team Name" heads the columns
+    out += Format("\n\t<tr bgcolor=%s>", kHtmlHeadingColour);
+    AppendHtmlCell(out, "");
+    AppendHtmlCell(out, firstName);
+    AppendHtmlCell(out, secondName);
     out += "</tr>\n";
+    for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
+        const std::size_t end = headings.find(',');
+        out += "\n\t<tr>";
+        AppendHtmlCell(out, headings.substr(0, end));
+        AppendHtmlCell(out, left[i]);
+        AppendHtmlCell(out, right[i]);
+        out += "</tr>\n";
+        headings.remove_prefix(end == std::string_view::npos ? headings.size() : end + 1);
+    }
 }
 
 void WriteTwoRows(std::string& out, const ExportMode& mode, std::string_view title,
@@ -63,11 +82,9 @@ void WriteTwoRows(std::string& out, const ExportMode& mode, std::string_view tit
     }
     AppendHtmlPageHead(out, title, mode);
     out += kHtmlTableStart;
-    AppendHtmlHeadingRow(out, kHtmlHeadings, ',');
-    HtmlRow(out, firstName, first);
-    HtmlRow(out, secondName, second);
+    HtmlColumns(out, firstName, first, secondName, second);
     out += kHtmlTableEnd;
-    AppendHtmlPageFoot(out, mode.settings);
+    AppendHtmlPageFoot(out, mode);
 }
 
 }  // namespace

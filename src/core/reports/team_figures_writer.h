@@ -1,5 +1,5 @@
-// The game summary and the team statistics export: two rows of the 23 team
-// figures, as comma-separated text or as an HTML table.
+// The game summary and the team statistics export: the 23 team figures of two
+// teams, as two comma-separated lines or as an HTML table of a row a figure.
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/scoring_summary_writer.h"
 #include "core/reports/summary_lines.h"
+#include "core/reports/table_writer.h"
 #include "core/reports/team_figures_writer.h"
 #include "core/stats/drive_summary.h"
 #include "core/stats/scoring_summary.h"
@@ -214,12 +215,39 @@ TEST(HtmlNames, EscapedInEveryPageAndKeptInTheTextFiles) {
 
 TEST(HtmlPage, PublisherAddressComesFromTheSettings) {
     std::string foot;
-    AppendHtmlPageFoot(foot, ExportSettings{"https://example.invalid/a b?x=1&y=2"});
+    AppendHtmlPageFoot(
+        foot, ExportMode{true, false, ExportSettings{"https://example.invalid/a b?x=1&y=2"}});
     EXPECT_EQ(foot,
               "\n<p><font size=-1>This file was created with <a "
               "href=https://example.invalid/a%20b?x=1&amp;y=2><em>Brenmoor Football "
               "Tallyfold\t</em></a></font>\n</BODY></HTML>");
     EXPECT_EQ(ExportSettings{}.publisherAddress, kDefaultPublisherAddress);
+}
+
+}  // namespace
+}  // namespace tally
+
+namespace tally {
+namespace {
+
+// A web page over several games opens with its table; the games it counts
+// follow the table, where a reader of the standings looks for them last.
+TEST(HtmlPage, AWebPageOverSeveralGamesPutsItsTableBeforeTheGames) {
+    ReportData data{"Standings", {}, false, {}, {}};
+    data.games.push_back(GameLabel{{}, "", "Otters", "Ravens", 7, 3});
+    data.games.push_back(GameLabel{{}, "", "Ravens", "Otters", 10, 14});
+    data.tables.push_back(ReportTable{"Standings", {"Team", "Won"}, {{"Otters", Whole(2)}}});
+    ExportMode mode{true, false, {}};
+    mode.page = &data;
+    std::string page;
+    WriteDataTables(page, mode, data);
+
+    const std::size_t table = page.find("<TABLE");
+    const std::size_t games = page.find("2 games");
+    ASSERT_NE(table, std::string::npos);
+    ASSERT_NE(games, std::string::npos);
+    EXPECT_LT(table, games);
+    EXPECT_LT(page.find("Ravens 3 at Otters 7"), page.find("This file was created"));
 }
 
 }  // namespace
