@@ -343,7 +343,8 @@ TEST_F(ReportTest, SampleGameExportsAgreeWithTheWindowLines) {
     const struct {
         const char* kind;
         std::size_t headingLines;  // window lines before the report lines
-    } cases[] = {{"scoring", 5}, {"drives", 5}, {"playbyplay", 1}};
+        std::size_t scoreBoxRows;  // the page's score by quarter, a row a team
+    } cases[] = {{"scoring", 5, 2}, {"drives", 5, 0}, {"playbyplay", 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const auto window = RunCli({"report", c.kind, sample});
@@ -357,7 +358,7 @@ TEST_F(ReportTest, SampleGameExportsAgreeWithTheWindowLines) {
                       "<HTML><HEAD><meta charset=\"utf-8\"><TITLE>Brenmoor Football Tallyfold ", 0),
                   0u);
         EXPECT_TRUE(html.ends_with("</BODY></HTML>"));
-        EXPECT_EQ(count(html, "\n\t<tr>"), Lines(window.out) - c.headingLines);
+        EXPECT_EQ(count(html, "\n\t<tr>"), Lines(window.out) - c.headingLines + c.scoreBoxRows);
     }
     const auto teams = RunCli({"report", "--list-teams", sample});
     ASSERT_EQ(teams.status, 0);

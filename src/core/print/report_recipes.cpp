@@ -32,8 +32,8 @@ PreparedReport ScoringSummary(const Game& game, const LeagueOptions& options) {
     auto lines =
         std::make_shared<const std::vector<ScoringLine>>(ComputeScoringLines(game, options));
     return {ScoringSummaryPrintout(game, options),
-            {[lines](std::string& out, const ExportMode& mode) {
-                 WriteScoringSummary(out, mode, *lines);
+            {[lines, box = ScoreBoxFor(game, options)](std::string& out, const ExportMode& mode) {
+                 WriteScoringSummary(out, mode, *lines, &box);
              },
              ScoringSummaryData(game, *lines, options)}};
 }

@@ -12,8 +12,32 @@ std::string ScoringDescription(const ScoringLine& line) {
     return Format("at %d:%d %s", line.clockMinutes, line.clockSeconds, line.playLine.c_str());
 }
 
+namespace {
+
+void ScoreBoxTable(std::string& out, const ScoreBoxText& box) {
+    out += kHtmlTableStart;
+    out += Format("\n\t<tr bgcolor=%s>", kHtmlHeadingColour);
+    for (const std::string_view heading : kScoreBoxHeadings) {
+        AppendHtmlCell(out, heading);
+    }
+    out += "</tr>\n";
+    const auto row = [&out](const std::string& name, const auto& cells) {
+        out += "\n\t<tr>";
+        AppendHtmlCell(out, name);
+        for (const std::string& cell : cells) {
+            AppendHtmlCell(out, cell);
+        }
+        out += "</tr>\n";
+    };
+    row(box.visitorName, box.cells.visitor);
+    row(box.homeName, box.cells.home);
+    out += kHtmlTableEnd;
+}
+
+}  // namespace
+
 void WriteScoringSummary(std::string& out, const ExportMode& mode,
-                         std::span<const ScoringLine> lines) {
+                         std::span<const ScoringLine> lines, const ScoreBoxText* scoreBox) {
     using Kind = ScoringLine::Kind;
     if (!mode.html) {
         out += "Team, Plays, Yards, Description\n";
@@ -28,6 +52,9 @@ void WriteScoringSummary(std::string& out, const ExportMode& mode,
         return;
     }
     AppendHtmlPageHead(out, "Scoring Summary", mode);
+    if (scoreBox != nullptr) {
+        ScoreBoxTable(out, *scoreBox);
+    }
     out += kHtmlTableStart;
     out += Format(
         "\n\t<tr bgcolor=%s>\n\t\t<td align=center>Team</td>\n\t\t<td align=center>Plays</td>"
@@ -44,7 +71,8 @@ void WriteScoringSummary(std::string& out, const ExportMode& mode,
             out += Format(
                 "\n\t<tr>\n\t\t<td align=center>%s</td>\n\t\t<td align=center>%d</td>"
                 "\n\t\t<td align=center>%d</td>\n\t\t<td align=center>%s</td>\n\t\t</tr>\n",
-                team.c_str(), line.plays, line.yards, EscapeHtml(ScoringDescription(line)).c_str());
+                team.c_str(), line.plays, line.yards,
+                EscapeHtml((line.safety ? "Safety " : "") + ScoringDescription(line)).c_str());
         }
     }
     out += kHtmlTableEnd;

@@ -1,11 +1,12 @@
 // The scoring summary export: one row per score and per try, with the same
-// play and yard counts as the window, without the score box.
+// play and yard counts as the window; the HTML page adds the score by quarter.
 #pragma once
 
 #include <span>
 #include <string>
 
 #include "core/reports/export_settings.h"
+#include "core/reports/summary_lines.h"
 #include "core/stats/scoring_summary.h"
 
 namespace tally {
@@ -14,6 +15,7 @@ namespace tally {
 std::string ScoringDescription(const ScoringLine& line);
 
 void WriteScoringSummary(std::string& out, const ExportMode& mode,
-                         std::span<const ScoringLine> lines);
+                         std::span<const ScoringLine> lines,
+                         const ScoreBoxText* scoreBox = nullptr);
 
 }  // namespace tally

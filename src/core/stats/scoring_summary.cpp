@@ -121,6 +121,8 @@ std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptio
                 line.clockSeconds = clocked->clockSeconds;
             }
             line.playLine = ComposePlayLine(play, homeName, visitorName, options);
+            line.safety = play.scoreType == score_type::kSafety ||
+                          play.scoreType == score_type::kSafetyOnRunback;
             lines.push_back(std::move(line));
         }
     }

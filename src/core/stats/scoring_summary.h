@@ -34,6 +34,7 @@ struct ScoringLine {
     std::int32_t clockMinutes = 0;
     std::int32_t clockSeconds = 0;
     std::string playLine;
+    bool safety = false;  // the page names a safety, which the play line does not
 };
 
 std::vector<ScoringLine> ComputeScoringLines(const Game& game, const LeagueOptions& options);
