@@ -280,6 +280,13 @@ def main():
         rules = indoor.find("venue/rules").attrib
         check((rules["field"], rules["kotbspot"], rules["tbspot"]) == ("50", "15", "15"),
               f"indoor rules {rules}")
+        # The rule set's try spot and its count of sacks, as --rules gives them.
+        for rule_set, patspot, sackrush in (("classic", "2", "N"), ("college", "3", "Y"),
+                                            ("high-school", "3", "Y"), ("pro", "2", "N")):
+            rules = ET.fromstring(run("export-xml", games[0], "-o", "-", "--rules", rule_set)
+                                  .encode()).find("venue/rules").attrib
+            check((rules["patspot"], rules["sackrush"]) == (patspot, sackrush),
+                  f"{rule_set} rules {rules}")
         # The example in the repository is the sample game's file as the program writes it.
         exported = run("export-xml", games[0], "-o", "-")
         check(exported == (SOURCE / "examples" / "sample-game.xml").read_text(encoding="utf-8"),

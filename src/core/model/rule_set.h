@@ -66,6 +66,13 @@ class FoulSet {
     std::uint32_t bits_ = 0;
 };
 
+// Whether the set's statistics charge a sack's loss to rushing, a rush attempt
+// (college and high school); professional figures subtract it from passing, and
+// Classic counts a pass attempt of no yards.
+constexpr bool SacksAreRushes(RuleSet rules) {
+    return rules == RuleSet::kHighSchool || rules == RuleSet::kCollege;
+}
+
 // What a rule set fills in the league options; every one of them can still be
 // changed on its own afterwards. Yard lines are those of a 100-yard field.
 struct RuleSetFill {

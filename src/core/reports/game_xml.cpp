@@ -79,6 +79,8 @@ void WriteVenue(XmlOut& xml, const Game& game, const LeagueOptions& options) {
                         {"tbspot", Num(options.touchBackTo())},
                         {"kotbspot", Num(options.kickOffTouchBackSpot())},
                         {"safspot", Num(options.safetyKickFrom)},
+                        {"patspot", Num(options.tryFrom)},
+                        {"sackrush", SacksAreRushes(options.ruleSet) ? "Y" : "N"},
                         {"td", "6"},
                         {"fg", "3"},
                         {"pat", "1"},

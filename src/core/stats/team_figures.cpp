@@ -32,11 +32,11 @@ void CountFumble(TeamFigures& f, const PlayFacts& play) {
 void CountSack(TeamFigures& f, int loss, RuleSet rules) {
     f.totalPlays += 1;
     f.totalYards += loss;
-    if (rules == RuleSet::kProfessional) {
-        f.passYards += loss;
-    } else {
+    if (SacksAreRushes(rules)) {
         f.rushAttempts += 1;
         f.rushYards += loss;
+    } else {
+        f.passYards += loss;
     }
 }
 
