@@ -23,7 +23,7 @@ Game LongGame() {
 
 void BM_LivePageOfALongGame(benchmark::State& state) {
     const Game game = LongGame();
-    const GameState situation = LivePageStateOf(game);
+    const GameState situation = LivePageStateOf(game, LeagueOptions{});
     const LeagueOptions options;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -38,7 +38,7 @@ void BM_LivePageOfALongGame(benchmark::State& state) {
 
 void BM_LivePageRewrite(benchmark::State& state) {
     const Game game = LongGame();
-    const GameState situation = LivePageStateOf(game);
+    const GameState situation = LivePageStateOf(game, LeagueOptions{});
     const LeagueOptions options;
     const std::string path =
         (std::filesystem::temp_directory_path() / "tallyfold-live-bench.html").string();

@@ -137,7 +137,7 @@ std::string Caption(const std::string& caption, const ReportOptions& o) {
 int LivePage(CommandContext& ctx, const ReportOptions& o, const Game& game,
              const LeagueOptions& league) {
     std::string page;
-    WriteLivePage(page, game, LivePageStateOf(game), league);
+    WriteLivePage(page, game, LivePageStateOf(game, league), league);
     if (!o.exportPath) {
         ctx.out << page;
         return kExitOk;

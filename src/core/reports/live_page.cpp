@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine/situation_from_plays.h"
+#include "core/engine/situation_line.h"
 #include "core/model/format.h"
 #include "core/model/vocabulary.h"
 #include "core/reports/chart_svg.h"
@@ -83,6 +85,8 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
     page += "</title>\n</head>\n<body>\n";
     Cell(page, "h1", ScoreLine(LabelOf(game, options)));
     page += "\n";
+    Cell(page, "p", SituationLine(game, state));
+    page += "\n";
     ScoreBox(page, ScoreBoxFor(game, options));
 
     const TeamFigures home = ComputeTeamFigures(game, true, Period::WholeGame(), options);
@@ -103,13 +107,11 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
     out += CleanHtml(page);
 }
 
-GameState LivePageStateOf(const Game& game) {
-    GameState state;
-    if (!game.plays.empty()) {
-        state.quarter = game.plays.back().quarter;
-        state.homeHasBall = game.plays.back().HomeHasBall();
-    }
-    return state;
+GameState LivePageStateOf(const Game& game, const LeagueOptions& options) {
+    Game copy = game;
+    Scorebook book(copy, options);
+    StateBeforePlay(book, copy.plays.size());
+    return book.state;
 }
 
 }  // namespace tally

@@ -19,8 +19,8 @@ inline constexpr std::size_t kLivePagePlays = 15;  // the last plays the page li
 void WriteLivePage(std::string& out, const Game& game, const GameState& state,
                    const LeagueOptions& options);
 
-// The situation a saved game's page shows: the quarter and the side in
-// possession of its last play.
-GameState LivePageStateOf(const Game& game);
+// The situation a saved game's page shows: the one after its last play, as
+// resuming the game would take it up.
+GameState LivePageStateOf(const Game& game, const LeagueOptions& options);
 
 }  // namespace tally

@@ -28,7 +28,7 @@ Game SampleGame() {
 
 std::string PageOf(const Game& game) {
     std::string page;
-    WriteLivePage(page, game, LivePageStateOf(game), LeagueOptions{});
+    WriteLivePage(page, game, LivePageStateOf(game, LeagueOptions{}), LeagueOptions{});
     return page;
 }
 
@@ -121,6 +121,15 @@ TEST(LivePage, GameWithoutPlaysIsAWholePage) {
     EXPECT_TRUE(Holds(page, "Field Chart, 1st Quarter"));
     EXPECT_TRUE(Holds(page, "</html>\n"));
     EXPECT_EQ(TagFault(page), "");
+}
+
+// After two kneel-downs from first and 10 on their own 20 the visitors have
+// third and 12 on their 18: the situation after the last play, as resuming
+// takes it up, not the default first and 10 of a new game.
+TEST(LivePage, SituationIsTheOneAfterTheLastPlay) {
+    EXPECT_TRUE(Holds(PageOf(SampleGame()),
+                      "<p>Kestrel Bay Otters ball, 3rd and 12 on the Kestrel Bay Otters' 18, "
+                      "4th Q</p>"));
 }
 
 }  // namespace

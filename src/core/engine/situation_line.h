@@ -1,0 +1,15 @@
+// The situation in a fan's words, "Otters ball, 2nd and 7 on the Ravens' 34,
+// 3rd Q": one line that the live page, the game's JSON and the entry dialogs share.
+#pragma once
+
+#include <string>
+
+#include "core/engine/game_state.h"
+#include "core/model/game.h"
+
+namespace tally {
+
+// The team names are the game header's; midfield is "the 50".
+std::string SituationLine(const Game& game, const GameState& state);
+
+}  // namespace tally
