@@ -258,7 +258,7 @@ std::string WriteChartSvg(const Game& game, const GameState& state, const League
     const std::string height = Num(legendTop + WriteLegend(body, legendTop, X(g.width)));
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width +
                       "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" font-family=\"" + kFont + "\">\n";
+                      "\" font-family=\"" + kFont + "\" style=\"max-width:100%;height:auto\">\n";
     out += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"#ffffff\"/>\n";
     out += body;
     out += "</svg>\n";

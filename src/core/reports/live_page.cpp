@@ -98,7 +98,9 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
 
     const std::vector<std::string> plays = PlayByPlayLines(game, options);
     const std::size_t shown = std::min(plays.size(), kLivePagePlays);
-    Lines(page, "Last Plays", std::span(plays).last(shown));
+    // Newest first: a fan looks at the top of the list for the play just run.
+    const std::vector<std::string> latest(plays.rbegin(), plays.rbegin() + shown);
+    Lines(page, "Last Plays", latest);
 
     Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
     page += "\n";

@@ -90,13 +90,16 @@ TEST(LivePage, SampleGameShowsScoreScoresAndLastPlays) {
         EXPECT_TRUE(Holds(page, "<li>" + EscapeHtml(line) + "</li>")) << line;
     }
 
-    // The last fifteen plays, and not the one before them.
+    // The last fifteen plays, and not the one before them, the newest first.
     const std::vector<std::string> plays = PlayByPlayLines(game, options);
     ASSERT_GT(plays.size(), kLivePagePlays);
     EXPECT_TRUE(Holds(page, "<li>" + EscapeHtml(plays.back()) + "</li>"));
     EXPECT_TRUE(Holds(page, "<li>" + EscapeHtml(plays[plays.size() - kLivePagePlays]) + "</li>"));
     EXPECT_FALSE(
         Holds(page, "<li>" + EscapeHtml(plays[plays.size() - kLivePagePlays - 1]) + "</li>"));
+    // Newest first.
+    EXPECT_LT(page.find("<li>" + EscapeHtml(plays.back()) + "</li>"),
+              page.find("<li>" + EscapeHtml(plays[plays.size() - 2]) + "</li>"));
 
     EXPECT_TRUE(Holds(page, "<h2>Field Chart, 4th Quarter</h2>\n<svg "));
     EXPECT_EQ(TagFault(page), "");
