@@ -10,6 +10,7 @@
 #include "core/model/game_file.h"
 #include "core/print/line_wrap.h"
 #include "core/print/printouts.h"
+#include "fixed_measure.h"
 
 namespace tally {
 namespace {
@@ -43,17 +44,7 @@ TEST(LineWrap, BreaksAtBlanksAndInsideAWordOnlyWhenItMust) {
     }
 }
 
-// Body 6 units a character, header (the summaries' font) 8; a 600-unit page.
-class FixedMeasure final : public TextMeasure {
-  public:
-    double TextWidth(PrintFont font, std::string_view text) const override {
-        return static_cast<double>(text.size()) * LetterWidth(font);
-    }
-    double LetterWidth(PrintFont font) const override { return font == PrintFont::kBody ? 6 : 8; }
-    double LetterHeight(PrintFont font) const override {
-        return font == PrintFont::kBody ? 10 : 16;
-    }
-};
+using testing::FixedMeasure;
 
 // The sample game with every team and player name as long as a file holds.
 Game LongestNames() {

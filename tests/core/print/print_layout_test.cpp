@@ -8,21 +8,12 @@
 
 #include "core/model/codes.h"
 #include "core/print/printouts.h"
+#include "fixed_measure.h"
 
 namespace tally {
 namespace {
 
-// Body: 6 units a character, lines of 10. Header: 8 a character, lines of 16.
-class FixedMeasure final : public TextMeasure {
-  public:
-    double TextWidth(PrintFont font, std::string_view text) const override {
-        return static_cast<double>(text.size()) * LetterWidth(font);
-    }
-    double LetterWidth(PrintFont font) const override { return font == PrintFont::kBody ? 6 : 8; }
-    double LetterHeight(PrintFont font) const override {
-        return font == PrintFont::kBody ? 10 : 16;
-    }
-};
+using testing::FixedMeasure;
 
 // Position codes as the vocabulary numbers them.
 constexpr std::int32_t kSafety = 10;
