@@ -6,7 +6,6 @@
 #include <ostream>
 #include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "command.h"
@@ -198,22 +197,10 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
 // cannot be read is named when `tellUnreadable`.
 std::vector<std::string> ListedTeams(CommandContext& ctx, std::span<const std::string> games,
                                      bool tellUnreadable) {
-    std::vector<std::string> teams;
-    std::unordered_set<std::string> seen;
-    for (const std::string& path : games) {
-        GameHeader header;
-        if (!ReadGameHeader(path, header)) {
-            if (tellUnreadable) {
-                ctx.err << "report: skipped " << path << ": not a readable game file\n";
-            }
-            continue;
-        }
-        for (const NameText* name : {&header.homeName, &header.visitorName}) {
-            // A game without a name adds none, since no team could be analysed under it.
-            if (!name->empty() && seen.insert(name->str()).second) {
-                teams.push_back(name->str());
-            }
-        }
+    std::vector<std::string> unreadable;
+    std::vector<std::string> teams = TeamsNamedBy(games, tellUnreadable ? &unreadable : nullptr);
+    for (const std::string& path : unreadable) {
+        ctx.err << "report: skipped " << path << ": not a readable game file\n";
     }
     return teams;
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <variant>
@@ -93,15 +92,7 @@ JobOrError StatisticsJob(const PrintRequest& r, const std::vector<std::string>& 
     if (!r.team) {
         return Refused(r.report + " needs --team NAME", kPrintExitUsage);
     }
-    std::vector<std::string> teams;
-    for (const GameLabel& label : GameLabelsOf(games, {}, league)) {
-        for (const std::string& name : {label.home, label.visitor}) {
-            if (std::find(teams.begin(), teams.end(), name) == teams.end()) {
-                teams.push_back(name);
-            }
-        }
-    }
-    const TeamNameMatch match = MatchTeamName(teams, r.team->toStdString());
+    const TeamNameMatch match = MatchTeamName(TeamsNamedBy(games), r.team->toStdString());
     if (match.status != TeamNameMatch::Status::kFound) {
         return Refused(QString("the games have no team named '%1'").arg(*r.team));
     }

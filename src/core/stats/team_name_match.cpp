@@ -1,6 +1,9 @@
 #include "core/stats/team_name_match.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "core/model/game_file.h"
 
 namespace tally {
 
@@ -36,6 +39,27 @@ TeamNameMatch MatchTeamName(std::span<const std::string> teams, std::string_view
         match.status = TeamNameMatch::Status::kAmbiguous;
     }
     return match;
+}
+
+std::vector<std::string> TeamsNamedBy(std::span<const std::string> games,
+                                      std::vector<std::string>* unreadable) {
+    std::vector<std::string> teams;
+    std::unordered_set<std::string> seen;
+    for (const std::string& path : games) {
+        GameHeader header;
+        if (!ReadGameHeader(path, header)) {
+            if (unreadable != nullptr) {
+                unreadable->push_back(path);
+            }
+            continue;
+        }
+        for (const NameText* name : {&header.homeName, &header.visitorName}) {
+            if (!name->empty() && seen.insert(name->str()).second) {
+                teams.push_back(name->str());
+            }
+        }
+    }
+    return teams;
 }
 
 }  // namespace tally
