@@ -9,10 +9,11 @@
 #include "app/shell/chosen_game.h"
 #include "app/shell/command_table.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/show_refusal.h"
 #include "app/widgets/team_choosers.h"
-#include "core/model/game_file.h"
-#include "core/print/report_recipes.h"
+#include "core/model/game_save.h"
 #include "core/print/printouts.h"
+#include "core/print/report_recipes.h"
 
 namespace tally::app {
 namespace {
@@ -60,9 +61,10 @@ void PlayByPlay(AppSession& session) {
 template <PrintMode mode, bool starters>
 void RosterOrStarters(AppSession& session) {
     if (ScoredGame* scored = session.game()) {
-        if (!Save(scored->game, scored->game.path)) {
-            // The rosters are in memory; the scorer learns the file is behind.
-            session.prompter().ShowMessage("Can't save game!", "Disk Full?", MessageIcon::kWarning);
+        // The rosters are in memory; the scorer learns the file is behind, and why.
+        if (const std::optional<Refusal> refused =
+                SaveGameFile(scored->game, scored->game.path, "Save Game")) {
+            ShowRefusal(session.prompter(), *refused);
         }
     }
     std::optional<Game> read;

@@ -146,6 +146,25 @@ class PrintCommandsTest : public QObject {
         QVERIFY(text.contains("Brenmoor Ravens Kestrel Bay Otters"));
     }
 
+    // Printing a roster saves the game being scored first; a save that fails
+    // says why, as every other save does, and the roster is still offered.
+    void aRosterWhoseSaveFailsSaysWhy() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        Game game = SampleGame();
+        game.path = folder.path("no-such-folder/game.gam").toStdString();
+        window.session().OpenGame(std::move(game));
+        ModalAnswerer answerer;
+        answerer.pressMessageBoxButton("Save Game", QMessageBox::Ok)
+            .then("Choose A Team", "cancel",
+                  [](QWidget* chooser) { ModalAnswerer::findButton(chooser, "Cancel")->click(); });
+        window.RunCommand(Command::kPrintRoster);
+        QVERIFY(answerer.allAnswered());
+        const QString said = answerer.seen().first().text;
+        QVERIFY2(said.startsWith("The game file could not be written: "), qPrintable(said));
+    }
+
     void cancellingTheGameFilePrintsNothing() {
         ProgramFolder folder;
         QVector<qsizetype> played;
