@@ -59,7 +59,7 @@ int RunPlays(CommandContext& ctx, PlaysOptions& o) {
         },
         o.games.jobs);
     for (const SkippedGame& skipped : report.skipped) {
-        ctx.err << "plays: skipped " << skipped.path << ": " << skipped.result.reason << '\n';
+        ctx.err << "plays: skipped " << skipped.Said() << '\n';
     }
     if (!o.csv) {
         for (const std::string& line : TableLines(table)) {

@@ -208,7 +208,7 @@ std::vector<std::string> ListedTeams(CommandContext& ctx, std::span<const std::s
 // Names the files the statistics skipped; false when none could be read.
 bool ReportSkipped(CommandContext& ctx, std::size_t games, const GameReadReport& report) {
     for (const SkippedGame& skipped : report.skipped) {
-        ctx.err << "report: skipped " << skipped.path << ": " << skipped.result.reason << '\n';
+        ctx.err << "report: skipped " << skipped.Said() << '\n';
     }
     if (report.skipped.size() == games) {
         ctx.err << "report: none of the game files could be read\n";

@@ -39,6 +39,14 @@ std::size_t Lines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 class ReportTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -279,8 +287,11 @@ TEST_F(ReportTest, DamagedFileAmongManyIsNamedAndSkipped) {
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(Lines(none.err), 3u) << none.err;
-    EXPECT_NE(none.err.find(damaged_), std::string::npos);
-    EXPECT_NE(none.err.find(missing), std::string::npos);
+    // Each is named once, with why: a missing file's reason starts with its path.
+    EXPECT_EQ(Occurrences(none.err, damaged_), 1u) << none.err;
+    EXPECT_EQ(Occurrences(none.err, missing), 1u) << none.err;
+    EXPECT_NE(none.err.find("skipped " + missing + ": No such file"), std::string::npos)
+        << none.err;
 }
 
 TEST_F(ReportTest, DataFilesAndWebPagesBesideTheProgramsOwnExports) {

@@ -81,8 +81,7 @@ std::optional<JobOrError> Unread(const GameReadReport& report) {
         return std::nullopt;
     }
     const SkippedGame& first = report.skipped.front();
-    return Refused(QString("Can't load game %1: %2")
-                       .arg(PrintText(first.path), PrintText(first.result.reason)));
+    return Refused(QString("Can't load game %1").arg(PrintText(first.Said())));
 }
 
 // A team's statistics over the games, the team named as the games spell it

@@ -82,7 +82,7 @@ void TellSkipped(AppSession& session, const GameReadReport& report) {
     }
     std::string text;
     for (const SkippedGame& skipped : report.skipped) {
-        text += "skipped: " + skipped.path + ": " + skipped.result.reason + "\n";
+        text += "skipped: " + skipped.Said() + "\n";
     }
     session.prompter().ShowMessage(text, "Games Not Read", MessageIcon::kWarning);
 }

@@ -8,6 +8,11 @@
 
 namespace tally {
 
+std::string SkippedGame::Said() const {
+    const std::string prefix = path + ": ";
+    return result.reason.starts_with(prefix) ? result.reason : prefix + result.reason;
+}
+
 namespace {
 
 // One file as a pass over games takes it: whether it was whole, the side of

@@ -21,6 +21,10 @@ namespace tally {
 struct SkippedGame {
     std::string path;
     FileResult result;
+
+    // "PATH: why", naming the file once: the reasons of a file that cannot be
+    // opened already start with its path, those of a damaged one do not.
+    std::string Said() const;
 };
 
 struct GameReadReport {
