@@ -133,6 +133,11 @@ GameSetupForm GameEdit::Form() const {
 void GameEdit::ShowSummaries() {
     homeSummary_->setText(ToQString(TeamSummary(setup_, game_, Side::kHome)));
     visitorSummary_->setText(ToQString(TeamSummary(setup_, game_, Side::kVisitor)));
+    // The room kept for a summary is a guess; a summary taller than that makes
+    // the dialog grow rather than lose its last line.
+    for (QLabel* summary : {homeSummary_, visitorSummary_}) {
+        summary->setMinimumHeight(std::max(summary->minimumHeight(), summary->sizeHint().height()));
+    }
 }
 
 void GameEdit::PickDate() {
