@@ -11,6 +11,7 @@
 #include "app/entry/entry_dialog.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/front_window.h"
 #include "app/widgets/list_rows.h"
 
 namespace tally::app {
@@ -138,7 +139,9 @@ RecordTimeForm RecordTimeDialog::Form() const {
 }
 
 std::optional<RecordTimeForm> DialogClockRecorder::RecordTime(const RecordTimeForm& opened) {
-    RecordTimeDialog dialog(parent_);
+    // Over the entry dialog that asks for the clock, not over the form behind it.
+    const FocusKeeper focus;
+    RecordTimeDialog dialog(FrontWindow(parent_));
     dialog.minutes()->setText(ToQString(opened.minutes));
     dialog.seconds()->setText(ToQString(opened.seconds));
     if (dialog.exec() != QDialog::Accepted)

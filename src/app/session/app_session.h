@@ -67,6 +67,11 @@ class AppSession : public QObject {
     CuePlayer& sound() { return sound_; }
     const CuePlayer& sound() const { return sound_; }
     Prompter& prompter() { return *prompter_; }
+    // The window message boxes stand over when no dialog is in front: the
+    // scoring form while a game is scored (null: the main window again).
+    void SetFrontWindow(QWidget* window) {
+        qtPrompter_.SetParent(window ? window : window_.data());
+    }
     // What every dialog is handed.
     DialogServices services() { return {*prompter_, sound_}; }
 

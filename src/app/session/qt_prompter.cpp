@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/front_window.h"
 #include "app/widgets/list_rows.h"
 #include "app/widgets/team_choosers.h"
 
@@ -25,7 +26,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 int Run(QWidget* parent, std::string_view text, std::string_view title, MessageIcon icon,
         QMessageBox::StandardButtons buttons) {
-    QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), buttons, parent);
+    const FocusKeeper focus;
+    QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), buttons, FrontWindow(parent));
     return box.exec();
 }
 
@@ -57,8 +59,10 @@ Answer QtPrompter::AskYesNoCancel(std::string_view text, std::string_view title,
 TeamChoice QtPrompter::ChooseTeam(std::string_view caption, Side preselected) {
     const auto [home, visitor] =
         teamNames_ ? teamNames_() : std::pair<std::string, std::string>{"Home", "Visitor"};
+    const FocusKeeper focus;
     PickTeam chooser(DialogServices{*this, sound_ != nullptr ? *sound_ : silence_},
-                     std::string(caption), home, visitor, IsHome(preselected), parent_);
+                     std::string(caption), home, visitor, IsHome(preselected),
+                     FrontWindow(parent_));
     switch (chooser.exec()) {
         case result::kFirstChoice:
             return TeamChoice::kHome;

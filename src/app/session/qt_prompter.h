@@ -1,5 +1,5 @@
-// The core's questions and messages as Qt message boxes over a parent window;
-// the choose-a-team question is the game setup's PickTeam chooser.
+// The core's questions and messages as Qt message boxes over the window in
+// front; the choose-a-team question is the game setup's PickTeam chooser.
 #pragma once
 
 #include <QPointer>
@@ -21,7 +21,8 @@ class QtPrompter final : public Prompter {
     // `sound`, when given, plays the chooser's clicks; it must outlive the prompter.
     explicit QtPrompter(QWidget* parent, TeamNames teamNames = {}, SoundPlayer* sound = nullptr);
 
-    // The window the boxes stand over (a dialog hands its own while it is open).
+    // The window the boxes stand over when no modal dialog is in front (the
+    // scoring form while a game is scored); after a box the focus goes back.
     void SetParent(QWidget* parent) { parent_ = parent; }
     QWidget* parent() const { return parent_; }
 

@@ -66,7 +66,10 @@ void ScoreGame(AppSession& session, Game game) {
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QString::fromStdString(session.game()->game.path).toUtf8());
     }
+    // Its questions stand over the form, so the main window never comes over it.
+    session.SetFrontWindow(form);
     QObject::connect(form, &ScoringForm::closed, &session, [&session, marker] {
+        session.SetFrontWindow(nullptr);
         if (!marker.isEmpty())
             QFile::remove(marker);
         session.CloseGame();
