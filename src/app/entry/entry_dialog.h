@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <optional>
+#include <vector>
 
+#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/kit_dialog.h"
 #include "core/entry/entry_services.h"
 #include "core/log/log_writer.h"
@@ -40,7 +42,8 @@ class EntryDialog : public KitDialog {
     QGroupBox* PickerGroup(const QString& title, PlayerPickerWidget* picker);
     // A titled group holding one edit, e.g. "Yards Made".
     QGroupBox* EditGroup(const QString& title, QLineEdit* edit);
-    // The OK and Cancel buttons beside the small football pictures.
+    // The OK and Cancel buttons beside the small football pictures (without
+    // Alt keys: WithoutButtonKeys).
     QBoxLayout* ButtonRow();
 
   private:
@@ -48,9 +51,14 @@ class EntryDialog : public KitDialog {
     std::optional<AcceptedEntry> accepted_;
 };
 
-// Sets the Tab order through `widgets` top to bottom: a picker, spot or fumble
-// group is entered at its first field and left from its last.
-void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+// Sets the Tab order of `dialog` through `widgets` in turn, then the fields
+// they leave out (OK, Cancel), and puts the focus on the first: a picker, spot,
+// result or fumble group is entered at its first field and left from its last.
+void ChainTabOrder(QWidget& dialog, const std::vector<QWidget*>& widgets);
+
+// OK and Cancel without Alt keys, which Enter and Escape stand for, so that
+// every letter is free for the fields (the first picker's "&Clear" among them).
+void WithoutButtonKeys(const DialogButtons& buttons);
 
 // A one-line edit for typed numbers, `length` characters at most.
 QLineEdit* NumberEdit(QWidget* parent, const char* objectName, int length = 4);

@@ -48,30 +48,38 @@ KickOffDialog::KickOffDialog(Scorebook& book, const DialogServices& services, Cl
     const Game& game = book.game();
 
     kicker_ = new PlayerPickerWidget("&Clear", this);
+    kicker_->setObjectName("kicker");
     returner_ = new PlayerPickerWidget("C&lear", this);
+    returner_->setObjectName("returner");
     tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    tackler_->setObjectName("tackler");
     assist_ = new PlayerPickerWidget("Cle&ar", this);
+    assist_->setObjectName("assist");
     kicker_->SetRoster(OffenseTeam(book));
     returner_->SetRoster(DefenseTeam(book));
     tackler_->SetRoster(OffenseTeam(book));
     assist_->SetRoster(OffenseTeam(book));
     kickedTo_ = new SpotGroup("Kicked &To", game.header, this);
+    kickedTo_->setObjectName("kickedTo");
     finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+    finalSpot_->setObjectName("finalSpot");
     result_ = new ResultRadios("Result",
                                {{"&Returned", "returned"},
-                                {"&Touch Back", "touchBack"},
-                                {"&Kicked Out Of Bounds", "outOfBounds"},
-                                {"&Fair Catch", "fairCatch"}},
+                                {"Touch &Back", "touchBack"},
+                                {"Kicked &Out Of Bounds", "outOfBounds"},
+                                {"Fair Catc&h", "fairCatch"}},
                                this);
     auto* onside = new QGroupBox("Onside Kick", this);
-    successful_ = new QCheckBox("&Successful", onside);
+    successful_ = new QCheckBox("Success&ful", onside);
     successful_->setObjectName("onsideSuccessful");
     unsuccessful_ = new QCheckBox("&Unsuccessful", onside);
     unsuccessful_->setObjectName("onsideUnsuccessful");
     auto* onsideColumn = new QVBoxLayout(onside);
     onsideColumn->addWidget(successful_);
     onsideColumn->addWidget(unsuccessful_);
-    fumble_ = new FumbleGroup(game, "Clea&r", this);
+    // Four pickers before it hold C, l, e, a; Returned has R.
+    fumble_ = new FumbleGroup(game, "Clear", this);
+    fumble_->setObjectName("fumble");
 
     auto* grid = new QGridLayout;
     grid->addWidget(PickerGroup("K&icker", kicker_), 0, 0);
@@ -116,9 +124,8 @@ KickOffDialog::KickOffDialog(Scorebook& book, const DialogServices& services, Cl
     }
 
     // The order a scorer types a kick off in: the returner first.
-    ChainTabOrder({returner_, kickedTo_, finalSpot_, tackler_, assist_, result_->button(0),
-                   successful_, unsuccessful_, fumble_, kicker_});
-    returner_->setFocus();
+    ChainTabOrder(*this, {returner_, kickedTo_, finalSpot_, tackler_, assist_, result_, successful_,
+                          unsuccessful_, fumble_, kicker_});
 }
 
 QCheckBox* KickOffDialog::onsideBox(OnsideBox box) const {
@@ -168,25 +175,32 @@ PuntDialog::PuntDialog(Scorebook& book, const DialogServices& services, ClockRec
     const Game& game = book.game();
 
     punter_ = new PlayerPickerWidget("&Clear", this);
+    punter_->setObjectName("punter");
     returner_ = new PlayerPickerWidget("C&lear", this);
+    returner_->setObjectName("returner");
     tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    tackler_->setObjectName("tackler");
     assist_ = new PlayerPickerWidget("Cle&ar", this);
+    assist_->setObjectName("assist");
     punter_->SetRoster(OffenseTeam(book));
     returner_->SetRoster(DefenseTeam(book));
     tackler_->SetRoster(OffenseTeam(book));
     assist_->SetRoster(OffenseTeam(book));
     puntedTo_ = new SpotGroup("&Punted To", game.header, this);
-    finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+    puntedTo_->setObjectName("puntedTo");
+    finalSpot_ = new SpotGroup("F&inal Spot", game.header, this);
+    finalSpot_->setObjectName("finalSpot");
     result_ = new ResultRadios("Result",
                                {{"&Returned", "returned"},
                                 {"&Touch Back", "touchBack"},
                                 {"&Downed By Kicking Team", "downed"},
-                                {"&Kicked Out Of Bounds", "outOfBounds"},
+                                {"Kicked &Out Of Bounds", "outOfBounds"},
                                 {"&Fair Catch", "fairCatch"}},
                                this);
     blocked_ = new QCheckBox("Punt &Blocked", this);
     blocked_->setObjectName("blocked");
-    fumble_ = new FumbleGroup(game, "Clea&r", this);
+    fumble_ = new FumbleGroup(game, "Clear", this);
+    fumble_->setObjectName("fumble");
 
     auto* grid = new QGridLayout;
     grid->addWidget(PickerGroup("P&unter", punter_), 0, 0);
@@ -219,9 +233,8 @@ PuntDialog::PuntDialog(Scorebook& book, const DialogServices& services, ClockRec
         finalSpot_->Load(form.finalSpot);
     });
 
-    ChainTabOrder({returner_, puntedTo_, finalSpot_, tackler_, assist_, result_->button(0),
-                   blocked_, fumble_, punter_});
-    returner_->setFocus();
+    ChainTabOrder(*this, {returner_, puntedTo_, finalSpot_, tackler_, assist_, result_, blocked_,
+                          fumble_, punter_});
 }
 
 PuntForm PuntDialog::Form() const {
@@ -258,7 +271,10 @@ FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services
     const Game& game = book.game();
 
     kicker_ = new PlayerPickerWidget("&Clear", this);
-    blocker_ = new PlayerPickerWidget("C&lear", this);
+    kicker_->setObjectName("kicker");
+    // "C&lear" would clash with Wide Left, which Tab reaches first.
+    blocker_ = new PlayerPickerWidget("Cle&ar", this);
+    blocker_->setObjectName("blocker");
     kicker_->SetRoster(OffenseTeam(book));
     blocker_->SetRoster(DefenseTeam(book));
     result_ = new ResultRadios("Result",
@@ -269,7 +285,9 @@ FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services
                                 {"&Short", "short"}},
                                this);
     fumble_ = new FumbleGroup(game, "Cl&ear", this);
+    fumble_->setObjectName("fumble");
     finalSpot_ = new SpotGroup("Final S&pot", game.header, this);
+    finalSpot_->setObjectName("finalSpot");
 
     auto* grid = new QGridLayout;
     grid->addWidget(PickerGroup("Place&kicker", kicker_), 0, 0);
@@ -287,8 +305,7 @@ FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services
     fumble_->Load(opened_.fumble);
     finalSpot_->Load(opened_.finalSpot);
 
-    ChainTabOrder({kicker_, result_->button(0), blocker_, fumble_, finalSpot_});
-    kicker_->setFocus();
+    ChainTabOrder(*this, {kicker_, result_, blocker_, fumble_, finalSpot_});
 }
 
 FieldGoalForm FieldGoalDialog::Form() const {

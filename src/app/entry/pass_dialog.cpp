@@ -20,25 +20,32 @@ PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRec
     const Game& game = book.game();
 
     quarterback_ = new PlayerPickerWidget("&Clear", this);
+    quarterback_->setObjectName("quarterback");
     receiver_ = new PlayerPickerWidget("C&lear", this);
+    receiver_->setObjectName("receiver");
     tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    tackler_->setObjectName("tackler");
     assist_ = new PlayerPickerWidget("Cle&ar", this);
+    assist_->setObjectName("assist");
     interceptor_ = new PlayerPickerWidget("Clea&r", this);
+    interceptor_->setObjectName("interceptor");
     quarterback_->SetRoster(OffenseTeam(book));
     receiver_->SetRoster(OffenseTeam(book));
     tackler_->SetRoster(DefenseTeam(book));
     assist_->SetRoster(DefenseTeam(book));
     interceptor_->SetRoster(DefenseTeam(book));
     yards_ = NumberEdit(this, "yardsMade");
-    // The fumble group's Clear shares "&Clear" with the quarterback's: the
-    // mnemonic cycles between the two.
-    fumble_ = new FumbleGroup(game, "&Clear", this);
-    reception_ = new SpotGroup("Reception / Interception &At", game.header, this);
+    // Five pickers hold the five letters of Clear; the recoverer's has none.
+    fumble_ = new FumbleGroup(game, "Clear", this);
+    fumble_->setObjectName("fumble");
+    reception_ = new SpotGroup("Rece&ption / Interception At", game.header, this);
+    reception_->setObjectName("reception");
     finalSpot_ = new SpotGroup("&Final Spot", game.header, this);
+    finalSpot_->setObjectName("finalSpot");
 
     auto* result = new QGroupBox("Result", this);
     auto* resultColumn = new QVBoxLayout(result);
-    const char* captions[] = {"C&omplete", "&Incomplete", "&Sack", "I&nterception"};
+    const char* captions[] = {"C&omplete", "Inco&mplete", "Sac&k", "I&nterception"};
     const char* names[] = {"complete", "incomplete", "sack", "interception"};
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i] = new QRadioButton(captions[i], result);
@@ -50,7 +57,7 @@ PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRec
     grid->addWidget(PickerGroup("&QuarterBack", quarterback_), 0, 0);
     grid->addWidget(PickerGroup("Rece&iver", receiver_), 1, 0);
     grid->addWidget(PickerGroup("&Tackler", tackler_), 2, 0);
-    grid->addWidget(PickerGroup("Assis&t", assist_), 3, 0);
+    grid->addWidget(PickerGroup("A&ssist", assist_), 3, 0);
     grid->addWidget(PickerGroup("Intercepted &By:", interceptor_), 4, 0);
     grid->addWidget(EditGroup("&Yards Made", yards_), 0, 1);
     grid->addWidget(result, 1, 1, 2, 1);
@@ -73,9 +80,8 @@ PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRec
     finalSpot_->Load(opened_.finalSpot);
 
     // The order a scorer types a pass in: the receiver first.
-    ChainTabOrder({receiver_, yards_, tackler_, assist_, results_[0], interceptor_, reception_,
-                   finalSpot_, fumble_, quarterback_});
-    receiver_->setFocus();
+    ChainTabOrder(*this, {receiver_, yards_, tackler_, assist_, result, interceptor_, reception_,
+                          finalSpot_, fumble_, quarterback_});
 }
 
 QRadioButton* PassDialog::resultRadio(PassRadio result) const {

@@ -39,12 +39,14 @@ PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& s
     SetLines(penalty_, std::vector<std::string>(names.begin(), names.end()));
     // The penalty entries name the player without a Clear control.
     penaltyOn_ = new PlayerPickerWidget("&Clear", this);
+    penaltyOn_->setObjectName("penaltyOn");
     penaltyOn_->clearBox()->hide();
     penaltyOn_->SetRoster(offensive ? OffenseTeam(book) : DefenseTeam(book));
     yards_ = NumberEdit(this, "yards");
     down_ = NumberEdit(this, "resultingDown");
     toGo_ = NumberEdit(this, "resultingToGo");
     finalSpot_ = new SpotGroup("&Final Spot", book.game().header, this);
+    finalSpot_->setObjectName("finalSpot");
 
     auto* penaltyGroup = new QGroupBox("&Penalty", this);
     (new QVBoxLayout(penaltyGroup))->addWidget(penalty_);
@@ -65,8 +67,7 @@ PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& s
     Show(opened_);
     connect(penalty_, &QComboBox::activated, this, &PenaltyDialog::Choose);
 
-    ChainTabOrder({penalty_, penaltyOn_, yards_, down_, toGo_, finalSpot_});
-    penalty_->setFocus();
+    ChainTabOrder(*this, {penalty_, penaltyOn_, yards_, down_, toGo_, finalSpot_});
 }
 
 void PenaltyDialog::Show(const PenaltyForm& form) {

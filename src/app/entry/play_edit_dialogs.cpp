@@ -14,6 +14,7 @@
 #include "app/widgets/list_rows.h"
 #include "app/widgets/player_picker_widget.h"
 #include "app/widgets/spot_group.h"
+#include "app/widgets/team_radios.h"
 #include "core/model/vocabulary.h"
 
 namespace tally::app {
@@ -45,10 +46,8 @@ EditPlayWindow::EditPlayWindow(Scorebook& book, const DialogServices& services, 
     const GameHeader& teams = book.game().header;
 
     auto* possession = new QGroupBox("Ball &Possession", this);
-    homeBall_ = new QRadioButton(ToQString(teams.homeName.str()), possession);
-    homeBall_->setObjectName("homeBall");
-    visitorBall_ = new QRadioButton(ToQString(teams.visitorName.str()), possession);
-    visitorBall_->setObjectName("visitorBall");
+    homeBall_ = MakeTeamRadio(teams.homeName, "homeBall", possession);
+    visitorBall_ = MakeTeamRadio(teams.visitorName, "visitorBall", possession);
     auto* possessionRow = new QHBoxLayout(possession);
     possessionRow->addWidget(homeBall_);
     possessionRow->addWidget(visitorBall_);
@@ -79,11 +78,14 @@ EditPlayWindow::EditPlayWindow(Scorebook& book, const DialogServices& services, 
     codes->addWidget(code_, 5, 1);
 
     initialSpot_ = new SpotGroup("&Initial Spot", teams, this);
+    initialSpot_->setObjectName("initialSpot");
     kickSpot_ = new SpotGroup("Kicked To", teams, this);
+    kickSpot_->setObjectName("kickSpot");
     finalSpot_ = new SpotGroup("&Final Spot", teams, this);
+    finalSpot_->setObjectName("finalSpot");
 
     const char* editLabels[] = {"&Quarter",       "Initial &Down",    "Resulting Dow&n",
-                                "Initial To &Go", "Resulting To G&o", "Penalty &Yards",
+                                "Initial To &Go", "Resulting To G&o", "Penalty Yard&s",
                                 "Time (minutes)", "Time (seconds)"};
     const char* editNames[] = {"quarter",   "downBefore",   "downAfter", "toGoBefore",
                                "toGoAfter", "penaltyYards", "minutes",   "seconds"};
@@ -98,8 +100,12 @@ EditPlayWindow::EditPlayWindow(Scorebook& book, const DialogServices& services, 
 
     // Slot order of the pickers: passer, rusher, tackler, interceptor, assist, recoverer.
     const char* clears[] = {"&Clear", "C&lear", "Cl&ear", "Clea&r", "Cle&ar", "Clear"};
-    for (std::size_t slot = 0; slot < pickers_.size(); ++slot)
+    const char* pickerNames[] = {"passer",      "rusher", "tackler",
+                                 "interceptor", "assist", "recoverer"};
+    for (std::size_t slot = 0; slot < pickers_.size(); ++slot) {
         pickers_[slot] = new PlayerPickerWidget(clears[slot], this);
+        pickers_[slot]->setObjectName(pickerNames[slot]);
+    }
     slot0Label_ = new QLabel("Quarterback", this);
     slot1Label_ = new QLabel("Rusher", this);
     auto* players = new QGridLayout;
@@ -131,14 +137,25 @@ EditPlayWindow::EditPlayWindow(Scorebook& book, const DialogServices& services, 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(players);
-    layout->addLayout(AddDialogButtons(*this, Qt::Horizontal).row);
+    const DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
+    WithoutButtonKeys(buttons);
+    layout->addLayout(buttons.row);
 
     Show(opened_);
     for (QComboBox* list : {lists_[0], lists_[4]})
         connect(list, &QComboBox::activated, this, &EditPlayWindow::ListsChanged);
     for (QRadioButton* radio : {homeBall_, visitorBall_})
         connect(radio, &QRadioButton::clicked, this, &EditPlayWindow::ListsChanged);
-    lists_[0]->setFocus();
+    // The codes first, where most corrections are made, then the figures, the
+    // spots and the players row by row.
+    std::vector<QWidget*> chain(lists_.begin(), lists_.end());
+    chain.push_back(code_);
+    chain.push_back(possession);
+    chain.insert(chain.end(), edits_.begin(), edits_.end());
+    chain.insert(chain.end(), {initialSpot_, kickSpot_, finalSpot_});
+    for (const auto& row : rows)
+        chain.push_back(pickers_[row.second]);
+    ChainTabOrder(*this, chain);
 }
 
 void EditPlayWindow::Show(const EditPlayForm& form) {
@@ -223,17 +240,23 @@ bool EditPlayRunner::Run(Scorebook& book) {
 
 namespace {
 
-constexpr std::array<std::pair<InsertChoice, const char*>, 10> kInsertChoices = {{
-    {InsertChoice::kKickOff, "&Kick Off"},
-    {InsertChoice::kPunt, "&Punt"},
-    {InsertChoice::kFieldGoal, "&Field Goal"},
-    {InsertChoice::kExtraPoint, "&Extra Point"},
-    {InsertChoice::kRush, "&Rush"},
-    {InsertChoice::kPass, "P&ass"},
-    {InsertChoice::kOffensivePenalty, "Offensive &Penalty"},
-    {InsertChoice::kDefensivePenalty, "&Defensive Penalty"},
-    {InsertChoice::kHomeTimeOut, "&Home Time Out"},
-    {InsertChoice::kVisitorTimeOut, "&Visitor Time Out"},
+struct InsertRadio {
+    InsertChoice choice;
+    const char* caption;
+    const char* name;
+};
+
+constexpr std::array<InsertRadio, 10> kInsertChoices = {{
+    {InsertChoice::kKickOff, "&Kick Off", "kickOff"},
+    {InsertChoice::kPunt, "&Punt", "punt"},
+    {InsertChoice::kFieldGoal, "&Field Goal", "fieldGoal"},
+    {InsertChoice::kExtraPoint, "&Extra Point", "extraPoint"},
+    {InsertChoice::kRush, "&Rush", "rush"},
+    {InsertChoice::kPass, "P&ass", "pass"},
+    {InsertChoice::kOffensivePenalty, "Offensive Pe&nalty", "offensivePenalty"},  // Punt has P
+    {InsertChoice::kDefensivePenalty, "&Defensive Penalty", "defensivePenalty"},
+    {InsertChoice::kHomeTimeOut, "&Home Time Out", "homeTimeOut"},
+    {InsertChoice::kVisitorTimeOut, "&Visitor Time Out", "visitorTimeOut"},
 }};
 
 }  // namespace
@@ -244,7 +267,8 @@ InsertPlayWindow::InsertPlayWindow(const DialogServices& services, QWidget* pare
     setWindowTitle("Insert Play");
     auto* layout = new QVBoxLayout(this);
     for (std::size_t i = 0; i < kInsertChoices.size(); ++i) {
-        radios_[i] = new QRadioButton(kInsertChoices[i].second, this);
+        radios_[i] = new QRadioButton(kInsertChoices[i].caption, this);
+        radios_[i]->setObjectName(kInsertChoices[i].name);
         layout->addWidget(radios_[i]);
     }
     layout->addLayout(AddDialogButtons(*this, Qt::Horizontal).row);
@@ -252,7 +276,7 @@ InsertPlayWindow::InsertPlayWindow(const DialogServices& services, QWidget* pare
 
 QRadioButton* InsertPlayWindow::choice(InsertChoice choice) const {
     for (std::size_t i = 0; i < kInsertChoices.size(); ++i) {
-        if (kInsertChoices[i].first == choice)
+        if (kInsertChoices[i].choice == choice)
             return radios_[i];
     }
     return nullptr;
@@ -261,7 +285,7 @@ QRadioButton* InsertPlayWindow::choice(InsertChoice choice) const {
 InsertChoice InsertPlayWindow::Chosen() const {
     for (std::size_t i = 0; i < kInsertChoices.size(); ++i) {
         if (radios_[i]->isChecked())
-            return kInsertChoices[i].first;
+            return kInsertChoices[i].choice;
     }
     return InsertChoice::kNothing;
 }

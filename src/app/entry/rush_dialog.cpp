@@ -20,9 +20,13 @@ RushDialog::RushDialog(Scorebook& book, const DialogServices& services, ClockRec
     const Game& game = book.game();
 
     quarterback_ = new PlayerPickerWidget("&Clear", this);
+    quarterback_->setObjectName("quarterback");
     rusher_ = new PlayerPickerWidget("C&lear", this);
+    rusher_->setObjectName("rusher");
     tackler_ = new PlayerPickerWidget("Cl&ear", this);
+    tackler_->setObjectName("tackler");
     assist_ = new PlayerPickerWidget("Cle&ar", this);
+    assist_->setObjectName("assist");
     quarterback_->SetRoster(OffenseTeam(book));
     rusher_->SetRoster(OffenseTeam(book));
     tackler_->SetRoster(DefenseTeam(book));
@@ -33,7 +37,9 @@ RushDialog::RushDialog(Scorebook& book, const DialogServices& services, ClockRec
     std::vector<std::string> items(RushDescriptionItems().begin(), RushDescriptionItems().end());
     SetLines(description_, items);
     fumble_ = new FumbleGroup(game, "Clea&r", this);
+    fumble_->setObjectName("fumble");
     finalSpot_ = new SpotGroup("Final &Spot", game.header, this);
+    finalSpot_->setObjectName("finalSpot");
 
     auto* grid = new QGridLayout;
     grid->addWidget(PickerGroup("&QuarterBack", quarterback_), 0, 0);
@@ -61,9 +67,8 @@ RushDialog::RushDialog(Scorebook& book, const DialogServices& services, ClockRec
     finalSpot_->Load(opened_.finalSpot);
 
     // The order a scorer types a run in: the runner first.
-    ChainTabOrder(
-        {rusher_, yards_, tackler_, assist_, description_, finalSpot_, fumble_, quarterback_});
-    rusher_->setFocus();
+    ChainTabOrder(*this, {rusher_, yards_, tackler_, assist_, description_, finalSpot_, fumble_,
+                          quarterback_});
 }
 
 RushForm RushDialog::Form() const {

@@ -13,6 +13,7 @@
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/front_window.h"
 #include "app/widgets/list_rows.h"
+#include "app/widgets/team_radios.h"
 
 namespace tally::app {
 
@@ -27,10 +28,8 @@ BallOnDialog::BallOnDialog(Scorebook& book, const DialogServices& services, QWid
     list_->setObjectName("yardList");
     SetLines(list_, BallOnItems());
     const GameHeader& teams = book.game().header;
-    home_ = new QRadioButton(ToQString(teams.homeName.str()), this);
-    home_->setObjectName("home");
-    visitor_ = new QRadioButton(ToQString(teams.visitorName.str()), this);
-    visitor_->setObjectName("visitor");
+    home_ = MakeTeamRadio(teams.homeName, "home", this);
+    visitor_ = MakeTeamRadio(teams.visitorName, "visitor", this);
 
     auto* yard = new QLabel("&Yard Line", this);
     yard->setBuddy(number_);

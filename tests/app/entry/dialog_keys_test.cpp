@@ -1,0 +1,339 @@
+// The keys of every entry and edit dialog: within one dialog no two mnemonics
+// alike, the focus opening on the first field, and Tab going through the
+// fields in the order a scorer types the play, as the user guide lists it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/entry/kick_dialogs.h"
+#include "app/entry/pass_dialog.h"
+#include "app/entry/penalty_dialog.h"
+#include "app/entry/play_edit_dialogs.h"
+#include "app/entry/rush_dialog.h"
+#include "app/entry/situation_dialogs.h"
+#include "core/engine/field_arithmetic.h"
+#include "core/entry/entry_teams.h"
+#include "core/log/log_parser.h"
+#include "core/log/log_setup.h"
+#include "core/model/codes.h"
+#include "engine_fakes.h"
+#include "scripted_prompter.h"
+
+namespace tally::app {
+namespace {
+
+const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
+
+Game SampleTeamsGame() {
+    std::ifstream in(kExamples / "sample-game.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return SetUpLoggedGame(ParseScorersLog(text.str()), kExamples);
+}
+
+struct Fixture {
+    Game game = SampleTeamsGame();
+    Scorebook book{game, LeagueOptions{}};
+    testing::ScriptedPrompter prompter;
+    testing::RecordingSound sound;
+    NoClockRecorder clock;
+    DialogServices services{prompter, sound};
+
+    Fixture() {
+        // A team name's '&' is a letter: two such names must not make an Alt key.
+        game.header.homeName.Set("Texas A&M");
+        game.header.visitorName.Set("Florida A&M");
+        book.state.homeHasBall = true;
+        book.state.spot = YardLine{30, YardLine::kHomeHalf};
+        NewPlayTemplate(book);
+    }
+};
+
+using Make = std::function<std::unique_ptr<QDialog>(Fixture&)>;
+
+struct DialogCase {
+    const char* name;
+    Make make;
+    // The fields Tab reaches from the first, named by objectName from the
+    // dialog down; the user guide's keyboard section lists the same order.
+    const char* tabChain;
+};
+
+constexpr const char* kPenaltyChain =
+    "penalty penaltyOn/numberEdit penaltyOn/playerList yards resultingDown resultingToGo "
+    "finalSpot/yardLine finalSpot/home ok cancel";
+
+std::vector<DialogCase> Dialogs() {
+    return {
+        {"rush",
+         [](Fixture& f) { return std::make_unique<RushDialog>(f.book, f.services, f.clock); },
+         "rusher/numberEdit rusher/playerList rusher/clear yardsMade tackler/numberEdit "
+         "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
+         "rushDescription finalSpot/yardLine finalSpot/home fumble/home fumble/visitor "
+         "fumble/recoverer/numberEdit fumble/recoverer/playerList fumble/recoverer/clear "
+         "quarterback/numberEdit quarterback/playerList quarterback/clear ok cancel"},
+        {"pass",
+         [](Fixture& f) { return std::make_unique<PassDialog>(f.book, f.services, f.clock); },
+         "receiver/numberEdit receiver/playerList receiver/clear yardsMade tackler/numberEdit "
+         "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
+         "complete interceptor/numberEdit interceptor/playerList interceptor/clear "
+         "reception/yardLine reception/home finalSpot/yardLine finalSpot/home fumble/home "
+         "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
+         "fumble/recoverer/clear quarterback/numberEdit quarterback/playerList quarterback/clear "
+         "ok cancel"},
+        {"kick off",
+         [](Fixture& f) {
+             f.book.SetKickOffPending(true);
+             return std::make_unique<KickOffDialog>(f.book, f.services, f.clock);
+         },
+         "returner/numberEdit returner/playerList returner/clear kickedTo/yardLine "
+         "kickedTo/visitor "
+         "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
+         "assist/numberEdit assist/playerList assist/clear returned onsideSuccessful "
+         "onsideUnsuccessful fumble/home fumble/visitor fumble/recoverer/numberEdit "
+         "fumble/recoverer/playerList fumble/recoverer/clear kicker/numberEdit kicker/playerList "
+         "kicker/clear ok cancel"},
+        {"punt",
+         [](Fixture& f) { return std::make_unique<PuntDialog>(f.book, f.services, f.clock); },
+         "returner/numberEdit returner/playerList returner/clear puntedTo/yardLine "
+         "puntedTo/visitor "
+         "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
+         "assist/numberEdit assist/playerList assist/clear returned blocked fumble/home "
+         "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
+         "fumble/recoverer/clear punter/numberEdit punter/playerList punter/clear ok cancel"},
+        {"field goal",
+         [](Fixture& f) { return std::make_unique<FieldGoalDialog>(f.book, f.services, f.clock); },
+         "kicker/numberEdit kicker/playerList kicker/clear good blocker/numberEdit "
+         "blocker/playerList "
+         "blocker/clear fumble/home fumble/visitor fumble/recoverer/numberEdit "
+         "fumble/recoverer/playerList fumble/recoverer/clear finalSpot/yardLine finalSpot/home ok "
+         "cancel"},
+        {"offensive penalty",
+         [](Fixture& f) {
+             return std::make_unique<PenaltyDialog>(PenaltyDialog::Kind::kOffensive, f.book,
+                                                    f.services, f.clock);
+         },
+         kPenaltyChain},
+        {"defensive penalty",
+         [](Fixture& f) {
+             return std::make_unique<PenaltyDialog>(PenaltyDialog::Kind::kDefensive, f.book,
+                                                    f.services, f.clock);
+         },
+         kPenaltyChain},
+        {"edit play",
+         [](Fixture& f) {
+             f.book.play.playType = play_type::kRush;
+             return std::make_unique<EditPlayWindow>(f.book, f.services);
+         },
+         "playType scoreType turnover firstDown fumble code homeBall quarter downBefore downAfter "
+         "toGoBefore toGoAfter penaltyYards minutes seconds initialSpot/yardLine initialSpot/home "
+         "kickSpot/yardLine kickSpot/home finalSpot/yardLine finalSpot/home passer/numberEdit "
+         "passer/playerList passer/clear rusher/numberEdit rusher/playerList rusher/clear "
+         "tackler/numberEdit tackler/playerList tackler/clear assist/numberEdit assist/playerList "
+         "assist/clear recoverer/numberEdit recoverer/playerList recoverer/clear "
+         "interceptor/numberEdit interceptor/playerList interceptor/clear ok cancel"},
+        {"insert play", [](Fixture& f) { return std::make_unique<InsertPlayWindow>(f.services); },
+         "kickOff ok cancel"},
+        {"ball on", [](Fixture& f) { return std::make_unique<BallOnDialog>(f.book, f.services); },
+         "numberEdit yardList home ok cancel"},
+        {"to go", [](Fixture& f) { return std::make_unique<ToGoDialog>(f.book, f.services); },
+         "numberEdit yardsList ok cancel"},
+        {"record time", [](Fixture&) { return std::make_unique<RecordTimeDialog>(); },
+         "minutes seconds ok"},
+    };
+}
+
+// Each mnemonic of `dialog` and the captions that carry it: buttons, group
+// titles and the labels that lead to a field.
+QMap<QString, QStringList> Mnemonics(QDialog& dialog) {
+    QMap<QString, QStringList> keys;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog))
+            continue;
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            caption = group->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            caption = label->text();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            keys[key.toString()] << caption;
+    }
+    return keys;
+}
+
+// The focused field, named by the objectNames from the dialog down to it.
+QString FocusPath(QDialog& dialog) {
+    QStringList names;
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != &dialog;
+         w = w->parentWidget()) {
+        if (!w->objectName().isEmpty())
+            names.prepend(w->objectName());
+    }
+    return names.join('/');
+}
+
+QStringList TabChain(QDialog& dialog) {
+    QStringList chain{FocusPath(dialog)};
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString next = FocusPath(dialog);
+        if (next == chain.front())
+            break;
+        chain << next;
+    }
+    return chain;
+}
+
+// The dialog shown and active, its focus where it opened.
+void ShowActive(QDialog& dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+// A two-digit number worn by one player only of `team`, the `nth` such; the dialogs
+// would ask which player a shared one means.
+int OnlyNumber(const Team& team, int nth) {
+    const auto& players = team.players();
+    for (const Player& p : players) {
+        const auto wearers = std::count_if(players.begin(), players.end(),
+                                           [&](const Player& q) { return q.number == p.number; });
+        if (wearers == 1 && p.number >= 10 && nth-- == 0)
+            return p.number;
+    }
+    return -1;
+}
+
+// Types `script` into whichever field has the focus: "Tab" and "Enter" are one
+// key each, any other word is typed letter by letter. Returns the keys pressed.
+int TypeKeys(const QString& script) {
+    int keys = 0;
+    for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
+        QWidget* field = QApplication::focusWidget();
+        if (word == "Tab")
+            QTest::keyClick(field, Qt::Key_Tab);
+        else if (word == "Enter")
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            QTest::keyClicks(field, word);
+        keys += word == "Tab" || word == "Enter" ? 1 : static_cast<int>(word.size());
+    }
+    return keys;
+}
+
+struct KeyedPlay {
+    const char* name;
+    Make make;
+    // The keys, with %1 the offense's player and %2 the defense's.
+    const char* script;
+    std::function<void(const Fixture&, int offense, int defense)> check;
+};
+
+std::vector<KeyedPlay> KeyedPlays() {
+    const auto gain = [](const Fixture& f) { return NetGain(f.book.play, f.book.options()); };
+    return {
+        {"rush: runner, 5 yards, tackler", Dialogs()[0].make, "%1 Tab Tab Tab 5 Tab %2 Enter",
+         [gain](const Fixture& f, int offense, int defense) {
+             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
+             QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
+             QCOMPARE(gain(f), 5);
+         }},
+        {"pass: complete to the receiver, 12 yards, tackler", Dialogs()[1].make,
+         "%1 Tab Tab Tab 12 Tab %2 Enter",
+         [gain](const Fixture& f, int offense, int defense) {
+             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
+             QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
+             QCOMPARE(gain(f), 12);
+         }},
+        {"kick off: returner, kicked to the 5, returned to the 30, tackler", Dialogs()[2].make,
+         "%2 Tab Tab Tab 5 Tab Tab 30 Tab Tab %1 Enter",
+         [](const Fixture& f, int offense, int defense) {
+             QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
+             QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
+             QCOMPARE(int(f.book.play.spotAfter.yard), 30);
+         }},
+        {"punt: returner, punted to the 20, returned to the 28, tackler", Dialogs()[3].make,
+         "%2 Tab Tab Tab 20 Tab Tab 28 Tab Tab %1 Enter",
+         [](const Fixture& f, int offense, int defense) {
+             QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
+             QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
+             QCOMPARE(int(f.book.play.spotAfter.yard), 28);
+         }},
+        {"offensive holding on a player", Dialogs()[5].make, "Ho Tab %1 Enter",
+         [gain](const Fixture& f, int offense, int) {
+             QCOMPARE(f.book.play.offPenalty, 4);
+             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
+             QCOMPARE(gain(f), -10);
+         }},
+    };
+}
+
+class DialogKeysTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void noTwoMnemonicsAlikeInOneDialog() {
+        for (const DialogCase& c : Dialogs()) {
+            Fixture f;
+            std::unique_ptr<QDialog> dialog = c.make(f);
+            const auto keys = Mnemonics(*dialog);
+            QVERIFY2(!keys.isEmpty(), c.name);
+            for (auto it = keys.begin(); it != keys.end(); ++it) {
+                QVERIFY2(it.value().size() == 1, qPrintable(QString("%1: %2 is %3")
+                                                                .arg(c.name, it.key())
+                                                                .arg(it.value().join(" and "))));
+            }
+        }
+    }
+
+    void focusOpensOnTheFirstFieldAndTabGoesInTheScorersOrder() {
+        for (const DialogCase& c : Dialogs()) {
+            Fixture f;
+            std::unique_ptr<QDialog> dialog = c.make(f);
+            ShowActive(*dialog);
+            const QStringList expected = QString(c.tabChain).split(' ');
+            const QStringList chain = TabChain(*dialog);
+            QVERIFY2(chain == expected,
+                     qPrintable(QString("%1:\n  %2").arg(c.name, chain.join(' '))));
+            // Shift+Tab walks it back.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY2(FocusPath(*dialog) == expected.back(), c.name);
+        }
+    }
+
+    // The common plays typed with the keyboard alone record what was typed;
+    // the keys each takes are the user guide's figures.
+    void commonPlaysByKeyboardAlone() {
+        for (const KeyedPlay& p : KeyedPlays()) {
+            Fixture f;
+            std::unique_ptr<QDialog> dialog = p.make(f);
+            const int offense = OnlyNumber(OffenseTeam(f.book), 0);
+            const int defense = OnlyNumber(DefenseTeam(f.book), 0);
+            QVERIFY(offense > 0 && defense > 0);
+            ShowActive(*dialog);
+            const int keys = TypeKeys(QString(p.script).arg(offense).arg(defense));
+            QVERIFY2(!dialog->isVisible(), p.name);
+            QCOMPARE(dialog->result(), result::kOk);
+            p.check(f, offense, defense);
+            qInfo("%s (players #%d and #%d): %d keys", p.name, offense, defense, keys);
+        }
+    }
+};
+
+}  // namespace
+}  // namespace tally::app
+
+QTEST_MAIN(tally::app::DialogKeysTest)
+#include "dialog_keys_test.moc"
