@@ -80,6 +80,7 @@ ShowStatsWindow::ShowStatsWindow(AppSession& session, Stat stat, QWidget* parent
     });
     if (overScoredGame()) {
         connect(&session, &AppSession::statisticsRefresh, this, [this] { Refresh(); });
+        connect(&session, &AppSession::gameChanged, this, [this] { Refresh(); });
     }
 }
 

@@ -1,6 +1,7 @@
 // The individual statistics: one category's table at a time, in a fixed-pitch
 // font so its columns line up, sorted by the chosen key. Over the game being
-// scored it follows the game: the session's statisticsRefresh() recomputes.
+// scored it follows the game: the session's gameChanged() (and the Refresh
+// Statistics Windows command's statisticsRefresh()) recompute.
 #pragma once
 
 #include <optional>

@@ -25,6 +25,7 @@ TeamStatWindow::TeamStatWindow(AppSession& session, Stat stat, QWidget* parent)
             [this] { ExportReport(this, this->session(), Report().exported); });
     if (overScoredGame()) {
         connect(&session, &AppSession::statisticsRefresh, this, [this] { ShowFigures(); });
+        connect(&session, &AppSession::gameChanged, this, [this] { ShowFigures(); });
     }
     ShowFigures();
 }

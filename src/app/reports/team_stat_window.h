@@ -1,6 +1,7 @@
 // "<team> Versus Opponents": a team's figures beside its opponents', over the
 // game being scored or over saved games. Over the game being scored it follows
-// the game: the session's statisticsRefresh() shows the figures again.
+// the game: the session's gameChanged() and statisticsRefresh() show the
+// figures again.
 #pragma once
 
 #include "app/reports/figures_window.h"

@@ -1,29 +1,23 @@
 // The scoring form: the scoreboard, the field chart, the play-by-play list and
-// the buttons that record plays. Every button runs the core's game flow or
-// play-list editing; the form only shows what the Scorebook holds.
-//
-// Design note: each button's action runs inside Act(), which starts the
-// action's journal entry, runs it, writes and syncs its line, and only then
-// refreshes what the scorer sees, so no action shows before it is safe on
-// disk. The form is a window of its own beside the main window, whose menu
-// stays usable under its enabling rules while a game is scored.
+// the buttons that record plays. It lays out, paints and forwards: every
+// button and the quick-entry line go to the core's scoring session, which
+// journals the action, runs the engine and then has the form show the game.
+// The form is a window of its own beside the main window, whose menu stays
+// usable under its enabling rules while a game is scored.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-#include <array>
-#include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/entry/dialog_entry_runner.h"
 #include "app/entry/play_edit_dialogs.h"
 #include "app/entry/situation_dialogs.h"
 #include "app/scoring/chart_painter.h"
+#include "app/scoring/scoring_form_layout.h"
 #include "app/session/app_session.h"
-#include "core/engine/game_flow.h"
 #include "core/engine/scoring_view.h"
-#include "core/log/action_journal.h"
+#include "core/log/scoring_session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -33,20 +27,16 @@ class QPushButton;
 
 namespace tally::app {
 
-class DigitDisplay;
-
 class ScoringForm : public QWidget, public ScoringView {
     Q_OBJECT
 
   public:
-    // The full layout, or the compact one for screens under 600 pixels high.
-    enum class Template { kFull, kCompact };
+    using Template = FormTemplate;
     static Template TemplateFor(int screenHeight);
 
     // Opens on the game being scored: caption, displays, the journal begun on
-    // the game's file, and ResumeGame (which may ask who kicks off).
-    // `services` answers the form's questions (the session's message boxes in
-    // the program, a script in tests).
+    // the game's file. `services` answers the form's questions (the session's
+    // message boxes in the program, a script in tests).
     ScoringForm(AppSession& session, const DialogServices& services, Template layout,
                 QWidget* parent = nullptr);
     ~ScoringForm() override;
@@ -54,21 +44,22 @@ class ScoringForm : public QWidget, public ScoringView {
     // Starts the form: ResumeGame, as it opens.
     void Start();
 
+    ScoringSession& scoring() { return scoring_; }
     Template layoutTemplate() const { return template_; }
     QPushButton* button(const char* name) const;
-    QComboBox* playList() const { return playList_; }
-    QLabel* quarterLabel() const { return quarterLabel_; }
+    QComboBox* playList() const { return w_.playList; }
+    QLabel* quarterLabel() const { return w_.quarterLabel; }
     // The value each display shows: "score-home", "score-visitor", "quarter",
     // "down", "ball-on", "to-go", "time-outs-home", "time-outs-visitor".
     int DisplayValue(const char* name) const;
-    QMenu* contextMenu() const { return menu_; }
-    // Shown under the play list when the journal cannot be written, a quick
+    QMenu* contextMenu() const { return w_.menu; }
+    // Shown under the play list when the live page cannot be written, a quick
     // line is refused, or the roster lines a typed number may name.
-    QLabel* status() const { return status_; }
+    QLabel* status() const { return w_.status; }
     // Stays under the buttons while the journal cannot be begun or written.
-    QLabel* journalWarning() const { return journalWarning_; }
+    QLabel* journalWarning() const { return w_.journalWarning; }
     // The quick-entry line: one action as a line of the scorer's log.
-    QLineEdit* quickEntry() const { return quickEntry_; }
+    QLineEdit* quickEntry() const { return w_.quickEntry; }
     // Records the quick line's action; false (the line kept, the reason in the
     // status) when it is refused.
     bool EnterQuickLine();
@@ -79,7 +70,7 @@ class ScoringForm : public QWidget, public ScoringView {
     // a new journal begun on it; false (and said why) when it failed.
     bool SaveTo(const std::string& path);
 
-    // ScoringView
+    // ScoringView: what the scoring session shows after an action.
     void Refresh() override;
     void RepaintDown() override;
     void ShowPossession() override;
@@ -98,52 +89,26 @@ class ScoringForm : public QWidget, public ScoringView {
   private:
     Scorebook& book();
     const Game& game() const;
-    Surroundings World();
-    // Runs one action as described in the note at the top.
-    void Act(const std::function<std::optional<std::string>()>& action,
-             std::optional<std::string> opener = std::nullopt);
-    void Entry(PlayKind kind);
-    void EditSelected();
-    void DeleteSelected();
-    void InsertAtSelected();
-    void BallOn();
-    void ToGo();
+    FormActions Actions();
+    void Edit();
+    void Insert();
     bool SaveForClose(bool askCancel);
     void ExportPlayByPlay();
-    void ShowRosterLines(const QString& text);
-    void Place();
     void ShowDisplays();
-    void ShowJournalWarning();
-    std::optional<std::size_t> Selected() const;
 
     AppSession& session_;
     Template template_;
     DialogClockRecorder dialogClock_;
-    ActionJournal journal_;
+    ScoringSession scoring_;
     DialogServices services_;
     DialogEntryRunner entries_;
     EditPlayRunner edits_;
     InsertPlayRunner inserts_;
-
-    QLabel* homeName_;
-    QLabel* visitorName_;
-    QLabel* quarterLabel_;
-    QLabel* downLabel_;
-    QComboBox* playList_;
-    QLineEdit* quickEntry_;
+    ScoringFormWidgets w_;
     std::vector<QString> history_;  // quick lines recorded, oldest first
     std::size_t recalled_ = 0;      // Up and Down walk the history from its end
-    QLabel* status_;
-    QLabel* journalWarning_;
-    std::string journalFault_;  // why the journal was last not begun or written
-    QMenu* menu_;
-    std::vector<std::pair<QWidget*, QRectF>> placed_;  // widgets at template positions
-    std::vector<std::pair<const char*, DigitDisplay*>> displays_;
-    Surroundings* world_ = nullptr;  // while an action runs
-    bool inAction_ = false;
-    bool refreshWaiting_ = false;
-    bool asked_ = false;     // Quit Game has settled the save question
-    DotSprites dotSprites_;  // the chart's dots, drawn once for each size and scale
+    bool asked_ = false;            // Quit Game has settled the save question
+    DotSprites dotSprites_;         // the chart's dots, drawn once for each size and scale
 };
 
 }  // namespace tally::app

@@ -5,6 +5,7 @@
 
 #include "app/session/shared_printer.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/list_rows.h"
 
 namespace tally::app {
 
@@ -21,7 +22,9 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
                       return std::pair{game_->game.header.homeName.str(),
                                        game_->game.header.visitorName.str()};
                   }),
-      prompter_(prompter != nullptr ? prompter : &qtPrompter_) {}
+      prompter_(prompter != nullptr ? prompter : &qtPrompter_) {
+    connect(this, &AppSession::gameChanged, this, &AppSession::RewriteLivePage);
+}
 
 AppSession::~AppSession() = default;
 
@@ -42,14 +45,14 @@ ReportPrinter& AppSession::reportPrinter() {
 ScoredGame& AppSession::OpenGame(Game game) {
     game_.reset();
     game_.emplace(std::move(game), settings_.league);
-    emit gameChanged();
+    emit gameOpenedOrClosed();
     return *game_;
 }
 
 void AppSession::CloseGame() {
     if (game_) {
         game_.reset();
-        emit gameChanged();
+        emit gameOpenedOrClosed();
     }
 }
 
@@ -93,6 +96,14 @@ void AppSession::RefreshStatisticsWindows() {
     if (gameInProgress()) {
         emit statisticsRefresh();
     }
+}
+
+void AppSession::RewriteLivePage() {
+    if (!game_)
+        return;
+    if (const auto failure =
+            livePage_.Rewrite(game_->game, game_->book.state, game_->book.options()))
+        emit livePageFailed(ToQString(*failure));
 }
 
 void AppSession::RunCommand(Command command) const {

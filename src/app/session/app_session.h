@@ -76,7 +76,7 @@ class AppSession : public QObject {
     DialogServices services() { return {*prompter_, sound_}; }
 
     Wallpaper& wallpaper() { return wallpaper_; }
-    // The page the scoring form rewrites after every action, while the program runs.
+    // The page rewritten whenever the game being scored changes, while the program runs.
     LivePageFile& livePage() { return livePage_; }
     const Wallpaper& wallpaper() const { return wallpaper_; }
 
@@ -94,8 +94,8 @@ class AppSession : public QObject {
     // and returns it; a game already open is dropped first.
     ScoredGame& OpenGame(Game game);
     void CloseGame();
-    // Says that the game being scored has changed (a play recorded, edited,
-    // a player renamed): gameChanged() follows.
+    // Says that the game being scored has changed (an action of the scoring
+    // form that changed it, a player renamed): gameChanged() follows.
     void NotifyGameChanged() { emit gameChanged(); }
 
     // The report windows open now. A statistics window (individual or team
@@ -114,11 +114,21 @@ class AppSession : public QObject {
     void RunCommand(Command command) const;
 
   signals:
-    // A game was opened or closed (gameInProgress() tells which), or changed.
+    // A game was opened or closed (gameInProgress() tells which).
+    void gameOpenedOrClosed();
+    // The game being scored changed: after every action of the scoring form
+    // that changed it (once its journal line is on disk), as the form starts,
+    // and after a player is renamed. The live page and the report windows
+    // that follow the game listen; they read game().
     void gameChanged();
+    // The command Refresh Statistics Windows.
     void statisticsRefresh();
+    // The live page could not be written (said once until a write succeeds).
+    void livePageFailed(const QString& message);
 
   private:
+    void RewriteLivePage();
+
     struct ReportWindow {
         QPointer<QWidget> window;
         bool statistics;

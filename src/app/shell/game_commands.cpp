@@ -194,7 +194,7 @@ void ChangePlayers(AppSession& session) {
     if (dialog.exec() != result::kOk || form == nullptr)
         return;
     form->SaveTo(scored->game.path);
-    form->Refresh();
+    form->scoring().Changed();
 }
 
 // File > Game > Export Game as XML (122): the game being scored, or a game

@@ -3,7 +3,7 @@
 //
 // The individual and team statistics of the game being scored open without
 // blocking the scoring form, so that they can follow each play recorded on it
-// (statisticsRefresh) until the form closes them; every other report window is
+// (gameChanged) until the form closes them; every other report window is
 // modal.
 #include <QDialog>
 #include <QDir>

@@ -197,4 +197,10 @@ void PrepareSave(Scorebook& book) {
     book.game().quarter = quarter;
 }
 
+void FinishForSave(Scorebook& book) {
+    PrepareSave(book);
+    if (!book.game().plays.empty())
+        PostPlayAdjust(book, book.game().plays.back());
+}
+
 }  // namespace tally

@@ -94,4 +94,9 @@ int TimeOutsLeft(const Scorebook& book, Side side);
 // The game's quarter becomes the larger of GameState's and the highest of any play.
 void PrepareSave(Scorebook& book);
 
+// A game made ready for its file, as every save and the log's replay do it:
+// PrepareSave, then the last play's PostPlayAdjust once more. It moves the
+// situation, so a save in mid-game applies it to a copy of the book.
+void FinishForSave(Scorebook& book);
+
 }  // namespace tally

@@ -28,6 +28,7 @@ class ActionJournal final : public Prompter, public ClockRecorder {
                   std::function<void(const FileResult&)> failed);
 
     JournalWriter& writer() { return writer_; }
+    const JournalWriter& writer() const { return writer_; }
 
     // An action begins, dropping whatever an earlier one left queued; an
     // opener names its own line, queued later with the answers it gathers

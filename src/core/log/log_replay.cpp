@@ -96,11 +96,9 @@ class Replayer final : public Prompter,
             Dispatch();
             FinishLine();
         }
-        // As Quit Game before it saves.
+        // As every save of the scoring form does.
         book_.game().RecomputeScores(book_.options());
-        PrepareSave(book_);
-        if (!book_.game().plays.empty())
-            PostPlayAdjust(book_, book_.game().plays.back());
+        FinishForSave(book_);
     }
 
     // ------------------------------------------------------------ Prompter

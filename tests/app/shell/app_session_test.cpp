@@ -31,6 +31,7 @@ class AppSessionTest : public QObject {
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
         AppSession& session = window.session();
+        QSignalSpy opened(&session, &AppSession::gameOpenedOrClosed);
         QSignalSpy changed(&session, &AppSession::gameChanged);
         window.leagueOptions().indoorField = true;
         Game game;
@@ -45,7 +46,8 @@ class AppSessionTest : public QObject {
         session.CloseGame();
         session.CloseGame();  // nothing open: no notice
         QVERIFY(!session.gameInProgress());
-        QCOMPARE(changed.count(), 3);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(changed.count(), 1);
     }
 
     void theScoringFormsCommandsCloseAndRefreshTheStatisticsWindows() {

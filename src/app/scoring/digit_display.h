@@ -1,0 +1,27 @@
+// A scoreboard display of the scoring form: one or two digits painted from
+// the digit artwork.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+namespace tally::app {
+
+class DigitDisplay : public QWidget {
+  public:
+    DigitDisplay(int digits, QWidget* parent) : QWidget(parent), digits_(digits) {}
+    void SetValue(int value);
+    int value() const { return value_; }
+    // What the digits read: two digits with a leading zero and the last two of
+    // a larger value; one digit shown less 4 above 4, and 0 when negative.
+    std::array<int, 2> Shown() const;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    int digits_;
+    int value_ = 0;
+};
+
+}  // namespace tally::app
