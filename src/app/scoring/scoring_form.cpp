@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,18 +14,31 @@
 
 #include "app/scoring/digit_display.h"
 #include "app/scoring/field_artwork.h"
+#include "app/scoring/play_by_play_export.h"
+#include "app/scoring/quick_entry_edit.h"
 #include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/help_window.h"
 #include "app/widgets/list_rows.h"
 #include "app/widgets/show_refusal.h"
 #include "core/chart/field_chart.h"
-#include "core/chart/field_geometry.h"
+#include "core/engine/scoreboard.h"
 #include "core/log/quick_entry.h"
-#include "core/reports/export_command.h"
 #include "core/reports/play_by_play_writer.h"
 
 namespace tally::app {
+
+namespace {
+
+// The Ball On or To Go dialog run: its form as OK took it.
+template <typename Dialog>
+auto Accepted(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.Accepted())>> {
+    if (dialog.exec() != result::kOk)
+        return std::nullopt;
+    return dialog.Accepted();
+}
+
+}  // namespace
 
 ScoringForm::Template ScoringForm::TemplateFor(int screenHeight) {
     return screenHeight >= 600 ? Template::kFull : Template::kCompact;
@@ -48,7 +60,6 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     setWindowTitle(ToQString(g.home.name.str() + " Versus " + g.visitor.name.str()));
     w_ = BuildScoringForm(*this, template_, ToQString(g.home.name.str()),
                           ToQString(g.visitor.name.str()), Actions());
-    w_.quickEntry->installEventFilter(this);
     connect(w_.quickEntry, &QLineEdit::returnPressed, this, [this] { EnterQuickLine(); });
     connect(w_.quickEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
         w_.status->setText(ToQString(QuickLineHint(book(), text.toStdString())));
@@ -80,18 +91,16 @@ FormActions ScoringForm::Actions() {
         {"downDown", [this] { scoring_.Down(false); }},
         {"ballOn",
          [this] {
-             scoring_.BallOn([this]() -> std::optional<BallOnForm> {
+             scoring_.BallOn([this] {
                  BallOnDialog dialog(book(), services_, this);
-                 return dialog.exec() == result::kOk ? std::optional(dialog.Accepted())
-                                                     : std::nullopt;
+                 return Accepted(dialog);
              });
          }},
         {"toGo",
          [this] {
-             scoring_.ToGo([this]() -> std::optional<ToGoForm> {
+             scoring_.ToGo([this] {
                  ToGoDialog dialog(book(), services_, this);
-                 return dialog.exec() == result::kOk ? std::optional(dialog.Accepted())
-                                                     : std::nullopt;
+                 return Accepted(dialog);
              });
          }},
         {"timeOutHome", [this] { scoring_.TimeOut(Side::kHome); }},
@@ -109,7 +118,9 @@ FormActions ScoringForm::Actions() {
         {"quitGame", [this] { Quit(); }},
     };
     a.command = [this](Command c) { session_.RunCommand(c); };
-    a.exportPlayByPlay = [this] { ExportPlayByPlay(); };
+    a.exportPlayByPlay = [this] {
+        ExportPlayByPlay(this, game(), book().options(), scoring_.journal());
+    };
     return a;
 }
 
@@ -123,14 +134,7 @@ const Game& ScoringForm::game() const {
 
 void ScoringForm::Start() {
     scoring_.Start();
-    if (scoring_.journal().writer().active())
-        return;
-    // Once: the warning on the form stays for as long as there is no journal.
-    if (scoring_.journal().AskYesNo(
-            "The journal of this game cannot be begun beside its file: " + scoring_.journalFault() +
-                "\nWithout it a crash loses the plays entered. Save the game "
-                "in another folder (Save As)?",
-            "Journal", MessageIcon::kWarning)) {
+    if (scoring_.AskSaveElsewhere()) {
         const QString path = AskSaveFile(this, "Game Files (*.gam)", "gam");
         if (!path.isEmpty())
             SaveTo(path.toStdString());
@@ -139,28 +143,26 @@ void ScoringForm::Start() {
 
 void ScoringForm::Edit() {
     const PlaySelection selected = ChosenLine(w_.playList);
-    scoring_.Edit(selected, edits_, [this]() -> std::optional<AcceptedEdit> {
-        if (!edits_.Last())
-            return std::nullopt;
-        return AcceptedEdit{edits_.Last()->stored, edits_.Last()->opened, edits_.Last()->accepted};
+    scoring_.Edit(selected, edits_, [this] {
+        const auto& last = edits_.Last();
+        return last ? std::optional(AcceptedEdit{last->stored, last->opened, last->accepted})
+                    : std::nullopt;
     });
     if (selected)
         SelectRow(w_.playList, std::min(*selected, game().plays.size() - 1));
 }
 
 void ScoringForm::Insert() {
-    const ListEdit edit = scoring_.Insert(ChosenLine(w_.playList), inserts_);
-    if (const std::optional<std::size_t> select = edit.select) {
+    if (const PlaySelection select = scoring_.Insert(ChosenLine(w_.playList), inserts_).select) {
         QMetaObject::invokeMethod(
             this, [this, select] { SelectRow(w_.playList, select); }, Qt::QueuedConnection);
     }
 }
 
 void ScoringForm::Refresh() {
-    const Game& g = game();
-    SetLines(w_.playList, PlayByPlayLines(g, book().options()));
-    if (!g.plays.empty())
-        SelectRow(w_.playList, g.plays.size() - 1);
+    SetLines(w_.playList, PlayByPlayLines(game(), book().options()));
+    if (!game().plays.empty())
+        SelectRow(w_.playList, game().plays.size() - 1);
     ShowDisplays();
 }
 
@@ -173,24 +175,9 @@ void ScoringForm::ShowPossession() {
 }
 
 void ScoringForm::ShowDisplays() {
-    Scorebook& b = book();
-    const Game& g = game();
-    const std::pair<const char*, int> values[] = {
-        {"score-home", g.homeScore},
-        {"score-visitor", g.visitorScore},
-        {"quarter", b.state.quarter + 1},
-        {"down", b.state.down + 1},
-        {"ball-on", b.state.spot.yard},
-        {"to-go", b.state.toGo},
-        {"time-outs-home", TimeOutsLeft(b, Side::kHome)},
-        {"time-outs-visitor", TimeOutsLeft(b, Side::kVisitor)},
-    };
-    for (const auto& [name, value] : values) {
-        for (auto& [displayName, display] : w_.displays) {
-            if (std::string_view(displayName) == name)
-                display->SetValue(value);
-        }
-    }
+    const Scorebook& b = book();
+    for (const ScoreboardValue& shown : ScoreboardValues(b))
+        Display(shown.name)->SetValue(shown.value);
     w_.quarterLabel->setText(ToQString(b.quarterLabel()));
     button("fieldGoal")->setText(ToQString(b.fieldGoalCaption()));
     button("rush")->setText(ToQString(b.rushCaption()));
@@ -203,12 +190,15 @@ void ScoringForm::ShowDisplays() {
     update();
 }
 
+DigitDisplay* ScoringForm::Display(std::string_view name) const {
+    const auto named = [name](const auto& d) { return d.first == name; };
+    const auto found = std::find_if(w_.displays.begin(), w_.displays.end(), named);
+    return found != w_.displays.end() ? found->second : nullptr;
+}
+
 int ScoringForm::DisplayValue(const char* name) const {
-    for (const auto& [displayName, display] : w_.displays) {
-        if (std::string_view(displayName) == name)
-            return display->value();
-    }
-    return -1;
+    const DigitDisplay* display = Display(name);
+    return display != nullptr ? display->value() : -1;
 }
 
 QPushButton* ScoringForm::button(const char* name) const {
@@ -260,59 +250,18 @@ bool ScoringForm::EnterQuickLine() {
         w_.status->setText(ToQString(*outcome.refused));
         return false;
     }
-    history_.push_back(text);
-    recalled_ = history_.size();
-    w_.quickEntry->clear();
+    w_.quickEntry->Recorded();
     w_.status->setText(ToQString(outcome.note));
     return true;
 }
 
-bool ScoringForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == w_.quickEntry && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            if (history_.empty())
-                return true;
-            if (key->key() == Qt::Key_Up && recalled_ > 0)
-                --recalled_;
-            else if (key->key() == Qt::Key_Down && recalled_ < history_.size())
-                ++recalled_;
-            w_.quickEntry->setText(recalled_ < history_.size() ? history_[recalled_] : QString());
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ScoringForm::ExportPlayByPlay() {
-    const QString file = QFileDialog::getSaveFileName(this, "Export Play By Play", QString(),
-                                                      "Text Files (*.txt);;HTML Files (*.htm)");
-    if (file.isEmpty())
-        return;
-    const Game& g = game();
-    const std::vector<std::string> lines = PlayByPlayLines(g, book().options());
-    const std::string title = PlayByPlayTitle(g.header);
-    const ReportWriter writer = [&](std::string& out, const ExportMode& mode) {
-        WritePlayByPlay(out, mode, title, lines);
-    };
-    const ExportOutcome outcome = RunExport({file.toStdString(), ExportFilter::kText, {}},
-                                            ExportSettings{}, writer, scoring_.journal());
-    if (outcome.status == ExportStatus::kFailed)
-        ShowRefusal(scoring_.journal(), ExportFailureMessage(outcome));
-}
-
 // Saves the game as Quit Game does; false (and the form stays) when it failed.
 bool ScoringForm::SaveForClose(bool askCancel) {
-    Prompter& ask = scoring_.journal();
-    const char* question = "Save changes to game?";
-    const Answer answer =
-        askCancel ? ask.AskYesNoCancel(question, "Save Game?", MessageIcon::kQuestion)
-        : ask.AskYesNo(question, "Save Game?", MessageIcon::kQuestion) ? Answer::kYes
-                                                                       : Answer::kNo;
+    const Answer answer = scoring_.AskToSave(askCancel);
     if (answer == Answer::kCancel)
         return false;
     if (const std::optional<Refusal> refused = scoring_.Close(answer == Answer::kYes)) {
-        ShowRefusal(ask, *refused);
+        ShowRefusal(scoring_.journal(), *refused);
         return false;
     }
     return true;
@@ -320,9 +269,9 @@ bool ScoringForm::SaveForClose(bool askCancel) {
 
 bool ScoringForm::SaveTo(const std::string& path) {
     const std::optional<Refusal> refused = scoring_.SaveTo(path);
+    ShowDisplays();  // the journal's warning, begun again or not
     if (refused)
         ShowRefusal(scoring_.journal(), *refused);
-    ShowDisplays();
     return !refused;
 }
 

@@ -14,6 +14,7 @@
 #include "app/entry/play_edit_dialogs.h"
 #include "app/entry/situation_dialogs.h"
 #include "app/scoring/chart_painter.h"
+#include "app/scoring/quick_entry_edit.h"
 #include "app/scoring/scoring_form_layout.h"
 #include "app/session/app_session.h"
 #include "core/engine/scoring_view.h"
@@ -26,6 +27,8 @@ class QMenu;
 class QPushButton;
 
 namespace tally::app {
+
+class DigitDisplay;
 
 class ScoringForm : public QWidget, public ScoringView {
     Q_OBJECT
@@ -59,7 +62,7 @@ class ScoringForm : public QWidget, public ScoringView {
     // Stays under the buttons while the journal cannot be begun or written.
     QLabel* journalWarning() const { return w_.journalWarning; }
     // The quick-entry line: one action as a line of the scorer's log.
-    QLineEdit* quickEntry() const { return w_.quickEntry; }
+    QuickEntryEdit* quickEntry() const { return w_.quickEntry; }
     // Records the quick line's action; false (the line kept, the reason in the
     // status) when it is refused.
     bool EnterQuickLine();
@@ -84,7 +87,6 @@ class ScoringForm : public QWidget, public ScoringView {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Scorebook& book();
@@ -93,8 +95,8 @@ class ScoringForm : public QWidget, public ScoringView {
     void Edit();
     void Insert();
     bool SaveForClose(bool askCancel);
-    void ExportPlayByPlay();
     void ShowDisplays();
+    DigitDisplay* Display(std::string_view name) const;
 
     AppSession& session_;
     Template template_;
@@ -105,10 +107,8 @@ class ScoringForm : public QWidget, public ScoringView {
     EditPlayRunner edits_;
     InsertPlayRunner inserts_;
     ScoringFormWidgets w_;
-    std::vector<QString> history_;  // quick lines recorded, oldest first
-    std::size_t recalled_ = 0;      // Up and Down walk the history from its end
-    bool asked_ = false;            // Quit Game has settled the save question
-    DotSprites dotSprites_;         // the chart's dots, drawn once for each size and scale
+    bool asked_ = false;     // Quit Game has settled the save question
+    DotSprites dotSprites_;  // the chart's dots, drawn once for each size and scale
 };
 
 }  // namespace tally::app

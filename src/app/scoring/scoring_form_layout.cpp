@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
 #include "app/scoring/digit_display.h"
+#include "app/scoring/quick_entry_edit.h"
 
 namespace tally::app {
 
@@ -101,7 +101,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     w.playList = new QComboBox(&form);
     w.playList->setObjectName("playList");
     add(w.playList, 6, rows.listTop, 201, 12);
-    w.quickEntry = new QLineEdit(&form);
+    w.quickEntry = new QuickEntryEdit(&form);
     w.quickEntry->setObjectName("quickEntry");
     w.quickEntry->setPlaceholderText("F2: r 22 +5 t54");
     add(w.quickEntry, 6, rows.listTop + 13, 90, 10);

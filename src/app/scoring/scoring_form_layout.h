@@ -13,13 +13,13 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QWidget;
 
 namespace tally::app {
 
 class DigitDisplay;
+class QuickEntryEdit;
 
 // The full layout, or the compact one for screens under 600 pixels high.
 enum class FormTemplate { kFull, kCompact };
@@ -28,7 +28,7 @@ enum class FormTemplate { kFull, kCompact };
 struct ScoringFormWidgets {
     QLabel* quarterLabel = nullptr;
     QComboBox* playList = nullptr;
-    QLineEdit* quickEntry = nullptr;
+    QuickEntryEdit* quickEntry = nullptr;
     QLabel* status = nullptr;
     QLabel* journalWarning = nullptr;
     QMenu* menu = nullptr;

@@ -87,4 +87,19 @@ std::string QuickLineHint(const Scorebook& book, std::string_view typed) {
     return hint;
 }
 
+void QuickLineHistory::Add(std::string line) {
+    lines_.push_back(std::move(line));
+    at_ = lines_.size();
+}
+
+std::optional<std::string> QuickLineHistory::Walk(bool back) {
+    if (lines_.empty())
+        return std::nullopt;
+    if (back && at_ > 0)
+        --at_;
+    else if (!back && at_ < lines_.size())
+        ++at_;
+    return at_ < lines_.size() ? lines_[at_] : std::string();
+}
+
 }  // namespace tally

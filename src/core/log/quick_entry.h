@@ -28,4 +28,17 @@ std::vector<std::string> RosterHints(const Scorebook& book, std::string_view typ
 // hints side by side.
 std::string QuickLineHint(const Scorebook& book, std::string_view typed);
 
+// The quick lines recorded, oldest first, walked back from the newest by Up
+// and on again by Down; past the newest the line is empty.
+class QuickLineHistory {
+  public:
+    void Add(std::string line);
+    // The line to show after Up (`back`) or Down; none while nothing is recorded.
+    std::optional<std::string> Walk(bool back);
+
+  private:
+    std::vector<std::string> lines_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace tally

@@ -236,6 +236,24 @@ QuickLineOutcome ScoringSession::EnterQuickLine(std::string_view text) {
     return {refused, {}};
 }
 
+bool ScoringSession::AskSaveElsewhere() {
+    if (journal_.writer().active())
+        return false;
+    return journal_.AskYesNo(
+        "The journal of this game cannot be begun beside its file: " + journalFault_ +
+            "\nWithout it a crash loses the plays entered. Save the game "
+            "in another folder (Save As)?",
+        "Journal", MessageIcon::kWarning);
+}
+
+Answer ScoringSession::AskToSave(bool withCancel) {
+    constexpr std::string_view kQuestion = "Save changes to game?";
+    if (withCancel)
+        return journal_.AskYesNoCancel(kQuestion, "Save Game?", MessageIcon::kQuestion);
+    return journal_.AskYesNo(kQuestion, "Save Game?", MessageIcon::kQuestion) ? Answer::kYes
+                                                                              : Answer::kNo;
+}
+
 std::optional<Refusal> ScoringSession::SaveFinished(const std::string& path) {
     Game finished = book_.game();
     Scorebook copy(book_, finished);

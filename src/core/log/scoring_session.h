@@ -97,6 +97,12 @@ class ScoringSession final : private ScoringView {
     // One line of the scorer's log typed on the quick-entry line.
     QuickLineOutcome EnterQuickLine(std::string_view text);
 
+    // Once as the form starts without a journal: the scorer is told, and asked
+    // whether to save the game in another folder (Save As).
+    bool AskSaveElsewhere();
+    // Quit Game's "Save changes to game?", with Cancel or (closing the window
+    // otherwise) without.
+    Answer AskToSave(bool withCancel);
     // Save and Save As: the finished game written to `path`, which becomes its
     // file, and a new journal begun on it.
     std::optional<Refusal> SaveTo(const std::string& path);
