@@ -29,14 +29,16 @@ void LivePage(AppSession& session) {
         page.Choose(std::nullopt);
         return;
     }
-    const QString path = AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html");
+    const QString path =
+        AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html", &session.places());
     if (!path.isEmpty()) {
         page.Choose(path.toStdString());
     }
 }
 
 void ChangeWallpaper(AppSession& session) {
-    const QString path = AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp");
+    const QString path =
+        AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp", &session.places());
     if (path.isEmpty()) {
         return;
     }
