@@ -40,4 +40,26 @@ std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments,
     return std::move(list.games);
 }
 
+std::optional<std::vector<std::string>> SomeGamesOf(GameListArguments& arguments, std::istream& in,
+                                                    std::ostream& err, const std::string& command) {
+    std::optional<std::vector<std::string>> games = GameListOf(arguments, in, err, command);
+    if (games && games->empty()) {
+        err << command << ": the folders and lists given name no game file\n";
+        return std::nullopt;
+    }
+    return games;
+}
+
+bool TellSkipped(std::ostream& err, const std::string& command, std::size_t games,
+                 const GameReadReport& report) {
+    for (const SkippedGame& skipped : report.skipped) {
+        err << command << ": skipped " << skipped.Said() << '\n';
+    }
+    if (report.skipped.size() == games) {
+        err << command << ": none of the game files could be read\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tally::cli

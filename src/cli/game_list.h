@@ -6,10 +6,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/stats/game_source.h"
 
 namespace tally::cli {
 
@@ -31,5 +34,14 @@ void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std
 // `err` ("COMMAND: Can't read ...") when a folder or the list cannot be read.
 std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments, std::istream& in,
                                                    std::ostream& err, const std::string& command);
+// The same for a command that needs a game: nothing, after "COMMAND: the
+// folders and lists given name no game file", when they name none.
+std::optional<std::vector<std::string>> SomeGamesOf(GameListArguments& arguments, std::istream& in,
+                                                    std::ostream& err, const std::string& command);
+
+// Names on `err` each file the statistics skipped ("COMMAND: skipped PATH:
+// reason"); false, after saying so, when none of the `games` could be read.
+bool TellSkipped(std::ostream& err, const std::string& command, std::size_t games,
+                 const GameReadReport& report);
 
 }  // namespace tally::cli

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
         terminal.emplace(std::cout);
     }
     CLI::App app(
-        "The football core from the command line: reports and exports of saved games, "
+        "The football core from the command line: reports and exports of saved games, a season's "
+        "web site, "
         "team import, replaying a scorer's log, dumping a file as JSON.",
         "tallyfold-cli");
     app.require_subcommand(1);

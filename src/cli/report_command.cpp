@@ -205,16 +205,8 @@ std::vector<std::string> ListedTeams(CommandContext& ctx, std::span<const std::s
     return teams;
 }
 
-// Names the files the statistics skipped; false when none could be read.
 bool ReportSkipped(CommandContext& ctx, std::size_t games, const GameReadReport& report) {
-    for (const SkippedGame& skipped : report.skipped) {
-        ctx.err << "report: skipped " << skipped.Said() << '\n';
-    }
-    if (report.skipped.size() == games) {
-        ctx.err << "report: none of the game files could be read\n";
-        return false;
-    }
-    return true;
+    return TellSkipped(ctx.err, "report", games, report);
 }
 
 std::string Listed(std::span<const std::string> names) {
@@ -340,12 +332,8 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
 // The files of a report over many games: those named, folders' and listed.
 bool ReadGameList(CommandContext& ctx, ReportOptions& o) {
     std::optional<std::vector<std::string>> games =
-        GameListOf(o.gameList, std::cin, ctx.err, "report");
+        SomeGamesOf(o.gameList, std::cin, ctx.err, "report");
     if (!games) {
-        return false;
-    }
-    if (games->empty()) {
-        ctx.err << "report: the folders and lists given name no game file\n";
         return false;
     }
     o.games = std::move(*games);

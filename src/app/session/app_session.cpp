@@ -37,7 +37,7 @@ QPrinter& AppSession::printer() {
 
 ReportPrinter& AppSession::reportPrinter() {
     if (reportPrinter_ == nullptr) {
-        reportPrinter_ = std::make_unique<ReportPrinter>(printer(), &places_);
+        reportPrinter_ = std::make_unique<ReportPrinter>(printer());
     }
     return *reportPrinter_;
 }

@@ -1,27 +1,15 @@
 #include "app/session/file_prompts.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
-
-#include "core/settings/remembered_places.h"
 
 namespace tally::app {
 
 namespace {
 
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, const QString& suffix,
-            bool save) {
+QString Ask(QWidget* parent, const QString& filter, const QString& suffix, bool save) {
     QFileDialog dialog(parent);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(StartFolder(places, suffix));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -33,39 +21,17 @@ QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, co
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    RememberFolderOf(places, suffix, chosen);
-    return chosen;
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
 
-QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                    RememberedPlaces* places) {
-    return Ask(parent, places, filter, defaultSuffix, false);
+QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
+    return Ask(parent, filter, defaultSuffix, false);
 }
 
-QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                    RememberedPlaces* places) {
-    return Ask(parent, places, filter, defaultSuffix, true);
-}
-
-QString StartFolder(const RememberedPlaces* places, const QString& kind) {
-    if (places != nullptr) {
-        if (const auto folder = places->Folder(kind.toStdString())) {
-            const QString last = QString::fromStdString(*folder);
-            if (QFileInfo(last).isDir()) {
-                return last;
-            }
-        }
-    }
-    return DocumentsFolder();
-}
-
-void RememberFolderOf(RememberedPlaces* places, const QString& kind, const QString& chosen) {
-    if (places != nullptr && !chosen.isEmpty()) {
-        places->RememberFolder(kind.toStdString(), QFileInfo(chosen).absolutePath().toStdString());
-    }
+QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
+    return Ask(parent, filter, defaultSuffix, true);
 }
 
 }  // namespace tally::app

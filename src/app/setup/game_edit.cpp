@@ -149,7 +149,7 @@ void GameEdit::PickDate() {
 }
 
 void GameEdit::SelectTeam(Side side) {
-    const QString path = AskOpenFile(this, "Team Files (*.tem)", "tem", services().places);
+    const QString path = AskOpenFile(this, "Team Files (*.tem)", "tem");
     if (path.isEmpty()) {
         return;
     }

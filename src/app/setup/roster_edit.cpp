@@ -250,8 +250,7 @@ void RosterEdit::DeletePlayer() {
 }
 
 void RosterEdit::ImportRoster() {
-    const QString path =
-        AskOpenFile(this, "Rosters (*.csv *.txt *.xml);;All Files (*)", "csv", services().places);
+    const QString path = AskOpenFile(this, "Rosters (*.csv *.txt *.xml);;All Files (*)", "csv");
     if (path.isEmpty()) {
         return;
     }

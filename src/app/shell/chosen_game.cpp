@@ -10,8 +10,7 @@ const Game* ScoredOrChosenGame(AppSession& session, std::optional<Game>& read) {
     if (const ScoredGame* scored = session.game()) {
         return &scored->game;
     }
-    const QString path =
-        AskOpenFile(&session.window(), "Game Files (*.gam)", "gam", &session.places());
+    const QString path = AskOpenFile(&session.window(), "Game Files (*.gam)", "gam");
     if (path.isEmpty()) {
         return nullptr;
     }

@@ -11,7 +11,6 @@
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
 #include "app/widgets/app_texts.h"
-#include "core/settings/remembered_places.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_placement.h"
 
@@ -38,9 +37,6 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
         settings.soundOn = sound.on();
     }
     sound.SetOn(settings.soundOn);
-    if (const QString places = PlacesFileOf(paths); !places.isEmpty()) {
-        ReadPlacesFile(places.toStdString(), session_.places());
-    }
 
     // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
     const QScreen* display = QGuiApplication::primaryScreen();
@@ -137,11 +133,8 @@ void MainWindow::WriteSettings() {
     if (session_.paths().settingsFile.isEmpty()) {
         return;
     }
-    FileResult written =
+    const FileResult written =
         WriteSettingsFile(session_.paths().settingsFile.toStdString(), SettingsToWrite());
-    if (written) {
-        written = WritePlacesFile(PlacesFileOf(session_.paths()).toStdString(), session_.places());
-    }
     if (!written) {
         // The old file is still there; the scorer learns that today's changes are not.
         session_.prompter().ShowMessage("The settings could not be saved.\n" + written.reason,

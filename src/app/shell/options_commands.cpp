@@ -29,16 +29,14 @@ void LivePage(AppSession& session) {
         page.Choose(std::nullopt);
         return;
     }
-    const QString path =
-        AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html", &session.places());
+    const QString path = AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html");
     if (!path.isEmpty()) {
         page.Choose(path.toStdString());
     }
 }
 
 void ChangeWallpaper(AppSession& session) {
-    const QString path =
-        AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp", &session.places());
+    const QString path = AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp");
     if (path.isEmpty()) {
         return;
     }

@@ -27,6 +27,9 @@ struct ExportMode {
     // Set for a web page: its head declares UTF-8 and a heading names the
     // game (or the games) from here. Null for the program's own HTML page.
     const ReportData* page = nullptr;
+    // The report as one part of a larger page (a season site's): its tables
+    // alone, with neither the page's head nor its foot.
+    bool section = false;
 };
 
 }  // namespace tally

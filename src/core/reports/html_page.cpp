@@ -99,7 +99,7 @@ std::string EscapeHtml(std::string_view text) {
 }
 
 void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMode& mode) {
-    if (mode.append) {
+    if (mode.append || mode.section) {
         return;
     }
     if (mode.page != nullptr) {
@@ -113,6 +113,9 @@ void AppendHtmlPageHead(std::string& out, std::string_view title, const ExportMo
 }
 
 void AppendHtmlPageFoot(std::string& out, const ExportMode& mode) {
+    if (mode.section) {
+        return;
+    }
     if (mode.page != nullptr) {
         AppendWebPageGames(out, *mode.page);
     }

@@ -24,6 +24,10 @@ void WriteHtml(std::string& out, const ExportMode& mode, const ReportData& data)
     AppendHtmlPageHead(out, data.title, mode);
     for (const ReportTable& table : data.tables) {
         out += kHtmlTableStart;
+        // As in the text: with several tables, each is named ("Unfinished Games").
+        if (data.tables.size() > 1) {
+            out += "<CAPTION>" + EscapeHtml(table.name) + "</CAPTION>";
+        }
         out += Format("\n\t<tr bgcolor=%s>", kHtmlHeadingColour);
         for (const std::string& column : table.columns) {
             AppendHtmlCell(out, column);

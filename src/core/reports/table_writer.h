@@ -11,7 +11,8 @@
 namespace tally {
 
 // Text: the title, then each table (its name first when there are several)
-// as aligned lines, a blank line between. HTML: one table a report table.
+// as aligned lines, a blank line between. HTML: one table a report table,
+// its name in the caption when there are several.
 void WriteDataTables(std::string& out, const ExportMode& mode, const ReportData& data);
 
 }  // namespace tally

@@ -39,6 +39,10 @@ bool IsFinished(const Game& game) {
                        [](const Play& p) { return p.quarter >= kFirstOvertime; });
 }
 
+bool CountsInStandings(const Game& game) {
+    return !game.plays.empty() && IsFinished(game);
+}
+
 double StandingsLine::winningPercentage() const {
     const std::int32_t games = overall.games();
     return games > 0 ? (overall.won + overall.tied / 2.0) / games : 0.0;
@@ -60,7 +64,7 @@ Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptio
         [&](const Game& game) {
             const GameLabel label = LabelOf(game, options);
             standings.games.push_back(label);
-            if (game.plays.empty() || !IsFinished(game)) {
+            if (!CountsInStandings(game)) {
                 standings.unfinished.push_back(label);
                 return;
             }

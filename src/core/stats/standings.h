@@ -53,6 +53,8 @@ struct Standings {
 // Past the fourth quarter: the quarter to resume in, or a play's quarter, is
 // an overtime period.
 bool IsFinished(const Game& game);
+// Finished and with plays: a game the standings count rather than list apart.
+bool CountsInStandings(const Game& game);
 
 // One game in memory at a time; files that cannot be read are listed in the report.
 // `jobs` threads read the files ahead, as ForEachGameFile does: the same standings.
