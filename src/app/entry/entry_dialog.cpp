@@ -1,39 +1,38 @@
 #include "app/entry/entry_dialog.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
+#include "app/entry/clear_of_scoreboard.h"
 #include "app/widgets/dialog_buttons.h"
-#include "app/widgets/player_picker_widget.h"
+#include "app/widgets/list_rows.h"
+#include "core/engine/situation_line.h"
 
 namespace tally::app {
 
-EntryDialog::EntryDialog(const DialogServices& services, ClockRecorder& clock, QWidget* parent)
-    : KitDialog(services, parent, OkClick::kCore), clock_(clock) {}
+EntryDialog::EntryDialog(const Scorebook& book, const DialogServices& services,
+                         ClockRecorder& clock, QWidget* parent)
+    : KitDialog(services, parent, OkClick::kCore),
+      situation_(SituationLabel(book, this)),
+      clock_(clock) {}
 
-QGroupBox* EntryDialog::PickerGroup(const QString& title, PlayerPickerWidget* picker) {
-    auto* group = new QGroupBox(title, this);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(picker);
-    group->setFocusProxy(picker);
-    return group;
+QFormLayout* EntryDialog::Rows(std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    for (const auto& [label, field] : rows)
+        form->addRow(label, field);
+    return form;
 }
 
-QGroupBox* EntryDialog::EditGroup(const QString& title, QLineEdit* edit) {
-    auto* group = new QGroupBox(title, this);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(edit);
-    group->setFocusProxy(edit);
-    return group;
-}
-
-QBoxLayout* EntryDialog::ButtonRow() {
+void EntryDialog::LayOut(QLayout* body) {
     const DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
     WithoutButtonKeys(buttons);
     auto* row = new QHBoxLayout;
@@ -45,7 +44,19 @@ QBoxLayout* EntryDialog::ButtonRow() {
     }
     row->addStretch(1);
     row->addLayout(buttons.row);
-    return row;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(situation_);
+    layout->addLayout(body);
+    layout->addLayout(row);
+}
+
+void EntryDialog::showEvent(QShowEvent* event) {
+    KitDialog::showEvent(event);
+    const QWidget* form = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = this->screen();
+    if (form == nullptr || screen == nullptr)
+        return;
+    move(PlaceClearOf(ScoreboardOf(*form), frameGeometry().size(), screen->availableGeometry()));
 }
 
 namespace {
@@ -144,6 +155,12 @@ void ChainTabOrder(QWidget& dialog, const std::vector<QWidget*>& widgets) {
 void WithoutButtonKeys(const DialogButtons& buttons) {
     buttons.ok->setText("OK");
     buttons.cancel->setText("Cancel");
+}
+
+QLabel* SituationLabel(const Scorebook& book, QWidget* parent) {
+    auto* label = new QLabel(ToQString(SituationLine(book.game(), book.state)), parent);
+    label->setObjectName("situation");
+    return label;
 }
 
 QLineEdit* NumberEdit(QWidget* parent, const char* objectName, int length) {

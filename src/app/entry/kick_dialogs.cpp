@@ -1,7 +1,9 @@
 #include "app/entry/kick_dialogs.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -17,11 +19,14 @@ ResultRadios::ResultRadios(const QString& title,
                            const std::vector<std::pair<const char*, const char*>>& buttons,
                            QWidget* parent)
     : QGroupBox(title, parent) {
-    auto* column = new QVBoxLayout(this);
+    // Two columns, filled down: a kick's results are short, the dialog's room is not.
+    auto* grid = new QGridLayout(this);
+    const int rows = static_cast<int>(buttons.size() + 1) / 2;
     for (const auto& [caption, name] : buttons) {
         auto* radio = new QRadioButton(caption, this);
         radio->setObjectName(name);
-        column->addWidget(radio);
+        const int at = static_cast<int>(buttons_.size());
+        grid->addWidget(radio, at % rows, at / rows);
         buttons_.push_back(radio);
     }
 }
@@ -42,7 +47,7 @@ void ResultRadios::Check(int index) {
 
 KickOffDialog::KickOffDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
                              QWidget* parent)
-    : EntryDialog(services, clock, parent), book_(book), opened_(OpenKickOffEntry(book)) {
+    : EntryDialog(book, services, clock, parent), book_(book), opened_(OpenKickOffEntry(book)) {
     setObjectName("kickOffDialog");
     setWindowTitle(ToQString(KickOffEntryCaption(book)));
     const Game& game = book.game();
@@ -74,26 +79,27 @@ KickOffDialog::KickOffDialog(Scorebook& book, const DialogServices& services, Cl
     successful_->setObjectName("onsideSuccessful");
     unsuccessful_ = new QCheckBox("&Unsuccessful", onside);
     unsuccessful_->setObjectName("onsideUnsuccessful");
-    auto* onsideColumn = new QVBoxLayout(onside);
-    onsideColumn->addWidget(successful_);
-    onsideColumn->addWidget(unsuccessful_);
+    auto* onsideRow = new QHBoxLayout(onside);
+    onsideRow->addWidget(successful_);
+    onsideRow->addWidget(unsuccessful_);
     // Four pickers before it hold C, l, e, a; Returned has R.
     fumble_ = new FumbleGroup(game, "Clear", this);
     fumble_->setObjectName("fumble");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(PickerGroup("K&icker", kicker_), 0, 0);
-    grid->addWidget(PickerGroup("Retur&ner", returner_), 1, 0);
-    grid->addWidget(PickerGroup("Tac&kler", tackler_), 2, 0);
-    grid->addWidget(PickerGroup("Assi&st", assist_), 3, 0);
-    grid->addWidget(kickedTo_, 0, 1);
-    grid->addWidget(finalSpot_, 1, 1);
-    grid->addWidget(result_, 2, 1, 2, 1);
-    grid->addWidget(onside, 4, 1);
-    grid->addWidget(fumble_, 4, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    grid->addLayout(Rows({{"K&icker", kicker_},
+                          {"Retur&ner", returner_},
+                          {"Tac&kler", tackler_},
+                          {"Assi&st", assist_}}),
+                    0, 0);
+    grid->addWidget(onside, 1, 0);
+    auto* right = new QVBoxLayout;
+    right->addWidget(kickedTo_);
+    right->addWidget(finalSpot_);
+    grid->addLayout(right, 0, 1, 2, 1);
+    grid->addWidget(fumble_, 2, 0);
+    grid->addWidget(result_, 2, 1);
+    LayOut(grid);
 
     kicker_->Load(opened_.kicker);
     returner_->Load(opened_.returner);
@@ -169,7 +175,7 @@ bool KickOffDialog::Ok() {
 
 PuntDialog::PuntDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
                        QWidget* parent)
-    : EntryDialog(services, clock, parent), book_(book), opened_(OpenPuntEntry(book)) {
+    : EntryDialog(book, services, clock, parent), book_(book), opened_(OpenPuntEntry(book)) {
     setObjectName("puntDialog");
     setWindowTitle(ToQString(PuntEntryCaption(book)));
     const Game& game = book.game();
@@ -203,18 +209,19 @@ PuntDialog::PuntDialog(Scorebook& book, const DialogServices& services, ClockRec
     fumble_->setObjectName("fumble");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(PickerGroup("P&unter", punter_), 0, 0);
-    grid->addWidget(PickerGroup("Retur&ner", returner_), 1, 0);
-    grid->addWidget(PickerGroup("Tac&kler", tackler_), 2, 0);
-    grid->addWidget(PickerGroup("Assi&st", assist_), 3, 0);
-    grid->addWidget(puntedTo_, 0, 1);
-    grid->addWidget(finalSpot_, 1, 1);
-    grid->addWidget(result_, 2, 1, 2, 1);
-    grid->addWidget(blocked_, 4, 1);
-    grid->addWidget(fumble_, 4, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    auto* players = Rows({{"P&unter", punter_},
+                          {"Retur&ner", returner_},
+                          {"Tac&kler", tackler_},
+                          {"Assi&st", assist_}});
+    players->addRow(blocked_);
+    grid->addLayout(players, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addWidget(puntedTo_);
+    right->addWidget(finalSpot_);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(fumble_, 1, 0);
+    grid->addWidget(result_, 1, 1);
+    LayOut(grid);
 
     punter_->Load(opened_.punter);
     returner_->Load(opened_.returner);
@@ -265,7 +272,7 @@ bool PuntDialog::Ok() {
 
 FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services,
                                  ClockRecorder& clock, QWidget* parent)
-    : EntryDialog(services, clock, parent), book_(book), opened_(OpenFieldGoalEntry(book)) {
+    : EntryDialog(book, services, clock, parent), book_(book), opened_(OpenFieldGoalEntry(book)) {
     setObjectName("fieldGoalDialog");
     setWindowTitle(ToQString(FieldGoalEntryCaption(book)));
     const Game& game = book.game();
@@ -290,14 +297,11 @@ FieldGoalDialog::FieldGoalDialog(Scorebook& book, const DialogServices& services
     finalSpot_->setObjectName("finalSpot");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(PickerGroup("Place&kicker", kicker_), 0, 0);
-    grid->addWidget(result_, 0, 1, 2, 1);
-    grid->addWidget(PickerGroup("Blocked B&y:", blocker_), 1, 0);
-    grid->addWidget(fumble_, 2, 0);
-    grid->addWidget(finalSpot_, 2, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    grid->addLayout(Rows({{"Place&kicker", kicker_}, {"Blocked B&y:", blocker_}}), 0, 0);
+    grid->addWidget(result_, 0, 1);
+    grid->addWidget(fumble_, 1, 0);
+    grid->addWidget(finalSpot_, 1, 1);
+    LayOut(grid);
 
     kicker_->Load(opened_.kicker);
     blocker_->Load(opened_.blocker);

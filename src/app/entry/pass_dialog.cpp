@@ -1,5 +1,6 @@
 #include "app/entry/pass_dialog.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ namespace tally::app {
 
 PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
                        QWidget* parent)
-    : EntryDialog(services, clock, parent), book_(book), opened_(OpenPassEntry(book)) {
+    : EntryDialog(book, services, clock, parent), book_(book), opened_(OpenPassEntry(book)) {
     setObjectName("passDialog");
     setWindowTitle(ToQString(PassEntryCaption(book)));
     const Game& game = book.game();
@@ -44,29 +45,29 @@ PassDialog::PassDialog(Scorebook& book, const DialogServices& services, ClockRec
     finalSpot_->setObjectName("finalSpot");
 
     auto* result = new QGroupBox("Result", this);
-    auto* resultColumn = new QVBoxLayout(result);
+    auto* resultGrid = new QGridLayout(result);
     const char* captions[] = {"C&omplete", "Inco&mplete", "Sac&k", "I&nterception"};
     const char* names[] = {"complete", "incomplete", "sack", "interception"};
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i] = new QRadioButton(captions[i], result);
         results_[i]->setObjectName(names[i]);
-        resultColumn->addWidget(results_[i]);
+        resultGrid->addWidget(results_[i], static_cast<int>(i % 2), static_cast<int>(i / 2));
     }
 
     auto* grid = new QGridLayout;
-    grid->addWidget(PickerGroup("&QuarterBack", quarterback_), 0, 0);
-    grid->addWidget(PickerGroup("Rece&iver", receiver_), 1, 0);
-    grid->addWidget(PickerGroup("&Tackler", tackler_), 2, 0);
-    grid->addWidget(PickerGroup("A&ssist", assist_), 3, 0);
-    grid->addWidget(PickerGroup("Intercepted &By:", interceptor_), 4, 0);
-    grid->addWidget(EditGroup("&Yards Made", yards_), 0, 1);
-    grid->addWidget(result, 1, 1, 2, 1);
-    grid->addWidget(reception_, 3, 1);
-    grid->addWidget(finalSpot_, 4, 1);
-    grid->addWidget(fumble_, 5, 0, 1, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    grid->addLayout(Rows({{"&QuarterBack", quarterback_},
+                          {"Rece&iver", receiver_},
+                          {"&Tackler", tackler_},
+                          {"A&ssist", assist_},
+                          {"Intercepted &By:", interceptor_}}),
+                    0, 0);
+    grid->addWidget(result, 1, 0);
+    auto* right = Rows({{"&Yards Made", yards_}});
+    right->addRow(reception_);
+    right->addRow(finalSpot_);
+    grid->addLayout(right, 0, 1, 2, 1);
+    grid->addWidget(fumble_, 2, 0, 1, 2);
+    LayOut(grid);
 
     quarterback_->Load(opened_.quarterback);
     receiver_->Load(opened_.receiver);

@@ -25,7 +25,7 @@ PenaltyForm OpenPenalty(PenaltyDialog::Kind kind, Scorebook& book) {
 
 PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& services,
                              ClockRecorder& clock, QWidget* parent)
-    : EntryDialog(services, clock, parent),
+    : EntryDialog(book, services, clock, parent),
       kind_(kind),
       book_(book),
       opened_(OpenPenalty(kind, book)) {
@@ -48,21 +48,14 @@ PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& s
     finalSpot_ = new SpotGroup("&Final Spot", book.game().header, this);
     finalSpot_->setObjectName("finalSpot");
 
-    auto* penaltyGroup = new QGroupBox("&Penalty", this);
-    (new QVBoxLayout(penaltyGroup))->addWidget(penalty_);
-    penaltyGroup->setFocusProxy(penalty_);
-    auto* edits = new QFormLayout;
-    edits->addRow("&Yards Penalized", yards_);
-    edits->addRow("Resulting &Down", down_);
-    edits->addRow("Resulting &To Go", toGo_);
     auto* grid = new QGridLayout;
-    grid->addWidget(penaltyGroup, 0, 0);
-    grid->addWidget(PickerGroup("Penalty &On", penaltyOn_), 1, 0);
-    grid->addLayout(edits, 0, 1);
+    grid->addLayout(Rows({{"&Penalty", penalty_}, {"Penalty &On", penaltyOn_}}), 0, 0);
+    grid->addLayout(Rows({{"&Yards Penalized", yards_},
+                          {"Resulting &Down", down_},
+                          {"Resulting &To Go", toGo_}}),
+                    0, 1);
     grid->addWidget(finalSpot_, 1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    LayOut(grid);
 
     Show(opened_);
     connect(penalty_, &QComboBox::activated, this, &PenaltyDialog::Choose);

@@ -127,16 +127,18 @@ EditPlayWindow::EditPlayWindow(Scorebook& book, const DialogServices& services, 
     left->addWidget(possession);
     left->addLayout(codes);
     left->addLayout(numbers);
+    left->addStretch();
+    // The players beside the codes, under the spots: the screen is wider than high.
     auto* right = new QVBoxLayout;
     right->addWidget(initialSpot_);
     right->addWidget(kickSpot_);
     right->addWidget(finalSpot_);
+    right->addLayout(players);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(players);
     const DialogButtons buttons = AddDialogButtons(*this, Qt::Horizontal);
     WithoutButtonKeys(buttons);
     layout->addLayout(buttons.row);

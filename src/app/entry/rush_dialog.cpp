@@ -1,6 +1,7 @@
 #include "app/entry/rush_dialog.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -14,7 +15,7 @@ namespace tally::app {
 
 RushDialog::RushDialog(Scorebook& book, const DialogServices& services, ClockRecorder& clock,
                        QWidget* parent)
-    : EntryDialog(services, clock, parent), book_(book), opened_(OpenRushEntry(book)) {
+    : EntryDialog(book, services, clock, parent), book_(book), opened_(OpenRushEntry(book)) {
     setObjectName("rushDialog");
     setWindowTitle(ToQString(RushEntryCaption(book)));
     const Game& game = book.game();
@@ -42,20 +43,16 @@ RushDialog::RushDialog(Scorebook& book, const DialogServices& services, ClockRec
     finalSpot_->setObjectName("finalSpot");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(PickerGroup("&QuarterBack", quarterback_), 0, 0);
-    grid->addWidget(PickerGroup("R&usher", rusher_), 1, 0);
-    grid->addWidget(PickerGroup("&Tackler", tackler_), 2, 0);
-    grid->addWidget(PickerGroup("Ass&ist", assist_), 3, 0);
-    grid->addWidget(EditGroup("&Yards Made", yards_), 0, 1);
-    auto* description = new QGroupBox("Rush &Description", this);
-    (new QVBoxLayout(description))->addWidget(description_);
-    description->setFocusProxy(description_);
-    grid->addWidget(description, 1, 1);
-    grid->addWidget(finalSpot_, 2, 1);
-    grid->addWidget(fumble_, 3, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(ButtonRow());
+    grid->addLayout(Rows({{"&QuarterBack", quarterback_},
+                          {"R&usher", rusher_},
+                          {"&Tackler", tackler_},
+                          {"Ass&ist", assist_}}),
+                    0, 0);
+    auto* right = Rows({{"&Yards Made", yards_}, {"Rush &Description", description_}});
+    right->addRow(finalSpot_);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(fumble_, 1, 0, 1, 2);
+    LayOut(grid);
 
     quarterback_->Load(opened_.quarterback);
     rusher_->Load(opened_.rusher);

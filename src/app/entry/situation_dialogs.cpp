@@ -41,6 +41,7 @@ BallOnDialog::BallOnDialog(Scorebook& book, const DialogServices& services, QWid
     sides->addWidget(home_);
     sides->addWidget(visitor_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SituationLabel(book, this));
     layout->addLayout(row);
     layout->addLayout(sides);
     layout->addLayout(AddDialogButtons(*this, Qt::Horizontal).row);
@@ -83,6 +84,7 @@ ToGoDialog::ToGoDialog(Scorebook& book, const DialogServices& services, QWidget*
     row->addWidget(number_);
     row->addWidget(list_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SituationLabel(book, this));
     layout->addLayout(row);
     layout->addLayout(AddDialogButtons(*this, Qt::Horizontal).row);
 

@@ -1,6 +1,7 @@
 #include "app/widgets/fumble_group.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,10 +19,13 @@ FumbleGroup::FumbleGroup(const Game& game, const QString& clearCaption, QWidget*
     recoverer_ = new PlayerPickerWidget(clearCaption, this);
     recoverer_->setObjectName("recoverer");
 
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(new QLabel("Recovered By:", this));
+    boxes->addWidget(home_);
+    boxes->addWidget(visitor_);
+    boxes->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel("Recovered By:", this));
-    column->addWidget(home_);
-    column->addWidget(visitor_);
+    column->addLayout(boxes);
     column->addWidget(recoverer_);
     setFocusProxy(home_);
     setTabOrder(home_, visitor_);

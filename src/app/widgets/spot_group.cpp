@@ -25,13 +25,17 @@ SpotGroup::SpotGroup(const QString& title, const GameHeader& teams, QWidget* par
     auto* label = new QLabel("Yard Line", this);
     label->setBuddy(yardLine_);
 
+    // Two rows, the teams side by side: a dialog holds two or three of these.
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(home_);
+    sides->addWidget(visitor_);
+    sides->addStretch();
     auto* yardRow = new QHBoxLayout;
     yardRow->addWidget(label);
     yardRow->addWidget(yardLine_);
     yardRow->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->addWidget(home_);
-    column->addWidget(visitor_);
+    column->addLayout(sides);
     column->addLayout(yardRow);
     setFocusProxy(yardLine_);
     setTabOrder(yardLine_, home_);

@@ -8,149 +8,77 @@
 #include <QLabel>
 #include <QMap>
 #include <QtTest>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
-#include <sstream>
 
-#include "app/entry/kick_dialogs.h"
-#include "app/entry/pass_dialog.h"
-#include "app/entry/penalty_dialog.h"
-#include "app/entry/play_edit_dialogs.h"
-#include "app/entry/rush_dialog.h"
-#include "app/entry/situation_dialogs.h"
 #include "core/engine/field_arithmetic.h"
 #include "core/entry/entry_teams.h"
-#include "core/log/log_parser.h"
-#include "core/log/log_setup.h"
 #include "core/model/codes.h"
-#include "engine_fakes.h"
-#include "scripted_prompter.h"
+#include "entry_dialog_cases.h"
 
 namespace tally::app {
 namespace {
 
-const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
-
-Game SampleTeamsGame() {
-    std::ifstream in(kExamples / "sample-game.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return SetUpLoggedGame(ParseScorersLog(text.str()), kExamples);
-}
-
-struct Fixture {
-    Game game = SampleTeamsGame();
-    Scorebook book{game, LeagueOptions{}};
-    testing::ScriptedPrompter prompter;
-    testing::RecordingSound sound;
-    NoClockRecorder clock;
-    DialogServices services{prompter, sound};
-
-    Fixture() {
-        // A team name's '&' is a letter: two such names must not make an Alt key.
-        game.header.homeName.Set("Texas A&M");
-        game.header.visitorName.Set("Florida A&M");
-        book.state.homeHasBall = true;
-        book.state.spot = YardLine{30, YardLine::kHomeHalf};
-        NewPlayTemplate(book);
-    }
-};
-
-using Make = std::function<std::unique_ptr<QDialog>(Fixture&)>;
-
-struct DialogCase {
-    const char* name;
-    Make make;
-    // The fields Tab reaches from the first, named by objectName from the
-    // dialog down; the user guide's keyboard section lists the same order.
-    const char* tabChain;
-};
+using namespace testing_cases;
 
 constexpr const char* kPenaltyChain =
     "penalty penaltyOn/numberEdit penaltyOn/playerList yards resultingDown resultingToGo "
     "finalSpot/yardLine finalSpot/home ok cancel";
 
-std::vector<DialogCase> Dialogs() {
-    return {
-        {"rush",
-         [](Fixture& f) { return std::make_unique<RushDialog>(f.book, f.services, f.clock); },
-         "rusher/numberEdit rusher/playerList rusher/clear yardsMade tackler/numberEdit "
-         "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
-         "rushDescription finalSpot/yardLine finalSpot/home fumble/home fumble/visitor "
-         "fumble/recoverer/numberEdit fumble/recoverer/playerList fumble/recoverer/clear "
-         "quarterback/numberEdit quarterback/playerList quarterback/clear ok cancel"},
-        {"pass",
-         [](Fixture& f) { return std::make_unique<PassDialog>(f.book, f.services, f.clock); },
-         "receiver/numberEdit receiver/playerList receiver/clear yardsMade tackler/numberEdit "
-         "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
-         "complete interceptor/numberEdit interceptor/playerList interceptor/clear "
-         "reception/yardLine reception/home finalSpot/yardLine finalSpot/home fumble/home "
-         "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
-         "fumble/recoverer/clear quarterback/numberEdit quarterback/playerList quarterback/clear "
-         "ok cancel"},
-        {"kick off",
-         [](Fixture& f) {
-             f.book.SetKickOffPending(true);
-             return std::make_unique<KickOffDialog>(f.book, f.services, f.clock);
-         },
-         "returner/numberEdit returner/playerList returner/clear kickedTo/yardLine "
-         "kickedTo/visitor "
-         "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
-         "assist/numberEdit assist/playerList assist/clear returned onsideSuccessful "
-         "onsideUnsuccessful fumble/home fumble/visitor fumble/recoverer/numberEdit "
-         "fumble/recoverer/playerList fumble/recoverer/clear kicker/numberEdit kicker/playerList "
-         "kicker/clear ok cancel"},
-        {"punt",
-         [](Fixture& f) { return std::make_unique<PuntDialog>(f.book, f.services, f.clock); },
-         "returner/numberEdit returner/playerList returner/clear puntedTo/yardLine "
-         "puntedTo/visitor "
-         "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
-         "assist/numberEdit assist/playerList assist/clear returned blocked fumble/home "
-         "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
-         "fumble/recoverer/clear punter/numberEdit punter/playerList punter/clear ok cancel"},
-        {"field goal",
-         [](Fixture& f) { return std::make_unique<FieldGoalDialog>(f.book, f.services, f.clock); },
-         "kicker/numberEdit kicker/playerList kicker/clear good blocker/numberEdit "
-         "blocker/playerList "
-         "blocker/clear fumble/home fumble/visitor fumble/recoverer/numberEdit "
-         "fumble/recoverer/playerList fumble/recoverer/clear finalSpot/yardLine finalSpot/home ok "
-         "cancel"},
-        {"offensive penalty",
-         [](Fixture& f) {
-             return std::make_unique<PenaltyDialog>(PenaltyDialog::Kind::kOffensive, f.book,
-                                                    f.services, f.clock);
-         },
-         kPenaltyChain},
-        {"defensive penalty",
-         [](Fixture& f) {
-             return std::make_unique<PenaltyDialog>(PenaltyDialog::Kind::kDefensive, f.book,
-                                                    f.services, f.clock);
-         },
-         kPenaltyChain},
-        {"edit play",
-         [](Fixture& f) {
-             f.book.play.playType = play_type::kRush;
-             return std::make_unique<EditPlayWindow>(f.book, f.services);
-         },
-         "playType scoreType turnover firstDown fumble code homeBall quarter downBefore downAfter "
-         "toGoBefore toGoAfter penaltyYards minutes seconds initialSpot/yardLine initialSpot/home "
-         "kickSpot/yardLine kickSpot/home finalSpot/yardLine finalSpot/home passer/numberEdit "
-         "passer/playerList passer/clear rusher/numberEdit rusher/playerList rusher/clear "
-         "tackler/numberEdit tackler/playerList tackler/clear assist/numberEdit assist/playerList "
-         "assist/clear recoverer/numberEdit recoverer/playerList recoverer/clear "
-         "interceptor/numberEdit interceptor/playerList interceptor/clear ok cancel"},
-        {"insert play", [](Fixture& f) { return std::make_unique<InsertPlayWindow>(f.services); },
-         "kickOff ok cancel"},
-        {"ball on", [](Fixture& f) { return std::make_unique<BallOnDialog>(f.book, f.services); },
-         "numberEdit yardList home ok cancel"},
-        {"to go", [](Fixture& f) { return std::make_unique<ToGoDialog>(f.book, f.services); },
-         "numberEdit yardsList ok cancel"},
-        {"record time", [](Fixture&) { return std::make_unique<RecordTimeDialog>(); },
-         "minutes seconds ok"},
-    };
-}
+// The fields Tab reaches from the first in each dialog, named by objectName
+// from the dialog down; the user guide's keyboard section lists the same order.
+const std::map<std::string, const char*> kTabChains = {
+    {"rush",
+     "rusher/numberEdit rusher/playerList rusher/clear yardsMade tackler/numberEdit "
+     "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
+     "rushDescription finalSpot/yardLine finalSpot/home fumble/home fumble/visitor "
+     "fumble/recoverer/numberEdit fumble/recoverer/playerList fumble/recoverer/clear "
+     "quarterback/numberEdit quarterback/playerList quarterback/clear ok cancel"},
+    {"pass",
+     "receiver/numberEdit receiver/playerList receiver/clear yardsMade tackler/numberEdit "
+     "tackler/playerList tackler/clear assist/numberEdit assist/playerList assist/clear "
+     "complete interceptor/numberEdit interceptor/playerList interceptor/clear "
+     "reception/yardLine reception/home finalSpot/yardLine finalSpot/home fumble/home "
+     "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
+     "fumble/recoverer/clear quarterback/numberEdit quarterback/playerList quarterback/clear "
+     "ok cancel"},
+    {"kick off",
+     "returner/numberEdit returner/playerList returner/clear kickedTo/yardLine "
+     "kickedTo/visitor "
+     "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
+     "assist/numberEdit assist/playerList assist/clear returned onsideSuccessful "
+     "onsideUnsuccessful fumble/home fumble/visitor fumble/recoverer/numberEdit "
+     "fumble/recoverer/playerList fumble/recoverer/clear kicker/numberEdit kicker/playerList "
+     "kicker/clear ok cancel"},
+    {"punt",
+     "returner/numberEdit returner/playerList returner/clear puntedTo/yardLine "
+     "puntedTo/visitor "
+     "finalSpot/yardLine finalSpot/visitor tackler/numberEdit tackler/playerList tackler/clear "
+     "assist/numberEdit assist/playerList assist/clear returned blocked fumble/home "
+     "fumble/visitor fumble/recoverer/numberEdit fumble/recoverer/playerList "
+     "fumble/recoverer/clear punter/numberEdit punter/playerList punter/clear ok cancel"},
+    {"field goal",
+     "kicker/numberEdit kicker/playerList kicker/clear good blocker/numberEdit "
+     "blocker/playerList "
+     "blocker/clear fumble/home fumble/visitor fumble/recoverer/numberEdit "
+     "fumble/recoverer/playerList fumble/recoverer/clear finalSpot/yardLine finalSpot/home ok "
+     "cancel"},
+    {"offensive penalty", kPenaltyChain},
+    {"defensive penalty", kPenaltyChain},
+    {"edit play",
+     "playType scoreType turnover firstDown fumble code homeBall quarter downBefore downAfter "
+     "toGoBefore toGoAfter penaltyYards minutes seconds initialSpot/yardLine initialSpot/home "
+     "kickSpot/yardLine kickSpot/home finalSpot/yardLine finalSpot/home passer/numberEdit "
+     "passer/playerList passer/clear rusher/numberEdit rusher/playerList rusher/clear "
+     "tackler/numberEdit tackler/playerList tackler/clear assist/numberEdit assist/playerList "
+     "assist/clear recoverer/numberEdit recoverer/playerList recoverer/clear "
+     "interceptor/numberEdit interceptor/playerList interceptor/clear ok cancel"},
+    {"insert play", "kickOff ok cancel"},
+    {"ball on", "numberEdit yardList home ok cancel"},
+    {"to go", "numberEdit yardsList ok cancel"},
+    {"record time", "minutes seconds ok"},
+};
 
 // Each mnemonic of `dialog` and the captions that carry it: buttons, group
 // titles and the labels that lead to a field.
@@ -241,37 +169,45 @@ struct KeyedPlay {
     std::function<void(const Fixture&, int offense, int defense)> check;
 };
 
+Make Dialog(const char* name) {
+    for (const DialogCase& c : EntryAndEditDialogs()) {
+        if (std::string(c.name) == name)
+            return c.make;
+    }
+    return {};
+}
+
 std::vector<KeyedPlay> KeyedPlays() {
     const auto gain = [](const Fixture& f) { return NetGain(f.book.play, f.book.options()); };
     return {
-        {"rush: runner, 5 yards, tackler", Dialogs()[0].make, "%1 Tab Tab Tab 5 Tab %2 Enter",
+        {"rush: runner, 5 yards, tackler", Dialog("rush"), "%1 Tab Tab Tab 5 Tab %2 Enter",
          [gain](const Fixture& f, int offense, int defense) {
              QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
              QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
              QCOMPARE(gain(f), 5);
          }},
-        {"pass: complete to the receiver, 12 yards, tackler", Dialogs()[1].make,
+        {"pass: complete to the receiver, 12 yards, tackler", Dialog("pass"),
          "%1 Tab Tab Tab 12 Tab %2 Enter",
          [gain](const Fixture& f, int offense, int defense) {
              QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
              QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
              QCOMPARE(gain(f), 12);
          }},
-        {"kick off: returner, kicked to the 5, returned to the 30, tackler", Dialogs()[2].make,
+        {"kick off: returner, kicked to the 5, returned to the 30, tackler", Dialog("kick off"),
          "%2 Tab Tab Tab 5 Tab Tab 30 Tab Tab %1 Enter",
          [](const Fixture& f, int offense, int defense) {
              QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
              QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
              QCOMPARE(int(f.book.play.spotAfter.yard), 30);
          }},
-        {"punt: returner, punted to the 20, returned to the 28, tackler", Dialogs()[3].make,
+        {"punt: returner, punted to the 20, returned to the 28, tackler", Dialog("punt"),
          "%2 Tab Tab Tab 20 Tab Tab 28 Tab Tab %1 Enter",
          [](const Fixture& f, int offense, int defense) {
              QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
              QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
              QCOMPARE(int(f.book.play.spotAfter.yard), 28);
          }},
-        {"offensive holding on a player", Dialogs()[5].make, "Ho Tab %1 Enter",
+        {"offensive holding on a player", Dialog("offensive penalty"), "Ho Tab %1 Enter",
          [gain](const Fixture& f, int offense, int) {
              QCOMPARE(f.book.play.offPenalty, 4);
              QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
@@ -285,8 +221,11 @@ class DialogKeysTest : public QObject {
 
   private slots:
     void noTwoMnemonicsAlikeInOneDialog() {
-        for (const DialogCase& c : Dialogs()) {
+        for (const DialogCase& c : EntryAndEditDialogs()) {
             Fixture f;
+            // A team name's '&' is a letter: two such names must not make an Alt key.
+            f.game.header.homeName.Set("Texas A&M");
+            f.game.header.visitorName.Set("Florida A&M");
             std::unique_ptr<QDialog> dialog = c.make(f);
             const auto keys = Mnemonics(*dialog);
             QVERIFY2(!keys.isEmpty(), c.name);
@@ -299,11 +238,11 @@ class DialogKeysTest : public QObject {
     }
 
     void focusOpensOnTheFirstFieldAndTabGoesInTheScorersOrder() {
-        for (const DialogCase& c : Dialogs()) {
+        for (const DialogCase& c : EntryAndEditDialogs()) {
             Fixture f;
             std::unique_ptr<QDialog> dialog = c.make(f);
             ShowActive(*dialog);
-            const QStringList expected = QString(c.tabChain).split(' ');
+            const QStringList expected = QString(kTabChains.at(c.name)).split(' ');
             const QStringList chain = TabChain(*dialog);
             QVERIFY2(chain == expected,
                      qPrintable(QString("%1:\n  %2").arg(c.name, chain.join(' '))));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "app/entry/rush_dialog.h"
 #include "app/entry/situation_dialogs.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/list_rows.h"
 #include "app/widgets/player_picker_widget.h"
 #include "app/widgets/spot_group.h"
 #include "core/entry/player_picker.h"
@@ -205,6 +207,21 @@ class EntryDialogsTest : public QObject {
         QCOMPARE(dialog.kickedTo()->yardLineEdit()->text(), QString("0"));
         QCOMPARE(dialog.finalSpot()->yardLineEdit()->text(),
                  QString::fromStdString(TouchbackYardLine(f.book.options())));
+    }
+
+    void everyEntryDialogSaysTheSituationInOneLine() {
+        for (const KeyboardCase& c : KeyboardCases()) {
+            Fixture f;
+            f.book.state.down = 1;
+            f.book.state.toGo = 7;
+            f.book.state.spot = YardLine{34, YardLine::kVisitorHalf};
+            std::unique_ptr<QDialog> dialog = c.make(f);
+            const auto* line = dialog->findChild<QLabel*>("situation");
+            QVERIFY2(line != nullptr, c.name);
+            QCOMPARE(line->text(), QString("%1 ball, 2nd and 7 on the %2' 34, 1st Q")
+                                       .arg(ToQString(f.game.header.homeName.str()),
+                                            ToQString(f.game.header.visitorName.str())));
+        }
     }
 
     void defensiveHoldingProposesAnAutomaticFirstDown() {
