@@ -30,6 +30,11 @@ void JsonWriter::Number(const Decimal& decimal) {
     out_ += std::isfinite(decimal.value) ? ValueText(decimal) : "null";
 }
 
+void JsonWriter::Bool(bool value) {
+    NextItem();
+    out_ += value ? "true" : "false";
+}
+
 void JsonWriter::Null() {
     NextItem();
     out_ += "null";

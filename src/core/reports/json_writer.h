@@ -27,6 +27,7 @@ class JsonWriter {
     void Number(std::int64_t number);
     // With the decimal's places; a value that is not finite is written as null.
     void Number(const Decimal& decimal);
+    void Bool(bool value);
     void Null();
     void Value(const ReportValue& value);
 

@@ -71,42 +71,103 @@ void Lines(std::string& out, std::string_view heading, std::span<const std::stri
     out += "</ul>\n";
 }
 
-}  // namespace
+// A narrow window (a phone) shows one column; a wide one puts the figures
+// beside the plays and the chart. No '<' in the style or the script, so the
+// page's tags stay plain to check.
+constexpr std::string_view kStyle =
+    "body{font-family:sans-serif;margin:0 auto;max-width:72em;padding:0 .6em}\n"
+    "h1{font-size:1.4em;margin:.5em 0 .2em}\n"
+    "h2{font-size:1.1em;margin:1em 0 .3em}\n"
+    ".situation{font-size:1.1em;font-weight:bold;margin:.2em 0 .6em}\n"
+    "table{border-collapse:collapse}\n"
+    "th,td{padding:.15em .5em;border-bottom:1px solid #ddd}\n"
+    "th{text-align:left}\n"
+    "td{text-align:right;white-space:nowrap}\n"
+    ".score td{text-align:center}\n"
+    "tr:first-child th{background:#F9FAD6}\n"
+    "ul{padding-left:1.2em}\n"
+    "li{margin:.15em 0}\n"
+    ".columns>div{min-width:0}\n"
+    "@media (min-width:56em){.columns{display:flex;gap:2em}.columns>div{flex:1}}\n";
 
-void WriteLivePage(std::string& out, const Game& game, const GameState& state,
-                   const LeagueOptions& options) {
-    const GameHeader& h = game.header;
-    const std::string title = PlayByPlayTitle(h);
+// Follows the pushes; a lost connection is tried again every two seconds, and
+// the server sends the content at once on each (re)connection.
+constexpr std::string_view kPushScript =
+    "(function(){var live=document.getElementById('live');\n"
+    "function follow(){var ws=new WebSocket((location.protocol==='https:'?'wss://':'ws://')+"
+    "location.host+'%PATH%');\n"
+    "ws.onmessage=function(e){live.innerHTML=e.data;};\n"
+    "ws.onclose=function(){setTimeout(follow,2000);};}\n"
+    "follow();})();\n";
+
+std::string PageAround(std::string_view title, std::string_view content, LivePageFollow follow) {
     std::string page;
-    page += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n";
-    page += Format("<meta http-equiv=\"refresh\" content=\"%d\">\n", kLivePageRefreshSeconds);
+    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    if (follow == LivePageFollow::kReload) {
+        page += Format("<meta http-equiv=\"refresh\" content=\"%d\">\n", kLivePageRefreshSeconds);
+    }
     page += "<title>";
     page += EscapeHtml(title);
-    page += "</title>\n</head>\n<body>\n";
+    page += "</title>\n<style>\n";
+    page += kStyle;
+    page += "</style>\n</head>\n<body>\n<main id=\"live\">\n";
+    page += content;
+    page += "</main>\n";
+    if (follow == LivePageFollow::kPush) {
+        std::string script(kPushScript);
+        const std::string_view marker = "%PATH%";
+        script.replace(script.find(marker), marker.size(), kLivePushPath);
+        page += "<script>\n" + script + "</script>\n";
+    }
+    page += "</body>\n</html>\n";
+    return CleanHtml(page);
+}
+
+}  // namespace
+
+std::string LivePageContent(const Game& game, const GameState& state,
+                            const LeagueOptions& options) {
+    const GameHeader& h = game.header;
+    std::string page;
     Cell(page, "h1", ScoreLine(LabelOf(game, options)));
-    page += "\n";
-    Cell(page, "p", SituationLine(game, state));
-    page += "\n";
+    page += "\n<p class=\"situation\">";
+    page += EscapeHtml(SituationLine(game, state));
+    page += "</p>\n";
     ScoreBox(page, ScoreBoxFor(game, options));
 
-    const TeamFigures home = ComputeTeamFigures(game, true, Period::WholeGame(), options);
-    const TeamFigures visitor = ComputeTeamFigures(game, false, Period::WholeGame(), options);
-    Figures(page, GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor));
-
-    Lines(page, "Scoring Summary", ScoringSummaryLines(game, options));
-    Lines(page, "Drive Summary", DriveSummaryLines(game, options));
-
+    page += "<div class=\"columns\">\n<div>\n";
     const std::vector<std::string> plays = PlayByPlayLines(game, options);
     const std::size_t shown = std::min(plays.size(), kLivePagePlays);
     // Newest first: a fan looks at the top of the list for the play just run.
     const std::vector<std::string> latest(plays.rbegin(), plays.rbegin() + shown);
     Lines(page, "Last Plays", latest);
-
     Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
     page += "\n";
     page += WriteChartSvg(game, state, options);
-    page += "\n</body>\n</html>\n";
-    out += CleanHtml(page);
+    page += "</div>\n<div>\n";
+    const TeamFigures home = ComputeTeamFigures(game, true, Period::WholeGame(), options);
+    const TeamFigures visitor = ComputeTeamFigures(game, false, Period::WholeGame(), options);
+    Figures(page, GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor));
+    page += "</div>\n</div>\n";
+
+    Lines(page, "Scoring Summary", ScoringSummaryLines(game, options));
+    Lines(page, "Drive Summary", DriveSummaryLines(game, options));
+    return CleanHtml(page);
+}
+
+void WriteLivePage(std::string& out, const Game& game, const GameState& state,
+                   const LeagueOptions& options, LivePageFollow follow) {
+    out += PageAround(PlayByPlayTitle(game.header), LivePageContent(game, state, options), follow);
+}
+
+std::string IdleLivePageContent() {
+    return "<h1>No game is being scored</h1>\n"
+           "<p class=\"situation\">The game shows here when the scorer opens it.</p>\n";
+}
+
+std::string IdleLivePage() {
+    return PageAround("Brenmoor Football Tallyfold", IdleLivePageContent(), LivePageFollow::kPush);
 }
 
 GameState LivePageStateOf(const Game& game, const LeagueOptions& options) {

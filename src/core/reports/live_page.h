@@ -1,8 +1,10 @@
-// The live game page: one self-refreshing web page that a second screen or a
-// web site shows while the game is scored, rewritten after every action.
+// The live game page: one web page that a second screen, a phone or a web site
+// shows while the game is scored. A written file reloads itself; the page the
+// program serves is pushed its changing part over a WebSocket after every play.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/engine/game_state.h"
 #include "core/model/game.h"
@@ -12,12 +14,30 @@ namespace tally {
 
 inline constexpr int kLivePageRefreshSeconds = 15;
 inline constexpr std::size_t kLivePagePlays = 15;  // the last plays the page lists
+// The WebSocket path the served page follows; its messages are LivePageContent.
+inline constexpr std::string_view kLivePushPath = "/push";
 
-// The score box, both teams' game summary figures, the scoring and drive
-// summaries, the last plays and the field chart of the `state` quarter, all
-// from the report windows' own texts. Appends to `out`.
+// How the page keeps up with the game.
+enum class LivePageFollow {
+    kReload,  // a file with no server behind it: the browser reloads it
+    kPush,    // served: a script replaces the content with each pushed message
+};
+
+// The score, the situation, the score by quarter, the last plays newest first,
+// the field chart of the `state` quarter, both teams' figures side by side and
+// the scoring and drive summaries, all from the report windows' own texts.
+// Appends to `out`.
 void WriteLivePage(std::string& out, const Game& game, const GameState& state,
-                   const LeagueOptions& options);
+                   const LeagueOptions& options, LivePageFollow follow = LivePageFollow::kReload);
+
+// The part of the page that changes with each play, as it stands inside the
+// page's live element: what the served page is pushed.
+std::string LivePageContent(const Game& game, const GameState& state, const LeagueOptions& options);
+
+// The served page while no game is being scored; it follows the pushes too,
+// so it shows the game once one is opened.
+std::string IdleLivePage();
+std::string IdleLivePageContent();
 
 // The situation a saved game's page shows: the one after its last play, as
 // resuming the game would take it up.

@@ -1,5 +1,5 @@
 // The process-wide settings kept in "football.ini": window rectangle, sound,
-// league options with the field type, and the wallpaper.
+// league options with the field type, the wallpaper and the live page's server.
 #pragma once
 
 #include <string>
@@ -23,6 +23,19 @@ struct WindowRect {
     friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
+// Options > Live Page's web server: off, or serving on this computer's
+// loopback address, or on every address of it when the scorer ticks the
+// local network, at the chosen port.
+struct LiveServing {
+    static constexpr int kDefaultPort = 8080;
+    bool on = false;
+    bool network = false;
+    int port = kDefaultPort;
+
+    static bool IsPort(int port) { return port >= 1 && port <= 65535; }
+    friend bool operator==(const LiveServing&, const LiveServing&) = default;
+};
+
 struct Settings {
     static constexpr const char* kDefaultWallpaper = "logo.bmp";
 
@@ -31,6 +44,7 @@ struct Settings {
     LeagueOptions league;  // holds the indoor field switch too
     int wallpaperOrientation = wallpaper_orientation::kFit;
     std::string wallpaperPath = kDefaultWallpaper;
+    LiveServing serving;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

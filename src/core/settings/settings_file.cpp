@@ -162,7 +162,8 @@ std::optional<std::string> Word(std::string_view line, std::string_view pattern)
 
 // The lines after the eleventh carry a label each, so that they may come in
 // any order and later options can follow; a line no label matches is skipped.
-void ReadLabelledLine(std::string_view line, LeagueOptions& league) {
+void ReadLabelledLine(std::string_view line, Settings& s) {
+    LeagueOptions& league = s.league;
     if (const auto word = Word(line, "Rule Set        : %s")) {
         league.ruleSet = RuleSetFromWord(*word).value_or(league.ruleSet);
     } else if (const auto word = Word(line, "First Down Fouls: %s")) {
@@ -172,6 +173,17 @@ void ReadLabelledLine(std::string_view line, LeagueOptions& league) {
     } else {
         ReadNumber(line, "Try From        : %d", league.tryFrom);
         ReadNumber(line, "Overtime Ball On: %d", league.overtimeFrom);
+        if (const auto n = Numbers(line, "Serve Game      : %d")) {
+            s.serving.on = (*n)[0] != 0;
+        }
+        if (const auto n = Numbers(line, "Serve Network   : %d")) {
+            s.serving.network = (*n)[0] != 0;
+        }
+        int port = s.serving.port;
+        ReadNumber(line, "Serve Port      : %d", port);
+        if (LiveServing::IsPort(port)) {
+            s.serving.port = port;
+        }
     }
 }
 
@@ -200,6 +212,9 @@ std::string FormatSettings(const Settings& s) {
     out += "First Down Fouls: " + s.league.firstDownFouls.Text() + "\n";
     out += "Overtime Starts : " + std::string(OvertimeStartWord(s.league.overtimeStart)) + "\n";
     line("Overtime Ball On: %d\n", s.league.overtimeFrom);
+    line("Serve Game      : %d\n", s.serving.on ? 1 : 0);
+    line("Serve Network   : %d\n", s.serving.network ? 1 : 0);
+    line("Serve Port      : %d\n", s.serving.port);
     return out;
 }
 
@@ -244,7 +259,7 @@ void ParseSettings(std::string_view text, Settings& s) {
         s.league.kickOffTouchBackTo = touchBack;
     }
     for (const std::string_view line : labelled) {
-        ReadLabelledLine(line, s.league);
+        ReadLabelledLine(line, s);
     }
     HoldLeagueOptions(s.league, s.league.halfLength());
 }

@@ -1,6 +1,7 @@
 // Reading and writing "football.ini": eleven lines read by their place (the touch-back line
 // added after the first ten), then lines read by their label (the rule set and the options it
-// fills), each one read on its own so that a damaged line costs only its own setting.
+// fills, the live page's server), each one read on its own so that a damaged line costs only its
+// own setting.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The live game page of the sample game: what a browser following the game
-// must see, names that cannot break the page, and a page whose tags balance.
+// must see, names that cannot break the page, and a page whose tags balance;
+// the webcast the program serves: the pushed page, its content and the JSON.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/engine/situation_line.h"
 #include "core/model/game_file.h"
+#include "core/reports/chart_svg.h"
 #include "core/reports/html_page.h"
 #include "core/reports/live_page.h"
+#include "core/reports/live_webcast.h"
 #include "core/reports/play_by_play_writer.h"
 #include "core/reports/summary_lines.h"
 
@@ -130,9 +136,116 @@ TEST(LivePage, GameWithoutPlaysIsAWholePage) {
 // third and 12 on their 18: the situation after the last play, as resuming
 // takes it up, not the default first and 10 of a new game.
 TEST(LivePage, SituationIsTheOneAfterTheLastPlay) {
-    EXPECT_TRUE(Holds(PageOf(SampleGame()),
-                      "<p>Kestrel Bay Otters ball, 3rd and 12 on the Kestrel Bay Otters' 18, "
-                      "4th Q</p>"));
+    EXPECT_TRUE(Holds(
+        PageOf(SampleGame()),
+        "<p class=\"situation\">Kestrel Bay Otters ball, 3rd and 12 on the Kestrel Bay Otters' 18, "
+        "4th Q</p>"));
+}
+
+// A written file reloads itself; the served page has no reload but a script
+// that follows the pushes, and the content it is pushed is its live element's.
+TEST(LivePage, AFileReloadsAndTheServedPageFollowsPushes) {
+    const Game game = SampleGame();
+    const LeagueOptions options;
+    const GameState state = LivePageStateOf(game, options);
+    const std::string file = PageOf(game);
+    const LiveWebcast cast = ComposeLiveWebcast(game, state, options);
+    const std::string viewport =
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+
+    EXPECT_TRUE(Holds(file, viewport));
+    EXPECT_FALSE(Holds(file, "<script>"));
+    EXPECT_TRUE(Holds(cast.page, viewport));
+    EXPECT_FALSE(Holds(cast.page, "http-equiv"));
+    EXPECT_TRUE(Holds(cast.page, "new WebSocket("));
+    EXPECT_TRUE(Holds(cast.page, "'" + std::string(kLivePushPath) + "'"));
+    EXPECT_TRUE(Holds(cast.page, "<main id=\"live\">\n" + cast.content + "</main>\n"));
+    EXPECT_TRUE(Holds(file, "<main id=\"live\">\n" + cast.content + "</main>\n"));
+    EXPECT_EQ(TagFault(cast.page), "");
+    EXPECT_EQ(TagFault(cast.content), "");
+    EXPECT_EQ(cast.chart, WriteChartSvg(game, state, options));
+
+    // The figures beside the plays: both teams' columns in one table, after the chart.
+    EXPECT_LT(cast.content.find("<h2>Last Plays</h2>"), cast.content.find("<svg "));
+    EXPECT_LT(cast.content.find("<svg "), cast.content.find("<table class=\"figures\">"));
+}
+
+TEST(LiveWebcast, JsonCarriesTheGame) {
+    const Game game = SampleGame();
+    const LeagueOptions options;
+    const GameState state = LivePageStateOf(game, options);
+    const nlohmann::json json =
+        nlohmann::json::parse(ComposeLiveWebcast(game, state, options).json);
+
+    EXPECT_EQ(json["inProgress"], true);
+    EXPECT_EQ(json["title"], PlayByPlayTitle(game.header));
+    EXPECT_EQ(json["home"]["name"], "Brenmoor Ravens");
+    EXPECT_EQ(json["home"]["score"], 18);
+    EXPECT_EQ(json["visitor"]["name"], "Kestrel Bay Otters");
+    EXPECT_EQ(json["visitor"]["score"], 19);
+    EXPECT_EQ(json["situation"], SituationLine(game, state));
+    EXPECT_EQ(json["quarter"], 4);
+    const nlohmann::json& box = json["scoreByQuarter"];
+    EXPECT_EQ(box["periods"], nlohmann::json({"1", "2", "3", "4", "OT", "Final"}));
+    EXPECT_EQ(box["home"], nlohmann::json({"0", "7", "0", "11", "-", "18"}));
+    EXPECT_EQ(box["visitor"], nlohmann::json({"0", "11", "8", "0", "-", "19"}));
+    EXPECT_EQ(json["plays"], nlohmann::json(PlayByPlayLines(game, options)));
+
+    const nlohmann::json& figures = json["teamFigures"];
+    ASSERT_EQ(figures["labels"].size(), 23u);
+    ASSERT_EQ(figures["home"].size(), 23u);
+    ASSERT_EQ(figures["visitor"].size(), 23u);
+    EXPECT_EQ(figures["labels"][3], "3rd Downs Made/Att/Eff");
+    EXPECT_EQ(figures["home"][3], "0/2/0");  // the report column's padding dropped
+    EXPECT_EQ(figures["visitor"][3], "1/5/20");
+}
+
+TEST(LiveWebcast, IdleSaysNoGameAndStillFollowsPushes) {
+    const LiveWebcast idle = IdleLiveWebcast();
+    EXPECT_EQ(nlohmann::json::parse(idle.json), nlohmann::json({{"inProgress", false}}));
+    EXPECT_TRUE(Holds(idle.page, "<main id=\"live\">\n" + idle.content + "</main>\n"));
+    EXPECT_TRUE(Holds(idle.content, "No game is being scored"));
+    EXPECT_TRUE(Holds(idle.page, "new WebSocket("));
+    EXPECT_TRUE(idle.chart.empty());
+    EXPECT_EQ(TagFault(idle.page), "");
+}
+
+// A team named to attack a browser: markup, quotes and control characters.
+// No page, pushed content or chart carries them raw, and the JSON gives the
+// names back exactly, escaped.
+TEST(LiveWebcast, HostileNamesAreEscapedInEveryPartAndTheJson) {
+    Game game = SampleGame();
+    const std::string home = "<script>x()</script>";  // names hold 24 characters
+    const std::string visitor = "\"Q\" \x01\x1b[2J Bad&Co";
+    game.header.homeName.Set(home);
+    game.header.visitorName.Set(visitor);
+    ASSERT_EQ(game.header.homeName.view(), home);
+    ASSERT_EQ(game.header.visitorName.view(), visitor);
+    const LeagueOptions options;
+    const LiveWebcast cast = ComposeLiveWebcast(game, LivePageStateOf(game, options), options);
+
+    const std::pair<const char*, const std::string*> parts[] = {
+        {"page", &cast.page}, {"content", &cast.content}, {"chart", &cast.chart}};
+    for (const auto& [what, text] : parts) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(Holds(*text, "<script>x"));
+        EXPECT_FALSE(Holds(*text, "\"Q\""));
+        EXPECT_FALSE(Holds(*text, "\x01"));
+        EXPECT_FALSE(Holds(*text, "\x1b"));
+        EXPECT_FALSE(Holds(*text, "Bad&Co"));
+        EXPECT_EQ(TagFault(*text), "");
+    }
+    EXPECT_TRUE(Holds(cast.content, "&lt;script&gt;x()&lt;/script&gt;"));
+    EXPECT_TRUE(Holds(cast.content, "&quot;Q&quot;"));
+    EXPECT_TRUE(Holds(cast.chart, "&lt;script&gt;"));
+
+    for (const char c : cast.json) {
+        ASSERT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    }
+    const nlohmann::json json = nlohmann::json::parse(cast.json);
+    EXPECT_EQ(json["home"]["name"], home);
+    EXPECT_EQ(json["visitor"]["name"], visitor);
+    EXPECT_EQ(json["teamFigures"].size(), 3u);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ Settings Sample() {
     s.league.overtimeFrom = 10;
     s.wallpaperOrientation = wallpaper_orientation::kCentre;
     s.wallpaperPath = "/home/scorer/pictures/field.bmp";
+    s.serving = {.on = true, .network = true, .port = 8123};
     return s;
 }
 
@@ -57,7 +58,10 @@ TEST(SettingsFile, WritesEveryLineWithTopBeforeLeft) {
               "Try From        : 3\n"
               "First Down Fouls: 4,7\n"
               "Overtime Starts : placed\n"
-              "Overtime Ball On: 10\n");
+              "Overtime Ball On: 10\n"
+              "Serve Game      : 1\n"
+              "Serve Network   : 1\n"
+              "Serve Port      : 8123\n");
 }
 
 TEST(SettingsFile, RoundTripsThroughTheFile) {
@@ -274,6 +278,37 @@ TEST(SettingsFile, LinesAfterTheEleventhAreReadByTheirLabel) {
         SCOPED_TRACE(c.what);
         c.check(read.league);
         EXPECT_EQ(read.wallpaperPath, Settings::kDefaultWallpaper);  // the placed lines still read
+    }
+}
+
+// The live page's server lines, read by their label like the rule set's: a
+// port no computer has keeps the one in force, and so does a damaged line.
+TEST(SettingsFile, ServingLinesAreReadByTheirLabel) {
+    const std::string elevenLines =
+        FormatSettings(Settings{}).substr(0, FormatSettings(Settings{}).find("Rule Set"));
+    struct Case {
+        const char* what;
+        std::string lines;
+        LiveServing expected;
+    };
+    const Case cases[] = {
+        {"none: off, this computer only, the default port", "", LiveServing{}},
+        {"any order",
+         "Serve Port      : 9000\nRule Set        : pro\nServe Game      : 1\n",
+         {.on = true, .network = false, .port = 9000}},
+        {"the network ticked",
+         "Serve Network   : 1\nServe Game      : 1\n",
+         {.on = true, .network = true, .port = LiveServing::kDefaultPort}},
+        {"ports beyond the range and a damaged line",
+         "Serve Port      : 70000\nServe Port      : 0\nServe Port      : x\n", LiveServing{}},
+        {"the last of two lines wins",
+         "Serve Port      : 9000\nServe Port      : 9001\n",
+         {.on = false, .network = false, .port = 9001}},
+    };
+    for (const Case& c : cases) {
+        Settings read;
+        ParseSettings(elevenLines + c.lines, read);
+        EXPECT_EQ(read.serving, c.expected) << c.what;
     }
 }
 
