@@ -6,6 +6,7 @@
 #include "app/session/shared_printer.h"
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/list_rows.h"
+#include "core/reports/live_webcast.h"
 
 namespace tally::app {
 
@@ -24,9 +25,32 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
                   }),
       prompter_(prompter != nullptr ? prompter : &qtPrompter_) {
     connect(this, &AppSession::gameChanged, this, &AppSession::RewriteLivePage);
+    // A served page follows each change, and shows the game once opened and
+    // the idle page once it is closed.
+    connect(this, &AppSession::gameChanged, this, &AppSession::PublishLiveGame);
+    connect(this, &AppSession::gameOpenedOrClosed, this, &AppSession::PublishLiveGame);
 }
 
 AppSession::~AppSession() = default;
+
+std::optional<std::string> AppSession::ApplyServing() {
+    if (!settings_.serving.on) {
+        liveServer_.Stop();
+        return std::nullopt;
+    }
+    std::optional<std::string> failure = liveServer_.Start(settings_.serving);
+    PublishLiveGame();
+    return failure;
+}
+
+void AppSession::PublishLiveGame() {
+    if (!liveServer_.listening()) {
+        return;
+    }
+    liveServer_.Publish(
+        game_ ? ComposeLiveWebcast(game_->game, game_->book.state, game_->book.options())
+              : IdleLiveWebcast());
+}
 
 QPrinter& AppSession::printer() {
     if (printer_ == nullptr) {

@@ -23,6 +23,7 @@
 #include "app/session/qt_prompter.h"
 #include "app/session/shell_paths.h"
 #include "app/session/wallpaper.h"
+#include "app/web/live_server.h"
 #include "app/widgets/dialog_services.h"
 #include "core/engine/scorebook.h"
 #include "core/model/game.h"
@@ -79,6 +80,11 @@ class AppSession : public QObject {
     // The page rewritten whenever the game being scored changes, while the program runs.
     LivePageFile& livePage() { return livePage_; }
     const Wallpaper& wallpaper() const { return wallpaper_; }
+    // The live page's web server, serving the game being scored while it listens.
+    LiveServer& liveServer() { return liveServer_; }
+    // Starts, moves or stops the server as settings().serving says; a server
+    // that cannot listen is stopped and the reason returned.
+    std::optional<std::string> ApplyServing();
 
     // The shared printer, made on first use (making one costs start-up time).
     QPrinter& printer();
@@ -128,6 +134,8 @@ class AppSession : public QObject {
 
   private:
     void RewriteLivePage();
+    // Hands the server the game as it stands now (or none), while it listens.
+    void PublishLiveGame();
 
     struct ReportWindow {
         QPointer<QWidget> window;
@@ -142,6 +150,7 @@ class AppSession : public QObject {
     Prompter* prompter_;
     Wallpaper wallpaper_;
     LivePageFile livePage_;
+    LiveServer liveServer_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ReportPrinter> reportPrinter_;
     std::optional<ScoredGame> game_;

@@ -65,6 +65,9 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
     setCentralWidget(view_);
     LoadWallpaperAtCreation();
     ShowSessionState();
+    if (const auto failure = session_.ApplyServing()) {
+        session_.prompter().ShowMessage(*failure, "Live Page", MessageIcon::kWarning);
+    }
 }
 
 MainWindow::~MainWindow() = default;

@@ -5,6 +5,7 @@
 #include "app/session/file_prompts.h"
 #include "app/shell/command_table.h"
 #include "app/shell/league_options_dialog.h"
+#include "app/shell/live_page_dialog.h"
 
 namespace tally::app {
 namespace {
@@ -19,20 +20,9 @@ void LeagueOptions(AppSession& session) {
     dialog.exec();
 }
 
-// With a page chosen, the scorer may stop it first; otherwise (or on No) a
-// file is chosen, and Cancel keeps whatever was chosen before.
 void LivePage(AppSession& session) {
-    LivePageFile& page = session.livePage();
-    if (page.path() && session.prompter().AskYesNo(
-                           "The live page is written to " + *page.path() + ".  Stop writing it?",
-                           "Live Page", MessageIcon::kQuestion)) {
-        page.Choose(std::nullopt);
-        return;
-    }
-    const QString path = AskSaveFile(&session.window(), "HTML Files (*.html *.htm)", "html");
-    if (!path.isEmpty()) {
-        page.Choose(path.toStdString());
-    }
+    LivePageDialog dialog(session, &session.window());
+    dialog.exec();
 }
 
 void ChangeWallpaper(AppSession& session) {

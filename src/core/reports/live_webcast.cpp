@@ -94,6 +94,23 @@ LiveWebcast ComposeLiveWebcast(const Game& game, const GameState& state,
     return cast;
 }
 
+LiveReply AnswerLiveRequest(const LiveWebcast& cast, bool isGet, std::string_view path) {
+    constexpr std::string_view kText = "text/plain; charset=utf-8";
+    if (!isGet) {
+        return {405, kText, "Only GET is answered here.\n"};
+    }
+    if (path == "/") {
+        return {200, "text/html; charset=utf-8", cast.page};
+    }
+    if (path == kLiveJsonPath) {
+        return {200, "application/json", cast.json};
+    }
+    if (path == kLiveChartPath && !cast.chart.empty()) {
+        return {200, "image/svg+xml", cast.chart};
+    }
+    return {404, kText, "Not found.\n"};
+}
+
 LiveWebcast IdleLiveWebcast() {
     LiveWebcast cast;
     cast.page = IdleLivePage();

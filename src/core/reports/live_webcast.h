@@ -29,6 +29,18 @@ LiveWebcast ComposeLiveWebcast(const Game& game, const GameState& state,
 // While no game is being scored: the page and the JSON say so; there is no chart.
 LiveWebcast IdleLiveWebcast();
 
+// The answer to one request, which the server writes back as it stands.
+struct LiveReply {
+    int status = 200;
+    std::string_view contentType;
+    std::string_view body;  // into the webcast it answers from, or a constant text
+};
+
+// "/" the page, kLiveJsonPath the JSON, kLiveChartPath the chart (404 while
+// there is none); any other path 404, any method but GET 405. Only the path
+// counts, not a query after it.
+LiveReply AnswerLiveRequest(const LiveWebcast& cast, bool isGet, std::string_view path);
+
 // The game as JSON: title, both teams' names and scores, the situation line,
 // the quarter (1 up), the score by quarter, every play line oldest first and
 // the team figures, each team's beside their labels. Appends to `out`.

@@ -1,6 +1,7 @@
-// The live game page: chosen (or stopped) from the Options menu, rewritten
-// after every action on the scoring form once chosen, and a page that cannot
-// be written told once in the form's status line while scoring goes on.
+// The live game page: chosen (or stopped) in the Options menu's dialog,
+// rewritten after every action on the scoring form once chosen, and a page
+// that cannot be written told once in the form's status line while scoring
+// goes on; served from the same dialog, each play pushed to a following page.
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +11,17 @@
 #include <fstream>
 #include <sstream>
 
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QWebSocket>
+
 #include "app/scoring/scoring_form.h"
+#include "app/shell/live_page_dialog.h"
 #include "app/shell/main_window.h"
 #include "core/model/game_file.h"
 #include "core/reports/html_page.h"
+#include "core/reports/live_page.h"
 #include "core/reports/play_by_play_writer.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
@@ -64,7 +72,8 @@ class LivePageTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theMenuChoosesAPageOrNone() {
+    // The page file is chosen (or stopped) in the dialog and changes on OK only.
+    void theDialogChoosesAPageOrNone() {
         testing::ProgramFolder folder;
         testing::ScriptedPrompter prompter;
         QVector<qsizetype> played;
@@ -72,25 +81,123 @@ class LivePageTest : public QObject {
                           &prompter);
         const LivePageFile& page = window.session().livePage();
         const QString chosen = folder.path("live.html");
-        const std::string question =
-            "The live page is written to " + chosen.toStdString() + ".  Stop writing it?";
         testing::ModalAnswerer answerer;
+        const auto press = [](QWidget& dialog, const char* name) {
+            QAbstractButton* button = testing::ModalAnswerer::findButton(&dialog, name);
+            QVERIFY2(button != nullptr, name);
+            button->click();
+        };
 
-        answerer.acceptFileDialog(chosen);
+        {
+            LivePageDialog dialog(window.session(), &window);
+            answerer.acceptFileDialog(chosen);
+            press(dialog, "chooseFile");
+            QVERIFY(answerer.allAnswered());
+            QCOMPARE(page.path(), std::nullopt);  // not before OK
+            QCOMPARE(dialog.findChild<QLabel*>("file")->text(), chosen);
+            dialog.accept();
+            QCOMPARE(page.path(), std::optional(chosen.toStdString()));
+        }
+        {
+            // Stop Writing, then Cancel: the choice stays.
+            LivePageDialog dialog(window.session(), &window);
+            press(dialog, "stopWriting");
+            dialog.reject();
+            QCOMPARE(page.path(), std::optional(chosen.toStdString()));
+        }
+        {
+            LivePageDialog dialog(window.session(), &window);
+            press(dialog, "stopWriting");
+            dialog.accept();
+            QCOMPARE(page.path(), std::nullopt);
+        }
+        // The menu opens it.
+        answerer.rejectDialog("Live Page");
         window.RunCommand(Command::kLivePage);
         QVERIFY(answerer.allAnswered());
-        QCOMPARE(page.path(), std::optional(chosen.toStdString()));
+        QVERIFY(prompter.messages().empty());
+    }
 
-        // Keep writing it, then Cancel in the file dialog: the choice stays.
-        prompter.AnswerYesNo(false, question);
-        answerer.rejectDialog("QFileDialog");
-        window.RunCommand(Command::kLivePage);
-        QVERIFY(answerer.allAnswered());
-        QCOMPARE(page.path(), std::optional(chosen.toStdString()));
+    // Ticked, the game is served at the chosen port and the scorer is told
+    // where; a port in use is told and keeps the dialog open; unticked, it stops.
+    void theDialogServesTheGameAndTellsWhere() {
+        testing::ProgramFolder folder;
+        testing::ScriptedPrompter prompter;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<testing::RecordingOutput>(&played),
+                          &prompter);
+        AppSession& session = window.session();
+        QCOMPARE(session.liveServer().listening(), false);  // off by default
 
-        prompter.AnswerYesNo(true, question);
-        window.RunCommand(Command::kLivePage);
-        QCOMPARE(page.path(), std::nullopt);
+        LiveServer occupant;
+        QCOMPARE(occupant.Start({.on = true, .network = false, .port = 0}), std::nullopt);
+        const int busy = occupant.port();
+        QTcpServer probe;  // a port nobody listens at
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const int free = probe.serverPort();
+        probe.close();
+
+        LivePageDialog dialog(session, &window);
+        dialog.findChild<QCheckBox*>("serve")->setChecked(true);
+        dialog.findChild<QSpinBox*>("port")->setValue(busy);
+        dialog.accept();
+        QCOMPARE(dialog.result(), 0);  // still open
+        QCOMPARE(prompter.messages().size(), std::size_t{1});
+        QVERIFY2(prompter.messages()[0].starts_with("The game cannot be served on port " +
+                                                    std::to_string(busy) + ": "),
+                 prompter.messages()[0].c_str());
+        QVERIFY(!session.liveServer().listening());
+
+        prompter.ClearRecord();
+        dialog.findChild<QSpinBox*>("port")->setValue(free);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(result::kOk));
+        QCOMPARE(session.settings().serving,
+                 (LiveServing{.on = true, .network = false, .port = free}));
+        QCOMPARE(session.liveServer().port(), quint16(free));
+        QCOMPARE(prompter.messages(),
+                 std::vector<std::string>{
+                     "The game is served at http://127.0.0.1:" + std::to_string(free) + "/"});
+
+        LivePageDialog again(session, &window);
+        QCOMPARE(again.findChild<QLabel*>("address")->text(),
+                 QStringLiteral("Served at http://127.0.0.1:%1/").arg(free));
+        again.findChild<QCheckBox*>("serve")->setChecked(false);
+        again.accept();
+        QVERIFY(!session.liveServer().listening());
+        QCOMPARE(session.settings().serving.on, false);
+    }
+
+    // Served, each play reaches a following page as it is recorded, and a
+    // closed game leaves the idle page.
+    void eachPlayIsPushedToFollowers() {
+        LiveFixture f;
+        AppSession& session = f.window.session();
+        session.settings().serving = {.on = true, .network = false, .port = 0};
+        QCOMPARE(session.ApplyServing(), std::nullopt);
+        QWebSocket follower;
+        QSignalSpy messages(&follower, &QWebSocket::textMessageReceived);
+        follower.open(QUrl(
+            QStringLiteral("ws://127.0.0.1:%1%2")
+                .arg(session.liveServer().port())
+                .arg(QString::fromUtf8(kLivePushPath.data(), qsizetype(kLivePushPath.size())))));
+        QTRY_COMPARE(messages.size(), 1);
+        const QString opened = messages.takeFirst().at(0).toString();
+        QVERIFY(opened.contains(QString::fromStdString(f.LastPlayLine())));
+
+        ScoringForm form(session, f.services, ScoringForm::Template::kFull);
+        form.Start();
+        messages.clear();
+        form.button("timeOutHome")->click();
+        QTRY_VERIFY(!messages.isEmpty());
+        const QString pushed = messages.last().at(0).toString();
+        QVERIFY(pushed != opened);
+        QVERIFY(pushed.contains(QString::fromStdString(f.LastPlayLine())));
+
+        messages.clear();
+        session.CloseGame();
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().at(0).toString().toStdString(), IdleLivePageContent());
     }
 
     void everyActionRewritesThePage() {

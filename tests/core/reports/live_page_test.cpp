@@ -210,6 +210,46 @@ TEST(LiveWebcast, IdleSaysNoGameAndStillFollowsPushes) {
     EXPECT_EQ(TagFault(idle.page), "");
 }
 
+TEST(LiveWebcast, RequestsAreAnsweredByPathAndOnlyForGet) {
+    const LiveWebcast cast{.page = "page", .content = "c", .json = "json", .chart = "svg"};
+    struct Case {
+        bool get;
+        std::string_view path;
+        int status;
+        std::string_view body;
+    };
+    const Case cases[] = {
+        {true, "/", 200, "page"},
+        {true, kLiveJsonPath, 200, "json"},
+        {true, kLiveChartPath, 200, "svg"},
+        {true, "", 404, ""},
+        {true, "/index.html", 404, ""},
+        {true, "/game.json/", 404, ""},
+        {true, "/gameXjson", 404, ""},
+        {true, "/../etc/passwd", 404, ""},
+        {true, kLivePushPath, 404, ""},  // only as a WebSocket
+        {false, "/", 405, ""},
+        {false, kLiveJsonPath, 405, ""},
+        {false, "/elsewhere", 405, ""},
+    };
+    for (const Case& c : cases) {
+        const LiveReply reply = AnswerLiveRequest(cast, c.get, c.path);
+        SCOPED_TRACE(std::string(c.path));
+        EXPECT_EQ(reply.status, c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(reply.body, c.body);
+        } else {
+            EXPECT_EQ(reply.contentType, "text/plain; charset=utf-8");
+            EXPECT_FALSE(reply.body.empty());
+        }
+    }
+    EXPECT_EQ(AnswerLiveRequest(cast, true, "/").contentType, "text/html; charset=utf-8");
+    EXPECT_EQ(AnswerLiveRequest(cast, true, kLiveJsonPath).contentType, "application/json");
+    EXPECT_EQ(AnswerLiveRequest(cast, true, kLiveChartPath).contentType, "image/svg+xml");
+    // No game: no chart.
+    EXPECT_EQ(AnswerLiveRequest(IdleLiveWebcast(), true, kLiveChartPath).status, 404);
+}
+
 // A team named to attack a browser: markup, quotes and control characters.
 // No page, pushed content or chart carries them raw, and the JSON gives the
 // names back exactly, escaped.

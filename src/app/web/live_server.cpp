@@ -1,0 +1,155 @@
+#include "app/web/live_server.h"
+
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QNetworkInterface>
+#include <QWebSocket>
+#include <algorithm>
+
+#include "core/reports/live_page.h"
+
+namespace tally::app {
+
+namespace {
+
+QByteArray Bytes(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The first address of this computer another one on the network can reach.
+QString NetworkAddress() {
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol) {
+            return address.toString();
+        }
+    }
+    return QHostAddress(QHostAddress::LocalHost).toString();
+}
+
+bool IsUpgrade(const QHttpServerRequest& request) {
+    return request.value("upgrade").toLower() == "websocket" &&
+           request.value("connection").toLower().contains("upgrade");
+}
+
+}  // namespace
+
+LiveServer::LiveServer(BoundedTcpServer::Bounds bounds, QObject* parent)
+    : QObject(parent), bounds_(bounds), cast_(IdleLiveWebcast()) {}
+
+LiveServer::~LiveServer() {
+    Stop();
+}
+
+std::optional<std::string> LiveServer::Start(const LiveServing& serving) {
+    if (listening() && serving == serving_) {
+        return std::nullopt;
+    }
+    Stop();
+    auto http = std::make_unique<QHttpServer>();
+    auto* tcp = new BoundedTcpServer(bounds_, http.get());
+    const QHostAddress address(serving.network ? QHostAddress::Any : QHostAddress::LocalHost);
+    if ((serving.port != 0 && !LiveServing::IsPort(serving.port)) ||
+        !tcp->listen(address, static_cast<quint16>(serving.port))) {
+        return "The game cannot be served on port " + std::to_string(serving.port) + ": " +
+               tcp->errorString().toStdString();
+    }
+    // Qt 6.4 upgrades a request to a WebSocket only when a route takes it and
+    // leaves it unanswered; the same path without the upgrade is answered 404.
+    http->route(QString::fromUtf8(Bytes(kLivePushPath)),
+                [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                    if (!IsUpgrade(request)) {
+                        Answer(request, std::move(responder));
+                    }
+                });
+    http->setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            Answer(request, std::move(responder));
+        });
+    connect(http.get(), &QHttpServer::newWebSocketConnection, this, &LiveServer::TakeFollowers);
+    http->bind(tcp);
+    http_ = std::move(http);
+    tcp_ = tcp;
+    serving_ = serving;
+    return std::nullopt;
+}
+
+void LiveServer::Stop() {
+    for (const auto& follower : followers_) {
+        follower->disconnect(this);  // closing one must not come back to Drop
+    }
+    followers_.clear();
+    tcp_ = nullptr;
+    http_.reset();
+}
+
+quint16 LiveServer::port() const {
+    return tcp_ ? tcp_->serverPort() : 0;
+}
+
+std::string LiveServer::Address() const {
+    const QString host =
+        serving_.network ? NetworkAddress() : QHostAddress(QHostAddress::LocalHost).toString();
+    return QStringLiteral("http://%1:%2/").arg(host).arg(port()).toStdString();
+}
+
+void LiveServer::Publish(LiveWebcast cast) {
+    cast_ = std::move(cast);
+    const QString content = QString::fromStdString(cast_.content);
+    for (const auto& follower : followers_) {
+        follower->sendTextMessage(content);
+    }
+}
+
+// Not the router's routes: it would take "/game.json" for a pattern. The
+// core's table answers every request by its exact path.
+void LiveServer::Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    const bool isGet = request.method() == QHttpServerRequest::Method::Get;
+    const LiveReply reply = AnswerLiveRequest(cast_, isGet, request.url().path().toStdString());
+    const QByteArray type = Bytes(reply.contentType);
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+    // A browser opens a new connection for its next request, so the bytes a
+    // connection may send bound one request.
+    if (reply.status == 405) {
+        responder.write(Bytes(reply.body),
+                        {{"Content-Type", type}, {"Allow", "GET"}, {"Connection", "close"}},
+                        status);
+        return;
+    }
+    responder.write(Bytes(reply.body),
+                    {{"Content-Type", type},
+                     {"Cache-Control", "no-store"},
+                     {"X-Content-Type-Options", "nosniff"},
+                     {"Connection", "close"}},
+                    status);
+}
+
+void LiveServer::TakeFollowers() {
+    while (http_ && http_->hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> follower = http_->nextPendingWebSocketConnection();
+        if (!follower) {
+            continue;
+        }
+        if (follower->requestUrl().path() != QString::fromUtf8(Bytes(kLivePushPath))) {
+            follower->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            follower.release()->deleteLater();
+            continue;
+        }
+        follower->setMaxAllowedIncomingMessageSize(kMaxFollowerMessage);
+        follower->setMaxAllowedIncomingFrameSize(kMaxFollowerMessage);
+        QWebSocket* raw = follower.get();
+        connect(raw, &QWebSocket::disconnected, this, [this, raw] { Drop(raw); });
+        raw->sendTextMessage(QString::fromStdString(cast_.content));
+        followers_.push_back(std::move(follower));
+    }
+}
+
+void LiveServer::Drop(QWebSocket* follower) {
+    const auto it = std::find_if(followers_.begin(), followers_.end(),
+                                 [follower](const auto& f) { return f.get() == follower; });
+    if (it != followers_.end()) {
+        it->release()->deleteLater();  // it is in the middle of its own signal
+        followers_.erase(it);
+    }
+}
+
+}  // namespace tally::app
