@@ -72,7 +72,7 @@ void Lines(std::string& out, std::string_view heading, std::span<const std::stri
 }
 
 // A narrow window (a phone) shows one column; a wide one puts the figures
-// beside the plays and the chart. No '<' in the style or the script, so the
+// beside the plays, the chart under both. No '<' in the style or the script, so the
 // page's tags stay plain to check.
 constexpr std::string_view kStyle =
     "body{font-family:sans-serif;margin:0 auto;max-width:72em;padding:0 .6em}\n"
@@ -142,14 +142,15 @@ std::string LivePageContent(const Game& game, const GameState& state,
     // Newest first: a fan looks at the top of the list for the play just run.
     const std::vector<std::string> latest(plays.rbegin(), plays.rbegin() + shown);
     Lines(page, "Last Plays", latest);
-    Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
-    page += "\n";
-    page += WriteChartSvg(game, state, options);
     page += "</div>\n<div>\n";
     const TeamFigures home = ComputeTeamFigures(game, true, Period::WholeGame(), options);
     const TeamFigures visitor = ComputeTeamFigures(game, false, Period::WholeGame(), options);
     Figures(page, GameSummaryPanel(h.homeName.view(), home, h.visitorName.view(), visitor));
     page += "</div>\n</div>\n";
+    // The whole width: the chart is read best as large as the window allows.
+    Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
+    page += "\n";
+    page += WriteChartSvg(game, state, options);
 
     Lines(page, "Scoring Summary", ScoringSummaryLines(game, options));
     Lines(page, "Drive Summary", DriveSummaryLines(game, options));

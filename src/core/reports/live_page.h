@@ -23,9 +23,9 @@ enum class LivePageFollow {
     kPush,    // served: a script replaces the content with each pushed message
 };
 
-// The score, the situation, the score by quarter, the last plays newest first,
-// the field chart of the `state` quarter, both teams' figures side by side and
-// the scoring and drive summaries, all from the report windows' own texts.
+// The score, the situation, the score by quarter, the last plays newest first
+// with both teams' figures side by side, the field chart of the `state`
+// quarter and the scoring and drive summaries, all from the report windows' own texts.
 // Appends to `out`.
 void WriteLivePage(std::string& out, const Game& game, const GameState& state,
                    const LeagueOptions& options, LivePageFollow follow = LivePageFollow::kReload);

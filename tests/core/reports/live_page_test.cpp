@@ -165,9 +165,10 @@ TEST(LivePage, AFileReloadsAndTheServedPageFollowsPushes) {
     EXPECT_EQ(TagFault(cast.content), "");
     EXPECT_EQ(cast.chart, WriteChartSvg(game, state, options));
 
-    // The figures beside the plays: both teams' columns in one table, after the chart.
-    EXPECT_LT(cast.content.find("<h2>Last Plays</h2>"), cast.content.find("<svg "));
-    EXPECT_LT(cast.content.find("<svg "), cast.content.find("<table class=\"figures\">"));
+    // The figures (both teams' columns in one table) beside the plays, the chart under them.
+    EXPECT_LT(cast.content.find("<h2>Last Plays</h2>"),
+              cast.content.find("<table class=\"figures\">"));
+    EXPECT_LT(cast.content.find("<table class=\"figures\">"), cast.content.find("<svg "));
 }
 
 TEST(LiveWebcast, JsonCarriesTheGame) {
