@@ -19,6 +19,9 @@ GameSummaryWindow::GameSummaryWindow(AppSession& session, const Game& game, QWid
     OnClick(buttons().setup, sound(), this, [this] { SetUpPrinter(this, this->session()); });
     OnClick(buttons().exportButton, sound(), this,
             [this] { ExportReport(this, this->session(), report_.exported); });
+    // Over the game being scored it follows every play, beside the scoring form.
+    if (session.game() != nullptr && &session.game()->game == &game_)
+        connect(&session, &AppSession::gameChanged, this, [this] { ShowFigures(); });
     ShowFigures();
 }
 

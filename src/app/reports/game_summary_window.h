@@ -1,5 +1,5 @@
 // The game summary of the game being scored: both teams' figures for the
-// chosen period.
+// chosen period, shown again after every action on the scoring form.
 #pragma once
 
 #include "app/reports/figures_window.h"

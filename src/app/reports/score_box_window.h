@@ -1,5 +1,6 @@
 // The score box over a list of report lines: the scoring summary and the
-// drive summary of the game being scored.
+// drive summary of the game being scored, shown again after every action on
+// the scoring form.
 #pragma once
 
 #include <QString>
@@ -34,11 +35,13 @@ class ScoreBoxWindow : public KitDialog {
   private:
     // The report as the game and the league options are now.
     PreparedReport Report() const;
+    void Show();
 
     AppSession& session_;
     const Game& game_;
     Kind kind_;
     QGridLayout* box_;
+    QListWidget* lines_;
 };
 
 }  // namespace tally::app

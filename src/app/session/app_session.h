@@ -104,12 +104,14 @@ class AppSession : public QObject {
     // form that changed it, a player renamed): gameChanged() follows.
     void NotifyGameChanged() { emit gameChanged(); }
 
-    // The report windows open now. A statistics window (individual or team
-    // statistics) also disables its menu commands while it is open.
+    // The report windows open now. A `statistics` window is one over the game
+    // being scored (a summary or the statistics beside the scoring form) or
+    // the statistics over saved games: Close Statistics Windows closes it.
     void AddReportWindow(QWidget* window, bool statistics);
     QList<QWidget*> reportWindows() const;
     bool statisticsWindowOpen() const;
-    // Closes every open statistics window (a dialog with result 1).
+    // Closes every open statistics window (a dialog with result 1): the form
+    // closes, and the game they show goes with it.
     void CloseStatisticsWindows();
     // Asks the open statistics windows to recompute from the game being
     // scored: statisticsRefresh() is emitted when a game is in progress.

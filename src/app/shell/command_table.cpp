@@ -18,9 +18,6 @@ bool Idle(const AppSession& session) {
 bool InProgress(const AppSession& session) {
     return session.gameInProgress();
 }
-bool NoStatisticsWindow(const AppSession& session) {
-    return !session.statisticsWindowOpen();
-}
 }  // namespace enable
 
 namespace {
@@ -29,7 +26,6 @@ using enum Command;
 using enable::Always;
 using enable::Idle;
 using enable::InProgress;
-using enable::NoStatisticsWindow;
 
 bool SoundOn(const AppSession& session) {
     return session.sound().on();
@@ -79,9 +75,8 @@ constexpr CommandRow kMenu[] = {
     {kGameSummary, "&Statistics", "&Game Summary...", InProgress, nullptr, nullptr},
     {kScoringSummary, "&Statistics", "&Scoring Summary...", InProgress, nullptr, nullptr},
     {kDriveSummary, "&Statistics", "&Drive Summary...", InProgress, nullptr, nullptr},
-    {kIndividualStatistics, "&Statistics", "&Individual Statistics...", NoStatisticsWindow, nullptr,
-     nullptr},
-    {kTeamStatistics, "&Statistics", "&Team Statistics...", NoStatisticsWindow, nullptr, nullptr},
+    {kIndividualStatistics, "&Statistics", "&Individual Statistics...", Always, nullptr, nullptr},
+    {kTeamStatistics, "&Statistics", "&Team Statistics...", Always, nullptr, nullptr},
     {kUseSound, "&Options", "&Use Sound Effects", Always, SoundOn, nullptr},
     {kLeagueOptions, "&Options", "&League Options", Always, nullptr, nullptr},
     {kLivePage, "&Options", "Live &Page...", Always, nullptr, nullptr},

@@ -34,9 +34,8 @@ using CommandHandler = void (*)(AppSession&);
 
 namespace enable {
 bool Always(const AppSession&);
-bool Idle(const AppSession&);                // no game in progress
-bool InProgress(const AppSession&);          // a game in progress
-bool NoStatisticsWindow(const AppSession&);  // no statistics window open
+bool Idle(const AppSession&);        // no game in progress
+bool InProgress(const AppSession&);  // a game in progress
 }  // namespace enable
 
 // A subject file's part of the table.

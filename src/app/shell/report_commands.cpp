@@ -1,10 +1,11 @@
 // The Statistics commands and the two the scoring form sends about the open
 // statistics windows; see command_table.h for adding one.
 //
-// The individual and team statistics of the game being scored open without
-// blocking the scoring form, so that they can follow each play recorded on it
-// (gameChanged) until the form closes them; every other report window is
-// modal.
+// Every report window over the game being scored (the game, scoring and drive
+// summaries, the individual and team statistics) opens without blocking the
+// scoring form, all of them at once if the scorer likes, and follows each
+// action on it (gameChanged) until the form closes them. Over saved games the
+// statistics windows are modal.
 #include <QDialog>
 #include <QDir>
 #include <memory>
@@ -23,22 +24,31 @@ namespace tally::app {
 namespace {
 
 template <class Window, class... Args>
-void ShowModal(AppSession& session, bool statistics, Args&&... args) {
+void ShowModal(AppSession& session, Args&&... args) {
     Window window(session, std::forward<Args>(args)..., &session.window());
-    session.AddReportWindow(&window, statistics);
+    session.AddReportWindow(&window, true);
     window.exec();
+}
+
+// Beside the scoring form, until the scorer or the form closes it.
+template <class Window, class... Args>
+void ShowBesideForm(AppSession& session, Args&&... args) {
+    auto* window = new Window(session, std::forward<Args>(args)..., &session.window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    session.AddReportWindow(window, true);
+    window->show();
 }
 
 void GameSummary(AppSession& session) {
     if (const ScoredGame* scored = session.game()) {
-        ShowModal<GameSummaryWindow>(session, false, scored->game);
+        ShowBesideForm<GameSummaryWindow>(session, scored->game);
     }
 }
 
 template <ScoreBoxWindow::Kind kind>
 void ScoreBoxSummary(AppSession& session) {
     if (const ScoredGame* scored = session.game()) {
-        ShowModal<ScoreBoxWindow>(session, false, scored->game, kind);
+        ShowBesideForm<ScoreBoxWindow>(session, scored->game, kind);
     }
 }
 
@@ -55,15 +65,6 @@ std::optional<Stat> ChooseScoredTeam(AppSession& session, const ScoredGame& scor
     Stat stat;
     stat.teamName.Set(choice == result::kFirstChoice ? h.homeName.view() : h.visitorName.view());
     return stat;
-}
-
-// Beside the scoring form, until the scorer or the form closes it.
-template <class Window>
-void ShowBesideForm(AppSession& session, Stat stat) {
-    auto* window = new Window(session, std::move(stat), &session.window());
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    session.AddReportWindow(window, true);
-    window->show();
 }
 
 // With no game scored: the games and the team of the game selection dialog.
@@ -96,7 +97,7 @@ void IndividualStatistics(AppSession& session) {
         }
     } else if (std::optional<Stat> stat = ChooseSavedGames(session)) {
         TellSkipped(session, stat->Compute(session.leagueOptions()));
-        ShowModal<ShowStatsWindow>(session, true, std::move(*stat));
+        ShowModal<ShowStatsWindow>(session, std::move(*stat));
     }
 }
 

@@ -8,11 +8,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 
 #include "app/reports/game_summary_window.h"
 #include "app/reports/score_box_window.h"
 #include "app/reports/show_stats_window.h"
 #include "app/reports/team_stat_window.h"
+#include "app/scoring/scoring_form.h"
 #include "app/shell/main_window.h"
 #include "core/model/game_file.h"
 #include "core/model/vocabulary.h"
@@ -20,6 +22,7 @@
 #include "core/reports/individual_stats_lines.h"
 #include "core/reports/summary_lines.h"
 #include "core/stats/team_versus_opponents.h"
+#include "engine_fakes.h"
 #include "scripted_prompter.h"
 #include "shell/shell_fixture.h"
 #include "support/modal_answerer.h"
@@ -244,8 +247,6 @@ class ReportWindowsTest : public QObject {
         QVERIFY(window && window->isVisible() && !window->isModal());
         QCOMPARE(window->windowTitle(), QString::fromStdString(team) + " Versus Opponents");
         QVERIFY(s.session().statisticsWindowOpen());
-        // While it is open neither statistics command runs (no chooser appears).
-        s.window.RunCommand(Command::kIndividualStatistics);
 
         // A play recorded on the form, then the form's refresh.
         scored.game.plays.push_back(last);
@@ -286,6 +287,89 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(Rows(lines), Lines(IndividualStatsLines(expected, stat_category::kRusher)));
         QVERIFY(Rows(lines) != before);
         s.window.RunCommand(Command::kCloseStatisticsWindows);
+    }
+
+    // The game, scoring and drive summaries and both statistics windows open
+    // beside the scoring form at once; a field goal typed on the form shows in
+    // every one of them as the core works each report out.
+    void allFiveReportWindowsFollowTheFormAtOnce() {
+        Session s;
+        const std::string path = s.folder.path("sample.gam").toStdString();
+        std::filesystem::copy_file(SamplePath().toStdString(), path);
+        Game game = SampleGame();
+        game.path = path;
+        s.session().OpenGame(game);
+        tally::testing::RecordingSound sound;
+        ScoringForm form(s.session(), DialogServices{s.prompter, sound},
+                         ScoringForm::Template::kFull);
+        form.Start();
+        form.show();
+        ModalAnswerer answerer;
+        answerer.pressButton("Choose A Team", "OK").pressButton("Choose A Team", "OK");
+        for (Command c : {Command::kGameSummary, Command::kScoringSummary, Command::kDriveSummary,
+                          Command::kIndividualStatistics, Command::kTeamStatistics})
+            s.window.RunCommand(c);
+        QVERIFY(answerer.allAnswered());
+
+        auto* summary = s.window.findChild<GameSummaryWindow*>();
+        ScoreBoxWindow* scoring = nullptr;
+        ScoreBoxWindow* drives = nullptr;
+        for (ScoreBoxWindow* box : s.window.findChildren<ScoreBoxWindow*>())
+            (box->windowTitle() == "Drive Summary" ? drives : scoring) = box;
+        auto* individual = s.window.findChild<ShowStatsWindow*>();
+        auto* team = s.window.findChild<TeamStatWindow*>();
+        const QList<QWidget*> windows = {summary, scoring, drives, individual, team};
+        for (QWidget* w : windows) {
+            QVERIFY(w != nullptr && w->isVisible());
+            QVERIFY(!w->isModal());
+        }
+        QCOMPARE(s.session().reportWindows().size(), 5);
+        auto* kicks = individual->findChild<QComboBox*>("statType");
+        kicks->setCurrentIndex(stat_category::kFieldGoal);
+
+        const Game& scored = s.session().game()->game;
+        const LeagueOptions& options = s.session().leagueOptions();
+        const auto shown = [&] {
+            return QList<QStringList>{
+                Column(*summary, "leftFigures") + Column(*summary, "rightFigures"),
+                Rows(scoring->findChild<QListWidget*>("reportLines")) << scoring->cell(1, 5),
+                Rows(drives->findChild<QListWidget*>("reportLines")),
+                Rows(individual->findChild<QListWidget*>("statLines")),
+                Column(*team, "leftFigures")};
+        };
+        const QList<QStringList> before = shown();
+        form.quickEntry()->setText("fg 46 result=good");
+        QVERIFY2(form.EnterQuickLine(), qPrintable(form.status()->text()));
+
+        Stat stat;
+        stat.teamName = individual->stat().teamName;
+        QCOMPARE(stat.teamName.str(), scored.header.visitorName.str());  // the side with the ball
+        stat.Compute(scored, options);
+        TeamStat versus;
+        ComputeTeamVersusOpponents(versus, stat, scored, Period::WholeGame(), options);
+        const ScoreBoxText box = ScoreBoxFor(scored, options);
+        const QList<QStringList> expected = {
+            Lines(
+                TeamFigureColumn(ComputeTeamFigures(scored, true, Period::WholeGame(), options))) +
+                Lines(TeamFigureColumn(
+                    ComputeTeamFigures(scored, false, Period::WholeGame(), options))),
+            Lines(ScoringSummaryLines(scored, options))
+                << QString::fromStdString(box.cells.visitor[5]),
+            Lines(DriveSummaryLines(scored, options)),
+            Lines(IndividualStatsLines(stat, stat_category::kFieldGoal)),
+            Lines(TeamFigureColumn(versus.team))};
+        const QList<QStringList> after = shown();
+        const char* names[] = {"game summary", "scoring summary", "drive summary",
+                               "individual statistics", "team statistics"};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(after[i] != before[i], names[i]);
+            QVERIFY2(after[i] == expected[i], names[i]);
+        }
+
+        // The form closes, and every window over its game with it.
+        s.prompter.AnswerYesNo(false, "Save changes to game?");
+        form.close();
+        QVERIFY(s.session().reportWindows().isEmpty());
     }
 
     void exportWritesTheChosenFileType_data() {

@@ -183,10 +183,9 @@ class MainWindowTest : public QObject {
             QTest::addRow("%d in progress only", CommandNumber(c))
                 << CommandNumber(c) << false << true;
         }
-        // The statistics of the game being scored or of saved games, while none is open.
+        // The statistics of the game being scored or of saved games, as many as asked for.
         for (Command c : {Command::kIndividualStatistics, Command::kTeamStatistics}) {
-            QTest::addRow("%d no statistics window", CommandNumber(c))
-                << CommandNumber(c) << true << true;
+            QTest::addRow("%d always", CommandNumber(c)) << CommandNumber(c) << true << true;
         }
     }
     void itemsAreEnabledByTheirRule() {
@@ -219,11 +218,6 @@ class MainWindowTest : public QObject {
         idle.OpenGame(Game{});
         const AppSession& scoring = idle;
         QVERIFY(!enable::Idle(scoring) && enable::InProgress(scoring));
-        QVERIFY(enable::NoStatisticsWindow(scoring));
-        QWidget statistics;
-        window.session().AddReportWindow(&statistics, true);
-        statistics.show();
-        QVERIFY(!enable::NoStatisticsWindow(window.session()));
     }
 
     void startsAtTheDefaultsWithoutASettingsFile_data() {
