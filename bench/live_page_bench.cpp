@@ -1,6 +1,8 @@
 // The live game page of a 250-play game, which the scoring form writes after
 // every action: composed in memory (target: under 2 ms), and composed and
-// put in place through a synced temporary and a rename.
+// put in place through a synced temporary and a rename; and all the served
+// webcast holds (page, pushed content, JSON, chart), composed in the window's
+// thread after every play while the game is served (target: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "core/model/file_io.h"
 #include "core/model/game_file.h"
 #include "core/reports/live_page.h"
+#include "core/reports/live_webcast.h"
 
 namespace tally::bench {
 namespace {
@@ -54,7 +57,24 @@ void BM_LivePageRewrite(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+void BM_LiveWebcastOfALongGame(benchmark::State& state) {
+    const Game game = LongGame();
+    const GameState situation = LivePageStateOf(game, LeagueOptions{});
+    const LeagueOptions options;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const LiveWebcast cast = ComposeLiveWebcast(game, situation, options);
+        bytes = cast.page.size() + cast.content.size() + cast.json.size() + cast.chart.size();
+        benchmark::DoNotOptimize(cast.page.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_LivePageOfALongGame)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveWebcastOfALongGame)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,7 @@
 #include "app/setup/team_edit.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/league_options_dialog.h"
+#include "app/shell/live_page_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/widgets/app_texts.h"
 #include "app/widgets/dialog_result.h"
@@ -227,6 +228,10 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
     LeagueOptionsDialog league(options, window.session().services(), &window);
     shooter.Shoot(league, "league-options");
     league.hide();
+
+    LivePageDialog live(window.session(), &window);
+    shooter.Shoot(live, "live-page-dialog");
+    live.hide();
 
     AboutDialog about(&window);
     shooter.Shoot(about, "about");

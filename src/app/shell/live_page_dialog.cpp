@@ -24,7 +24,7 @@ LivePageDialog::LivePageDialog(AppSession& session, QWidget* parent)
     fileLabel_->setObjectName("file");
     fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* choose = MakeButton(fileBox, "Choose &File...", "chooseFile");
-    QPushButton* stop = MakeButton(fileBox, "&Stop Writing", "stopWriting");
+    QPushButton* stop = MakeButton(fileBox, "S&top Writing", "stopWriting");
     connect(choose, &QPushButton::clicked, this, [this] {
         Click();
         const QString path = AskSaveFile(this, "HTML Files (*.html *.htm)", "html");
@@ -47,7 +47,7 @@ LivePageDialog::LivePageDialog(AppSession& session, QWidget* parent)
     fileLayout->addLayout(fileButtons);
 
     auto* serverBox = new QGroupBox("Web Server", this);
-    serve_ = new QCheckBox("Serve the game on this &computer", serverBox);
+    serve_ = new QCheckBox("&Serve the game on this computer", serverBox);
     serve_->setObjectName("serve");
     serve_->setChecked(serving.on);
     network_ = new QCheckBox("Open to the local &network (phones, other computers)", serverBox);
