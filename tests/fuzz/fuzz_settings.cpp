@@ -1,11 +1,13 @@
 // Any text as "football.ini": read without fault, written back the same way,
 // and its league options carried into a recorded game and all its reports.
+// The same text as the places file beside it: read and written back the same way.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/model/file_io.h"
 #include "core/model/game_file.h"
+#include "core/settings/remembered_places.h"
 #include "core/settings/settings_file.h"
 #include "fuzz_support.h"
 
@@ -32,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tally::Settings again;
     tally::ParseSettings(tally::FormatSettings(settings), again);
     if (!(again == settings)) {
+        std::abort();
+    }
+    tally::RememberedPlaces places;
+    tally::ParsePlaces({reinterpret_cast<const char*>(data), size}, places);
+    tally::RememberedPlaces placesAgain;
+    tally::ParsePlaces(tally::FormatPlaces(places), placesAgain);
+    if (!(placesAgain == places)) {
         std::abort();
     }
     tally::fuzz::RunEveryReport(SampleGame(), settings.league);

@@ -3,16 +3,26 @@
 
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QStringList>
 
 #include "app/session/app_session.h"
+#include "app/session/file_prompts.h"
 #include "app/widgets/click_rule.h"
 #include "app/widgets/kit_dialog.h"
 #include "app/widgets/show_refusal.h"
 
 namespace tally::app {
+
+namespace {
+
+// Every report export shares one last folder, whatever type it writes.
+const QString kExportKind = "export";
+const char* const kExportStatusName = "exportStatus";
+
+}  // namespace
 
 ReportButtons AddReportButtons(KitDialog& window, QBoxLayout& layout, const QString& setupCaption) {
     ReportButtons buttons{new QPushButton("&OK", &window), new QPushButton("&Print", &window),
@@ -23,6 +33,10 @@ ReportButtons AddReportButtons(KitDialog& window, QBoxLayout& layout, const QStr
     for (QPushButton* button : {buttons.ok, buttons.print, buttons.setup, buttons.exportButton}) {
         layout.addWidget(button);
     }
+    // The window's status line: what the last export wrote.
+    auto* status = new QLabel(&window);
+    status->setObjectName(kExportStatusName);
+    layout.addWidget(status);
     return buttons;
 }
 
@@ -44,9 +58,11 @@ void ExportReport(QWidget* parent, AppSession& session, const ReportExport& repo
     // RunExport asks its own questions about an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(StartFolder(&session.places(), kExportKind));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
+    RememberFolderOf(&session.places(), kExportKind, dialog.selectedFiles().front());
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     const ExportFilter filter =
         chosen < 0 ? ExportFilter::kText : ExportFilterChoices()[std::size_t(chosen)].filter;
@@ -54,6 +70,10 @@ void ExportReport(QWidget* parent, AppSession& session, const ReportExport& repo
     const ExportOutcome outcome = RunExport(request, ExportSettings{}, report, session.prompter());
     if (outcome.status == ExportStatus::kFailed) {
         ShowRefusal(session.prompter(), ExportFailureMessage(outcome));
+    }
+    if (auto* status = parent->findChild<QLabel*>(kExportStatusName)) {
+        status->setText(QString::fromStdString(ExportDoneLine(outcome)));
+        status->setToolTip(QString::fromStdString(outcome.files.empty() ? "" : outcome.path));
     }
 }
 

@@ -61,7 +61,7 @@ QPrinter& AppSession::printer() {
 
 ReportPrinter& AppSession::reportPrinter() {
     if (reportPrinter_ == nullptr) {
-        reportPrinter_ = std::make_unique<ReportPrinter>(printer());
+        reportPrinter_ = std::make_unique<ReportPrinter>(printer(), &places_);
     }
     return *reportPrinter_;
 }

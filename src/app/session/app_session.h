@@ -27,6 +27,7 @@
 #include "app/widgets/dialog_services.h"
 #include "core/engine/scorebook.h"
 #include "core/model/game.h"
+#include "core/settings/remembered_places.h"
 #include "core/settings/settings.h"
 
 class QPrinter;
@@ -73,8 +74,10 @@ class AppSession : public QObject {
     void SetFrontWindow(QWidget* window) {
         qtPrompter_.SetParent(window ? window : window_.data());
     }
+    // The form's place and the last folders, kept beside the settings.
+    RememberedPlaces& places() { return places_; }
     // What every dialog is handed.
-    DialogServices services() { return {*prompter_, sound_}; }
+    DialogServices services() { return {*prompter_, sound_, &places_}; }
 
     Wallpaper& wallpaper() { return wallpaper_; }
     // The page rewritten whenever the game being scored changes, while the program runs.
@@ -147,6 +150,7 @@ class AppSession : public QObject {
     ShellPaths paths_;
     QPointer<QWidget> window_;
     Settings settings_;
+    RememberedPlaces places_;
     CuePlayer sound_;
     QtPrompter qtPrompter_;
     Prompter* prompter_;

@@ -1,15 +1,27 @@
 #include "app/session/file_prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/settings/remembered_places.h"
 
 namespace tally::app {
 
 namespace {
 
-QString Ask(QWidget* parent, const QString& filter, const QString& suffix, bool save) {
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, const QString& suffix,
+            bool save) {
     QFileDialog dialog(parent);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(StartFolder(places, suffix));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -21,17 +33,39 @@ QString Ask(QWidget* parent, const QString& filter, const QString& suffix, bool 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    RememberFolderOf(places, suffix, chosen);
+    return chosen;
 }
 
 }  // namespace
 
-QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
-    return Ask(parent, filter, defaultSuffix, false);
+QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                    RememberedPlaces* places) {
+    return Ask(parent, places, filter, defaultSuffix, false);
 }
 
-QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
-    return Ask(parent, filter, defaultSuffix, true);
+QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                    RememberedPlaces* places) {
+    return Ask(parent, places, filter, defaultSuffix, true);
+}
+
+QString StartFolder(const RememberedPlaces* places, const QString& kind) {
+    if (places != nullptr) {
+        if (const auto folder = places->Folder(kind.toStdString())) {
+            const QString last = QString::fromStdString(*folder);
+            if (QFileInfo(last).isDir()) {
+                return last;
+            }
+        }
+    }
+    return DocumentsFolder();
+}
+
+void RememberFolderOf(RememberedPlaces* places, const QString& kind, const QString& chosen) {
+    if (places != nullptr && !chosen.isEmpty()) {
+        places->RememberFolder(kind.toStdString(), QFileInfo(chosen).absolutePath().toStdString());
+    }
 }
 
 }  // namespace tally::app

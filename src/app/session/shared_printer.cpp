@@ -36,7 +36,7 @@ QString ReportPrinter::NextPdfPath(QWidget* parent) {
         printed_ = 0;
     }
     if (base_.isEmpty()) {
-        base_ = AskSaveFile(parent, "PDF Files (*.pdf)", "pdf");
+        base_ = AskSaveFile(parent, "PDF Files (*.pdf)", "pdf", places_);
         if (base_.isEmpty()) {
             return {};
         }

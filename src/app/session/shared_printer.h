@@ -7,13 +7,19 @@
 class QPrinter;
 class QWidget;
 
+namespace tally {
+struct RememberedPlaces;
+}
+
 namespace tally::app {
 
 // The shared printer and what the printing has learnt about it this session.
 class ReportPrinter {
   public:
-    // `printer` is the main window's shared printer and outlives this.
-    explicit ReportPrinter(QPrinter& printer) : printer_(printer) {}
+    // `printer` is the main window's shared printer and outlives this, as do
+    // the `places` the PDF prompt starts from (null: none).
+    explicit ReportPrinter(QPrinter& printer, RememberedPlaces* places = nullptr)
+        : printer_(printer), places_(places) {}
 
     QPrinter& printer() { return printer_; }
     // True when printing goes to PDF files rather than to a printer.
@@ -24,6 +30,7 @@ class ReportPrinter {
 
   private:
     QPrinter& printer_;
+    RememberedPlaces* places_;
     QString base_;      // the name the scorer chose
     QString lastPath_;  // what this printer last wrote
     int printed_ = 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/settings/remembered_places.h"
 #include "core/settings/settings_file.h"
 
 namespace tally::app {
@@ -44,6 +45,13 @@ ShellPaths DefaultShellPaths() {
         QDir().mkpath(config);
     }
     return paths;
+}
+
+QString PlacesFileOf(const ShellPaths& paths) {
+    if (paths.settingsFile.isEmpty()) {
+        return {};
+    }
+    return QFileInfo(paths.settingsFile).dir().filePath(kPlacesFileName);
 }
 
 std::optional<Settings> ReadStoredSettings(const ShellPaths& paths) {

@@ -27,6 +27,10 @@ ShellPaths ShellPathsFor(const QString& executableDir, const QString& configDir)
 // when the settings go there.
 ShellPaths DefaultShellPaths();
 
+// The places file beside the settings file (core/settings/remembered_places.h);
+// empty for a run that keeps no settings file.
+QString PlacesFileOf(const ShellPaths& paths);
+
 // What the settings file of `paths` holds, its damaged values repaired; nothing
 // when the run keeps no settings file or it cannot be read.
 std::optional<Settings> ReadStoredSettings(const ShellPaths& paths);

@@ -149,7 +149,7 @@ void GameEdit::PickDate() {
 }
 
 void GameEdit::SelectTeam(Side side) {
-    const QString path = AskOpenFile(this, "Team Files (*.tem)", "tem");
+    const QString path = AskOpenFile(this, "Team Files (*.tem)", "tem", services().places);
     if (path.isEmpty()) {
         return;
     }

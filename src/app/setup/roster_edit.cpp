@@ -250,7 +250,8 @@ void RosterEdit::DeletePlayer() {
 }
 
 void RosterEdit::ImportRoster() {
-    const QString path = AskOpenFile(this, "Rosters (*.csv *.txt *.xml);;All Files (*)", "csv");
+    const QString path =
+        AskOpenFile(this, "Rosters (*.csv *.txt *.xml);;All Files (*)", "csv", services().places);
     if (path.isEmpty()) {
         return;
     }

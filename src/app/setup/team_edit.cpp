@@ -145,7 +145,7 @@ void TeamEdit::EditRoster() {
 }
 
 void TeamEdit::NewLogo() {
-    const QString chosen = AskOpenFile(this, "Bitmap (*.bmp)", "bmp");
+    const QString chosen = AskOpenFile(this, "Bitmap (*.bmp)", "bmp", services().places);
     if (chosen.isEmpty()) {
         return;
     }

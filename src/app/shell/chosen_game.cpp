@@ -10,7 +10,8 @@ const Game* ScoredOrChosenGame(AppSession& session, std::optional<Game>& read) {
     if (const ScoredGame* scored = session.game()) {
         return &scored->game;
     }
-    const QString path = AskOpenFile(&session.window(), "Game Files (*.gam)", "gam");
+    const QString path =
+        AskOpenFile(&session.window(), "Game Files (*.gam)", "gam", &session.places());
     if (path.isEmpty()) {
         return nullptr;
     }

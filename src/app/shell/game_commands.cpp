@@ -94,7 +94,7 @@ void NewGame(AppSession& session) {
     // OK and Start Game both ask for the file while the setup is still open: a
     // folder that refuses it, or a cancelled file dialog, loses nothing typed.
     setup.SetAcceptStep([&](int) {
-        const QString path = AskSaveFile(&setup, kGameFilter, "gam");
+        const QString path = AskSaveFile(&setup, kGameFilter, "gam", &session.places());
         return !path.isEmpty() && WriteNewGame(session, game, path.toStdString());
     });
     // Only Start Game goes on to scoring.
@@ -161,7 +161,7 @@ void EditGameFile(AppSession& session, const QString& path,
 }
 
 void EditGame(AppSession& session) {
-    const QString path = AskOpenFile(&session.window(), kGameFilter, "gam");
+    const QString path = AskOpenFile(&session.window(), kGameFilter, "gam", &session.places());
     if (!path.isEmpty())
         EditGameFile(session, path);
 }
@@ -175,7 +175,7 @@ void SaveGameAs(AppSession& session) {
     ScoringForm* form = OpenForm(session);
     if (form == nullptr)
         return;
-    const QString path = AskSaveFile(form, kGameFilter, "gam");
+    const QString path = AskSaveFile(form, kGameFilter, "gam", &session.places());
     if (!path.isEmpty())
         form->SaveTo(path.toStdString());
 }
@@ -205,7 +205,8 @@ void ExportGameXml(AppSession& session) {
     if (game == nullptr) {
         return;
     }
-    const QString out = AskSaveFile(&session.window(), "XML Game Files (*.xml)", "xml");
+    const QString out =
+        AskSaveFile(&session.window(), "XML Game Files (*.xml)", "xml", &session.places());
     if (out.isEmpty()) {
         return;
     }

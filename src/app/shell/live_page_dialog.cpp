@@ -27,7 +27,8 @@ LivePageDialog::LivePageDialog(AppSession& session, QWidget* parent)
     QPushButton* stop = MakeButton(fileBox, "S&top Writing", "stopWriting");
     connect(choose, &QPushButton::clicked, this, [this] {
         Click();
-        const QString path = AskSaveFile(this, "HTML Files (*.html *.htm)", "html");
+        const QString path =
+            AskSaveFile(this, "HTML Files (*.html *.htm)", "html", &session_.places());
         if (!path.isEmpty()) {
             file_ = path.toStdString();
             ShowFile();

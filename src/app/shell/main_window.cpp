@@ -11,6 +11,7 @@
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
 #include "app/widgets/app_texts.h"
+#include "core/settings/remembered_places.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_placement.h"
 
@@ -37,6 +38,9 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
         settings.soundOn = sound.on();
     }
     sound.SetOn(settings.soundOn);
+    if (const QString places = PlacesFileOf(paths); !places.isEmpty()) {
+        ReadPlacesFile(places.toStdString(), session_.places());
+    }
 
     // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
     const QScreen* display = QGuiApplication::primaryScreen();
@@ -136,8 +140,11 @@ void MainWindow::WriteSettings() {
     if (session_.paths().settingsFile.isEmpty()) {
         return;
     }
-    const FileResult written =
+    FileResult written =
         WriteSettingsFile(session_.paths().settingsFile.toStdString(), SettingsToWrite());
+    if (written) {
+        written = WritePlacesFile(PlacesFileOf(session_.paths()).toStdString(), session_.places());
+    }
     if (!written) {
         // The old file is still there; the scorer learns that today's changes are not.
         session_.prompter().ShowMessage("The settings could not be saved.\n" + written.reason,

@@ -26,7 +26,8 @@ void LivePage(AppSession& session) {
 }
 
 void ChangeWallpaper(AppSession& session) {
-    const QString path = AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp");
+    const QString path =
+        AskOpenFile(&session.window(), "Bitmap Files (*.bmp)", "bmp", &session.places());
     if (path.isEmpty()) {
         return;
     }

@@ -52,7 +52,7 @@ void NewTeamCommand(QWidget* parent, const DialogServices& services) {
     if (dialog.exec() != TeamEdit::kOk) {
         return;
     }
-    const QString path = AskSaveFile(parent, kTeamFilter, "tem");
+    const QString path = AskSaveFile(parent, kTeamFilter, "tem", services.places);
     if (path.isEmpty()) {
         return;
     }
@@ -61,7 +61,7 @@ void NewTeamCommand(QWidget* parent, const DialogServices& services) {
 }
 
 void EditTeamCommand(QWidget* parent, const DialogServices& services) {
-    const QString path = AskOpenFile(parent, kTeamFilter, "tem");
+    const QString path = AskOpenFile(parent, kTeamFilter, "tem", services.places);
     if (!path.isEmpty()) {
         EditTeamFile(parent, services, path);
     }
@@ -84,7 +84,7 @@ void EditTeamFile(QWidget* parent, const DialogServices& services, const QString
 }
 
 void ImportTeamCommand(QWidget* parent, const DialogServices& services) {
-    const QString source = AskOpenFile(parent, "Import Team ... (*.txt)", "txt");
+    const QString source = AskOpenFile(parent, "Import Team ... (*.txt)", "txt", services.places);
     if (source.isEmpty()) {
         return;
     }
@@ -99,7 +99,7 @@ void ImportTeamCommand(QWidget* parent, const DialogServices& services) {
         }
         return;
     }
-    const QString chosen = AskSaveFile(parent, "Save Team As...(*.tem)", "tem");
+    const QString chosen = AskSaveFile(parent, "Save Team As...(*.tem)", "tem", services.places);
     if (chosen.isEmpty()) {
         return;
     }

@@ -277,4 +277,18 @@ Refusal ExportFailureMessage(const ExportOutcome& outcome) {
     return {"The file could not be written: " + outcome.result.reason, "Export Failed"};
 }
 
+std::string ExportDoneLine(const ExportOutcome& outcome) {
+    if (outcome.files.empty() ||
+        (outcome.status != ExportStatus::kWritten && outcome.status != ExportStatus::kAppended)) {
+        return {};
+    }
+    const std::string first = std::filesystem::path(outcome.files.front()).filename().string();
+    std::string line = (outcome.status == ExportStatus::kAppended ? "Added to " : "Wrote ") + first;
+    if (const std::size_t more = outcome.files.size() - 1; more > 0) {
+        line += " and " + std::to_string(more) + (more == 1 ? " more file" : " more files") +
+                " beside it";
+    }
+    return line;
+}
+
 }  // namespace tally

@@ -102,4 +102,8 @@ ExportOutcome RunExport(const ExportRequest& request, const ExportSettings& sett
 // What the window tells the scorer when an export failed.
 Refusal ExportFailureMessage(const ExportOutcome& outcome);
 
+// What the status line says an export wrote ("Wrote summary.txt", "Added to
+// summary.txt"), naming the file without its folder; empty when it wrote nothing.
+std::string ExportDoneLine(const ExportOutcome& outcome);
+
 }  // namespace tally

@@ -92,9 +92,12 @@ ModalAnswerer& ModalAnswerer::pressButton(const QString& expected, const QString
     });
 }
 
-ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path) {
-    return then("QFileDialog", "file " + path, [this, path](QWidget* widget) {
+ModalAnswerer& ModalAnswerer::acceptFileDialog(const QString& path, QString* startedIn) {
+    return then("QFileDialog", "file " + path, [this, path, startedIn](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (startedIn != nullptr) {
+            *startedIn = dialog->directory().absolutePath();
+        }
         // Typing the name works whether or not the dialog's directory listing has
         // loaded yet; selectFile() does not.
         dialog->setDirectory(QFileInfo(path).absolutePath());

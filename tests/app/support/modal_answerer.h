@@ -46,8 +46,9 @@ class ModalAnswerer : public QObject {
     // Presses the push button (anywhere inside the modal window) whose text,
     // with the '&' mnemonics removed, or whose objectName equals `label`.
     ModalAnswerer& pressButton(const QString& expected, const QString& label);
-    // Selects `path` in a QFileDialog and accepts it.
-    ModalAnswerer& acceptFileDialog(const QString& path);
+    // Selects `path` in a QFileDialog and accepts it; `startedIn`, when given,
+    // gets the folder the dialog opened on.
+    ModalAnswerer& acceptFileDialog(const QString& path, QString* startedIn = nullptr);
     ModalAnswerer& rejectDialog(const QString& expected);
     // Anything else: the action gets the modal window and must close it.
     ModalAnswerer& then(const QString& expected, const QString& description, Action action);

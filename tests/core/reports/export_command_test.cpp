@@ -125,6 +125,7 @@ TEST_F(ExportCommandTest, NewFileIsWrittenWithoutAQuestion) {
     const ExportOutcome out = Run(typed, ExportFilter::kHtml, ExportQuestions::kReport, PlayByPlay);
     EXPECT_EQ(out.status, ExportStatus::kWritten);
     EXPECT_EQ(out.path, typed + ".htm");
+    EXPECT_EQ(ExportDoneLine(out), "Wrote opener.htm");
     EXPECT_TRUE(out.html);
     EXPECT_EQ(ReadFileText(typed + ".htm"), PlayByPlayText(true, false));
     EXPECT_FALSE(fs::exists(typed));
@@ -140,11 +141,12 @@ TEST_F(ExportCommandTest, ReportQuestionsAppendOverwriteOrLeaveTheFile) {
         ExportStatus status;
         bool keepsOld;
         bool addsNew;
+        const char* doneLine;
     };
     const Case cases[] = {
-        {"append", {true}, ExportStatus::kAppended, true, true},
-        {"overwrite", {false, true}, ExportStatus::kWritten, false, true},
-        {"leave", {false, false}, ExportStatus::kDeclined, true, false},
+        {"append", {true}, ExportStatus::kAppended, true, true, "Added to append.txt"},
+        {"overwrite", {false, true}, ExportStatus::kWritten, false, true, "Wrote overwrite.txt"},
+        {"leave", {false, false}, ExportStatus::kDeclined, true, false, ""},
     };
     const std::string old = "earlier export\n";
     for (const Case& c : cases) {
@@ -161,6 +163,7 @@ TEST_F(ExportCommandTest, ReportQuestionsAppendOverwriteOrLeaveTheFile) {
         const ExportOutcome out =
             Run(typed, ExportFilter::kText, ExportQuestions::kReport, PlayByPlay);
         EXPECT_EQ(out.status, c.status);
+        EXPECT_EQ(ExportDoneLine(out), c.doneLine);
         prompter_.VerifyDone();
         for (const auto& asked : prompter_.asked()) {
             EXPECT_EQ(asked.title, "File already exists");
@@ -235,6 +238,7 @@ TEST_F(ExportCommandTest, CsvOfSeveralTablesIsOneFileATable) {
                                   ExportSettings{}, report, prompter_);
     EXPECT_EQ(out.status, ExportStatus::kWritten);
     EXPECT_EQ(out.files, expected);
+    EXPECT_EQ(ExportDoneLine(out), "Wrote season-passer.csv and 6 more files beside it");
     EXPECT_FALSE(fs::exists(typed));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         std::string one;
@@ -300,6 +304,7 @@ TEST_F(ExportCommandTest, FileThatCannotBeWrittenIsReportedAndNothingIsLost) {
         prompter_.VerifyDone();
         EXPECT_EQ(out.status, ExportStatus::kFailed);
         EXPECT_EQ(out.result.status, c.status);
+        EXPECT_EQ(ExportDoneLine(out), "");
         const Refusal message = ExportFailureMessage(out);
         EXPECT_NE(message.text.find(c.path), std::string::npos) << message.text;
         EXPECT_FALSE(message.title.empty());
