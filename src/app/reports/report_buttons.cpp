@@ -18,8 +18,6 @@ namespace tally::app {
 
 namespace {
 
-// Every report export shares one last folder, whatever type it writes.
-const QString kExportKind = "export";
 const char* const kExportStatusName = "exportStatus";
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/scoring/digit_display.h"
 #include "app/scoring/field_artwork.h"
@@ -25,6 +27,7 @@
 #include "core/engine/scoreboard.h"
 #include "core/log/quick_entry.h"
 #include "core/reports/play_by_play_writer.h"
+#include "core/settings/window_placement.h"
 
 namespace tally::app {
 
@@ -36,6 +39,14 @@ auto Accepted(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.Acce
     if (dialog.exec() != result::kOk)
         return std::nullopt;
     return dialog.Accepted();
+}
+
+WindowRect RectOf(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect QRectOf(const WindowRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 }  // namespace
@@ -65,7 +76,7 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
         w_.status->setText(ToQString(QuickLineHint(book(), text.toStdString())));
     });
     connect(&session_, &AppSession::livePageFailed, w_.status, &QLabel::setText);
-    resize(OpeningSize(template_));
+    setGeometry(OpeningPlace());
 
     scoring_.SetEntries(entries_);
     scoring_.OnGameChanged([this] { session_.NotifyGameChanged(); });
@@ -119,9 +130,29 @@ FormActions ScoringForm::Actions() {
     };
     a.command = [this](Command c) { session_.RunCommand(c); };
     a.exportPlayByPlay = [this] {
-        ExportPlayByPlay(this, game(), book().options(), scoring_.journal());
+        const QString wrote = ExportPlayByPlay(this, game(), book().options(), scoring_.journal(),
+                                               &session_.places());
+        if (!wrote.isEmpty())
+            w_.status->setText(wrote);
     };
     return a;
+}
+
+// Where the scorer last left the form, or its opening size centred; whole on
+// the main window's screen either way, its frame included (the frame of the
+// window manager's making, measured on the main window).
+QRect ScoringForm::OpeningPlace() const {
+    const QWidget& main = session_.window();
+    const QScreen* screen = main.screen();
+    QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect frame = main.frameGeometry();
+    const QRect inner = main.geometry();
+    room.adjust(inner.left() - frame.left(), inner.top() - frame.top(),
+                inner.right() - frame.right(), inner.bottom() - frame.bottom());
+    if (const std::optional<WindowRect>& left = session_.places().scoringForm)
+        return QRectOf(PlaceOnScreen(*left, RectOf(room)));
+    const QSize opening = OpeningSize(template_);
+    return QRectOf(CentreOnScreen(opening.width(), opening.height(), RectOf(room)));
 }
 
 Scorebook& ScoringForm::book() {
@@ -135,7 +166,7 @@ const Game& ScoringForm::game() const {
 void ScoringForm::Start() {
     scoring_.Start();
     if (scoring_.AskSaveElsewhere()) {
-        const QString path = AskSaveFile(this, "Game Files (*.gam)", "gam");
+        const QString path = AskSaveFile(this, "Game Files (*.gam)", "gam", &session_.places());
         if (!path.isEmpty())
             SaveTo(path.toStdString());
     }
@@ -272,6 +303,8 @@ bool ScoringForm::SaveTo(const std::string& path) {
     ShowDisplays();  // the journal's warning, begun again or not
     if (refused)
         ShowRefusal(scoring_.journal(), *refused);
+    else
+        w_.status->setText("Saved " + QFileInfo(ToQString(path)).fileName());
     return !refused;
 }
 
@@ -292,6 +325,8 @@ void ScoringForm::closeEvent(QCloseEvent* event) {
     }
     asked_ = true;
     session_.CloseStatisticsWindows();
+    if (!isMaximized() && !isMinimized() && !isFullScreen())
+        session_.places().scoringForm = RectOf(geometry());
     event->accept();
     emit closed();
 }

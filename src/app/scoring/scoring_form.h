@@ -91,6 +91,7 @@ class ScoringForm : public QWidget, public ScoringView {
   private:
     Scorebook& book();
     const Game& game() const;
+    QRect OpeningPlace() const;
     FormActions Actions();
     void Edit();
     void Insert();

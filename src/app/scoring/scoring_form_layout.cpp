@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "app/scoring/digit_display.h"
 #include "app/scoring/quick_entry_edit.h"
@@ -24,30 +25,37 @@ double TemplateHeight(FormTemplate t) {
     return t == FormTemplate::kFull ? 267 : 219;
 }
 
-// The field band and the rows under it, in template units.
+// The field band and the rows under it, in template units. The play-by-play
+// box holds the list and the quick-entry line under it (its bottom is
+// listTop + 25) and ends above the Edit row; the compact box has no title, so
+// it starts where the field ends.
 struct Rows {
-    double fieldTop, fieldHeight, listTop, editTop, entryTop;
+    double fieldTop, fieldHeight, boxTop, listTop, editTop, entryTop;
 };
 Rows RowsOf(FormTemplate t) {
     if (t == FormTemplate::kFull)
-        return {62, 96, 162, 190, 206};
-    return {62, 64, 128, 150, 166};
+        return {62, 96, 154, 162, 190, 206};
+    return {62, 64, 126, 129, 156, 171};
 }
+constexpr double kBoxBelowList = 25;
 
 struct ButtonPlace {
     const char* name;
     const char* caption;
     double x, y, w;
+    double h = 13;
 };
 
 std::vector<ButtonPlace> ButtonPlaces(const Rows& rows) {
     return {
         {"home", "&Home", 4, 16, 36},
         {"visitor", "&Visitor", 173, 16, 36},
-        {"quarterUp", "\u25b2", 88, 14, 10},
-        {"quarterDown", "\u25bc", 88, 22, 10},
-        {"downUp", "\u25b2", 150, 14, 10},
-        {"downDown", "\u25bc", 150, 22, 10},
+        // Each arrow pair stacks in the height of its digit, clear of the
+        // Ball On and To Go digits under it.
+        {"quarterUp", "\u25b2", 88, 14, 10, 8},
+        {"quarterDown", "\u25bc", 88, 22, 10, 8},
+        {"downUp", "\u25b2", 150, 14, 10, 8},
+        {"downDown", "\u25bc", 150, 22, 10, 8},
         {"ballOn", "&Ball On", 46, 33, 34},
         {"toGo", "To &Go", 110, 33, 30},
         {"timeOutHome", "&Time Out", 18, 48, 40},
@@ -97,7 +105,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     add(new QLabel("Down", &form), 114, 17, 20, 9);
     auto* playBox = new QGroupBox(layout == FormTemplate::kFull ? "Play By Play" : "", &form);
     playBox->setObjectName("playByPlay");
-    add(playBox, 2, rows.listTop - 8, 209, 24);
+    add(playBox, 2, rows.boxTop, 209, rows.listTop + kBoxBelowList - rows.boxTop);
     w.playList = new QComboBox(&form);
     w.playList->setObjectName("playList");
     add(w.playList, 6, rows.listTop, 201, 12);
@@ -142,7 +150,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
                          [&b](const auto& a) { return std::string_view(a.first) == b.name; });
         if (action != actions.buttons.end())
             QObject::connect(push, &QPushButton::clicked, &form, action->second);
-        add(push, b.x, b.y, b.w, 13);
+        add(push, b.x, b.y, b.w, b.h);
     }
 
     w.menu = new QMenu(&form);
@@ -170,9 +178,13 @@ QSize OpeningSize(FormTemplate layout) {
 void PlaceWidgets(const ScoringFormWidgets& widgets, FormTemplate layout, QSize size) {
     const double sx = size.width() / kTemplateWidth;
     const double sy = size.height() / TemplateHeight(layout);
+    // Both edges rounded, not the start and the length: widgets that touch in
+    // template units touch on the screen and never overlap by a pixel.
+    const auto edge = [](double v) { return static_cast<int>(std::lround(v)); };
     for (const auto& [widget, rect] : widgets.placed) {
-        widget->setGeometry(
-            QRectF(rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy).toRect());
+        const QPoint from(edge(rect.left() * sx), edge(rect.top() * sy));
+        const QPoint to(edge(rect.right() * sx), edge(rect.bottom() * sy));
+        widget->setGeometry(QRect(from, to - QPoint(1, 1)));
     }
 }
 

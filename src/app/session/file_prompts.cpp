@@ -17,11 +17,11 @@ QString DocumentsFolder() {
 }
 
 QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, const QString& suffix,
-            bool save) {
+            const QString& kind, bool save) {
     QFileDialog dialog(parent);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(StartFolder(places, suffix));
+    dialog.setDirectory(StartFolder(places, kind));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -34,7 +34,7 @@ QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, co
         return {};
     }
     const QString chosen = dialog.selectedFiles().constFirst();
-    RememberFolderOf(places, suffix, chosen);
+    RememberFolderOf(places, kind, chosen);
     return chosen;
 }
 
@@ -42,12 +42,12 @@ QString Ask(QWidget* parent, RememberedPlaces* places, const QString& filter, co
 
 QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
                     RememberedPlaces* places) {
-    return Ask(parent, places, filter, defaultSuffix, false);
+    return Ask(parent, places, filter, defaultSuffix, defaultSuffix, false);
 }
 
 QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                    RememberedPlaces* places) {
-    return Ask(parent, places, filter, defaultSuffix, true);
+                    RememberedPlaces* places, const QString& kind) {
+    return Ask(parent, places, filter, defaultSuffix, kind.isEmpty() ? defaultSuffix : kind, true);
 }
 
 QString StartFolder(const RememberedPlaces* places, const QString& kind) {

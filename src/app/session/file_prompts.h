@@ -19,11 +19,15 @@ struct RememberedPlaces;
 
 namespace tally::app {
 
-// The chosen file, or an empty string for Cancel.
+// The chosen file, or an empty string for Cancel. `kind` names the kind of
+// file where the default extension does not (a text export is no team import).
 QString AskOpenFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
                     RememberedPlaces* places = nullptr);
 QString AskSaveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                    RememberedPlaces* places = nullptr);
+                    RememberedPlaces* places = nullptr, const QString& kind = {});
+
+// The kind every export shares, whatever type it writes.
+inline const QString kExportKind = "export";
 
 // For file dialogs of their own: the folder one for `kind` opens on, and
 // remembering the folder of the file chosen in it.

@@ -29,4 +29,15 @@ WindowRect PlaceOnScreen(const WindowRect& window, const WindowRect& screen) {
     return placed;
 }
 
+WindowRect CentreOnScreen(int width, int height, const WindowRect& screen) {
+    width = std::max(width, kMinWindowWidth);
+    height = std::max(height, kMinWindowHeight);
+    const std::int64_t left = screen.left + (std::int64_t{screen.right} - screen.left - width) / 2;
+    const std::int64_t top = screen.top + (std::int64_t{screen.bottom} - screen.top - height) / 2;
+    const auto held = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    return PlaceOnScreen({held(left), held(top), held(left + width), held(top + height)}, screen);
+}
+
 }  // namespace tally

@@ -1,5 +1,6 @@
-// Where the main window opens: the rectangle the settings file remembers,
-// moved and cut so that all of it lies on the screen there is now.
+// Where the windows open: the rectangle the settings remember, moved and cut
+// so that all of it lies on the screen there is now; or, for a window with
+// nothing remembered, its own size centred on the screen and cut to fit.
 #pragma once
 
 #include "core/settings/settings.h"
@@ -13,5 +14,8 @@ inline constexpr int kMinWindowHeight = 120;
 // screen or a damaged file is shrunk to fit and moved onto it; one that fits
 // is left where it was.
 WindowRect PlaceOnScreen(const WindowRect& window, const WindowRect& screen);
+
+// A window of `width` by `height` centred on `screen`, no larger than it.
+WindowRect CentreOnScreen(int width, int height, const WindowRect& screen);
 
 }  // namespace tally

@@ -1,15 +1,17 @@
 // Where the file dialogs open: the user's documents folder the first time (not
 // the program's folder, which is the current one here), then the folder last
-// used for the same kind of file, in this run and the next; and a report's
-// Export says in its status line what it wrote.
+// used for the same kind of file, in this run and the next; and Save, Save As
+// and every Export say in the status line what they wrote.
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/reports/game_summary_window.h"
+#include "app/scoring/scoring_form.h"
 #include "app/shell/main_window.h"
 #include "core/model/game_file.h"
 #include "core/settings/remembered_places.h"
@@ -135,6 +137,46 @@ class FileFoldersTest : public QObject {
         next.window.RunCommand(Command::kEditGame);
         QVERIFY(answerer.allAnswered());
         QCOMPARE(startedIn, QFileInfo(game).absolutePath());
+    }
+
+    void theScoringFormSaysWhatSaveAndExportWrote() {
+        Home home;
+        ProgramFolder folder;
+        Program program(folder);
+        const QString game = home.folderWith("Season", "sample-game.gam");
+        {
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(game).pressButton("tally::app::GameEdit", "startGame");
+            program.window.RunCommand(Command::kEditGame);
+            QVERIFY(answerer.allAnswered());
+        }
+        auto* form = program.window.findChild<ScoringForm*>("scoringForm");
+        QVERIFY(form != nullptr);
+        program.window.RunCommand(Command::kSaveGame);
+        QCOMPARE(form->status()->text(), "Saved sample-game.gam");
+
+        const QString copy = QDir(QFileInfo(game).absolutePath()).filePath("copy.gam");
+        const QString plays = QDir(home.documents()).filePath("plays.txt");
+        QString saveAsIn, exportIn;
+        {
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(copy, &saveAsIn);
+            program.window.RunCommand(Command::kSaveGameAs);
+            QVERIFY(answerer.allAnswered());
+        }
+        QCOMPARE(saveAsIn, QFileInfo(game).absolutePath());  // where the game came from
+        QCOMPARE(form->status()->text(), "Saved copy.gam");
+        {
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(plays, &exportIn);
+            form->contextMenu()->actions().last()->trigger();
+            QVERIFY(answerer.allAnswered());
+        }
+        QCOMPARE(exportIn, home.documents());
+        QVERIFY(QFileInfo::exists(plays));
+        QCOMPARE(form->status()->text(), "Wrote plays.txt");
+        program.prompter.AnswerYesNo(false);
+        QVERIFY(form->close());
     }
 
     void exportSaysWhatItWroteAndStartsThereNextTime() {

@@ -5,7 +5,9 @@
 // list or any widget without children of its own (digit displays, pictures).
 // Its insides (a spin box's edit, a list's scroll bars) are its own business
 // and are not looked into. Group boxes count too, so a box that runs into a
-// control beside it is seen.
+// control beside it is seen; a control that lies wholly inside the room under
+// a box's title is in the box, whichever widget holds it (a form placed by
+// hand draws its boxes around controls it holds itself).
 #include "window_fit.h"
 
 #include <QAbstractButton>
@@ -178,6 +180,15 @@ bool IsAncestor(const QWidget* ancestor, const QWidget* w) {
     return ancestor->isAncestorOf(w);
 }
 
+// True when `w` lies wholly in the room `box` keeps for its contents.
+bool InsideBox(const QWidget* w, const QWidget* box, const QWidget& window) {
+    if (!qobject_cast<const QGroupBox*>(box)) {
+        return false;
+    }
+    const QRect room = box->contentsRect().translated(box->mapTo(&window, QPoint(0, 0)));
+    return room.contains(InWindow(w, window));
+}
+
 QSize ParseScreen(const QString& name, qreal* ratio) {
     static const QRegularExpression pattern("^(\\d+)x(\\d+)(?:@(\\d+)x)?$");
     const QRegularExpressionMatch match = pattern.match(name);
@@ -246,7 +257,8 @@ QStringList FitProblems(const QWidget& window) {
             }
             for (qsizetype j = i + 1; j < controls.size(); ++j) {
                 const QWidget* b = controls[j];
-                if (IsAncestor(a, b) || IsAncestor(b, a)) {
+                if (IsAncestor(a, b) || IsAncestor(b, a) || InsideBox(a, b, window) ||
+                    InsideBox(b, a, window)) {
                     continue;
                 }
                 if (InWindow(a, window).intersects(InWindow(b, window))) {

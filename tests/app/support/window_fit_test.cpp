@@ -55,6 +55,27 @@ class WindowFitTest : public QObject {
         QVERIFY_FITS(*dialog);
     }
 
+    // A window placed by hand that draws a box around a control it holds
+    // itself: inside the box is no overlap, across its edge is.
+    void aBoxAroundAControlOfTheWindow() {
+        QWidget window;
+        window.setWindowTitle("Placed");
+        window.setFixedSize(300, 200);
+        auto* box = new QGroupBox("Play By Play", &window);
+        box->setGeometry(20, 20, 200, 100);
+        auto* label = new QLabel("1st and 10", &window);
+        label->resize(label->sizeHint());
+        label->move(60, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY_FITS(window);
+        label->move(190, 60);
+        const QStringList problems = FitProblems(window);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].contains("QGroupBox \"Play By Play\" overlaps QLabel \"1st and 10\""),
+                 qPrintable(problems[0]));
+    }
+
     void eachFaultIsNamed_data() {
         using Spoil = std::function<void(QDialog&)>;
         QTest::addColumn<Spoil>("spoil");

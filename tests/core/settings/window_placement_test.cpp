@@ -32,5 +32,25 @@ TEST(WindowPlacement, KeepsTheWholeWindowOnTheScreen) {
               (WindowRect{-1000, 10, -200, 610}));
 }
 
+TEST(WindowPlacement, AWindowWithNoPlaceOpensCentredAndWhole) {
+    const WindowRect screen{0, 0, 1024, 576};
+    const struct {
+        int width, height;
+        WindowRect placed;
+    } cases[] = {
+        {680, 500, {172, 38, 852, 538}},  // fits: centred
+        {680, 674, {172, 0, 852, 576}},   // taller than the screen: as tall as it
+        {3000, 2000, {0, 0, 1024, 576}},  // larger both ways
+        {10, 10, {432, 228, 592, 348}},   // the least size
+        {2147483647, 2147483647, {0, 0, 1024, 576}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CentreOnScreen(c.width, c.height, screen), c.placed)
+            << c.width << "x" << c.height;
+    }
+    // On a second screen left of the first.
+    EXPECT_EQ(CentreOnScreen(800, 600, {-1920, 0, 0, 1080}), (WindowRect{-1360, 240, -560, 840}));
+}
+
 }  // namespace
 }  // namespace tally

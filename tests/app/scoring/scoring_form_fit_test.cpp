@@ -1,0 +1,112 @@
+// The scoring form fits each screen as File > Game > Edit and Start Game open
+// it on the sample game: all of it on the screen, nothing overlapping or cut
+// short; and it opens again where the scorer last left it, in place and size,
+// though never off the screen.
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "app/scoring/scoring_form.h"
+#include "app/shell/main_window.h"
+#include "core/settings/remembered_places.h"
+#include "scripted_prompter.h"
+#include "shell/shell_fixture.h"
+#include "support/modal_answerer.h"
+#include "support/window_fit.h"
+
+using namespace tally;
+using namespace tally::app;
+using tally::testing::ModalAnswerer;
+using tally::testing::ProgramFolder;
+using tally::testing::RecordingOutput;
+
+namespace {
+
+struct Program {
+    explicit Program(const ProgramFolder& folder)
+        : window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter) {
+        window.show();
+    }
+    QVector<qsizetype> played;
+    tally::testing::ScriptedPrompter prompter;
+    MainWindow window;
+
+    // File > Game > Edit on `path`, then Start Game: the form, or null.
+    ScoringForm* StartGame(const QString& path) {
+        ModalAnswerer answerer;
+        answerer.acceptFileDialog(path).pressButton("tally::app::GameEdit", "startGame");
+        window.RunCommand(Command::kEditGame);
+        if (!answerer.allAnswered()) {
+            return nullptr;
+        }
+        auto* form = window.findChild<ScoringForm*>("scoringForm");
+        return form != nullptr && QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    }
+};
+
+QString SampleCopy(const ProgramFolder& folder) {
+    const QString path = folder.path("sample.gam");
+    QFile::copy(QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam"), path);
+    return path;
+}
+
+}  // namespace
+
+class ScoringFormFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensWholeOnTheScreen() {
+        ProgramFolder folder;
+        Program program(folder);
+        ScoringForm* form = program.StartGame(SampleCopy(folder));
+        QVERIFY(form != nullptr);
+        QVERIFY_FITS(*form);
+        QVERIFY(program.prompter.asked().empty());
+    }
+
+    void opensWhereItWasLeftButNeverOffTheScreen() {
+        ProgramFolder folder;
+        const QString game = SampleCopy(folder);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect left;
+        {
+            Program program(folder);
+            ScoringForm* form = program.StartGame(game);
+            QVERIFY(form != nullptr);
+            // Moved and made smaller by the scorer, then closed with the game.
+            const QSize size = form->size() - QSize(40, 30);
+            form->setGeometry(QRect(screen.topLeft() + QPoint(30, 20), size));
+            QTRY_COMPARE(form->geometry().size(), size);
+            left = form->geometry();
+            program.prompter.AnswerYesNoCancel(Answer::kNo);  // save before closing? no
+            QVERIFY(form->Quit());
+            QVERIFY(program.window.close());
+        }
+        {
+            Program program(folder);
+            ScoringForm* form = program.StartGame(game);
+            QVERIFY(form != nullptr);
+            QCOMPARE(form->geometry(), left);
+            QVERIFY_FITS(*form);
+            program.prompter.AnswerYesNo(false);
+            QVERIFY(form->close());
+            QVERIFY(program.window.close());
+        }
+        // A place from a larger screen is brought onto this one.
+        RememberedPlaces places;
+        const QString file = folder.path(kPlacesFileName);
+        QVERIFY(ReadPlacesFile(file.toStdString(), places));
+        places.scoringForm = WindowRect{screen.right() - 100, screen.bottom() - 50,
+                                        screen.right() + 2000, screen.bottom() + 1500};
+        QVERIFY(WritePlacesFile(file.toStdString(), places).ok());
+        Program program(folder);
+        ScoringForm* form = program.StartGame(game);
+        QVERIFY(form != nullptr);
+        QVERIFY_FITS(*form);
+    }
+};
+
+QTEST_MAIN(ScoringFormFitTest)
+#include "scoring_form_fit_test.moc"
