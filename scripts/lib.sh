@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev libgl-dev
-  fonts-liberation2 poppler-utils xvfb xauth help2man dpkg-dev file
+  libfontconfig-dev fonts-liberation2 poppler-utils xvfb xauth help2man dpkg-dev file
   chromium
 )
 

@@ -13,16 +13,21 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-$root/build/release}" && pwd)"
 runs="${2:-11}"
-display=":$(( 90 + RANDOM % 9 ))"
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work="$(mktemp -d)"
+
+# The server picks a free display and names it: a display number guessed on a
+# shared machine may be another server's, with another program's window. It
+# must not reset when a program closes, or the next one finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
-  xwininfo -display "$display" -root >/dev/null 2>&1 && break
+  [ -s "$work/display" ] && break
   sleep 0.05
 done
+display=":$(head -n1 "$work/display")"
+xwininfo -display "$display" -root >/dev/null
 
 # start_ms PROGRAM TITLE: milliseconds from launch to the window being viewable.
 start_ms() {

@@ -5,14 +5,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
 #include <QTextStream>
-#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "app/print/print_command_line.h"
+#include "app/session/font_warm_up.h"
 #include "app/session/shell_paths.h"
 #include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
@@ -105,6 +104,7 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     AnswerHelpAndVersion(argc, argv, parser);
+    tally::app::FontWarmUp fonts;
 
     // Printing from the command line needs no display, nor does the help that
     // lists Qt's own options (which only the window's parse knows).
@@ -114,7 +114,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     NameTheProgram();
-    QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
     // A mistaken print command line is a usage error (2) in one line, not
     // Qt's exit 1 with its own text.
     if (printing && !parser.parse(QCoreApplication::arguments())) {
@@ -147,12 +146,15 @@ int main(int argc, char* argv[]) {
     // ("default.bmp", "logo.bmp"), so that folder is the current one.
     QDir::setCurrent(paths.programDir);
     tally::app::MainWindow window(paths, stored);
+    // The recovery question and the named file wait for the window's start-up.
+    QObject::connect(&window, &tally::app::MainWindow::startUpFinished, &window,
+                     [&window, openFile] {
+                         tally::app::OfferRecoveryAtStart(window.session());
+                         if (!openFile.isEmpty()) {
+                             tally::app::OpenFileAtStart(window.session(), openFile);
+                         }
+                     });
+    fonts.Wait();
     window.show();
-    QTimer::singleShot(0, &window, [&window, openFile] {
-        tally::app::OfferRecoveryAtStart(window.session());
-        if (!openFile.isEmpty()) {
-            tally::app::OpenFileAtStart(window.session(), openFile);
-        }
-    });
     return app.exec();
 }

@@ -50,8 +50,6 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
                                         screen.top() + screen.height()});
     setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
 
-    sound.PlayCue(sound_cue::kStartProgram);
-
     menu_ = BuildMainMenu(*this);
     for (QMenu* popup : menu_.popups) {
         connect(popup, &QMenu::aboutToShow, this, [this, popup] { UpdateMenu(popup); });
@@ -63,15 +61,30 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
         it.value()->setEnabled(row != nullptr && CommandEnabled(*row, session_));
     }
     session_.SetCommandRunner([this](Command command) { RunCommand(command); });
-    setWindowIcon(QIcon(":/art/tallyfold.png"));
 
     view_ = new WallpaperView(session_.wallpaper(), settings.wallpaperOrientation, this);
     setCentralWidget(view_);
-    LoadWallpaperAtCreation();
+    // Queued, so that the first picture is on the screen before the rest is read.
+    connect(view_, &WallpaperView::painted, this, &MainWindow::FinishStartUp, Qt::QueuedConnection);
     ShowSessionState();
     if (const auto failure = session_.ApplyServing()) {
         session_.prompter().ShowMessage(*failure, "Live Page", MessageIcon::kWarning);
     }
+}
+
+void MainWindow::FinishStartUp() {
+    if (startedUp_) {
+        return;
+    }
+    startedUp_ = true;
+    disconnect(view_, &WallpaperView::painted, this, &MainWindow::FinishStartUp);
+    LoadWallpaperAtCreation();
+    QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
+    // The cue plays to its end; a device that cannot play it turns sound off,
+    // which the check mark then shows.
+    session_.sound().PlayCue(sound_cue::kStartProgram);
+    ShowSessionState();
+    emit startUpFinished();
 }
 
 MainWindow::~MainWindow() = default;
@@ -86,6 +99,7 @@ void MainWindow::UpdateMenu(QMenu* popup) {
 }
 
 void MainWindow::RunCommand(Command command) {
+    FinishStartUp();
     const CommandRow* row = FindCommand(command);
     if (row == nullptr || !CommandEnabled(*row, session_)) {
         return;

@@ -9,8 +9,8 @@
 
 #include "app/session/app_session.h"
 #include "app/session/command.h"
-#include "app/shell/main_menu.h"
 #include "app/session/shell_paths.h"
+#include "app/shell/main_menu.h"
 
 namespace tally::app {
 
@@ -20,8 +20,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Starts up: the settings `stored` in the settings file (the defaults, sound
-    // on when the sound file opens, without one), the window's place, the
-    // start-up cue, the menu, the wallpaper. `output` plays the sound; the
+    // on when the sound file opens, without one), the window's place and the
+    // menu; after the window's first paint, the wallpaper, the window icon and
+    // the start-up cue (see FinishStartUp). `output` plays the sound; the
     // default is the machine's audio device. `prompter`, when given, answers
     // the message boxes (a test's script).
     MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
@@ -30,6 +31,12 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(const ShellPaths& paths, std::unique_ptr<AudioOutput> output = nullptr,
                         Prompter* prompter = nullptr);
     ~MainWindow() override;
+
+    // What the first paint does not need, done once: the wallpaper, the window
+    // icon, the start-up cue; then startUpFinished() is emitted. Runs after the first
+    // paint, or before the first command if that comes sooner.
+    void FinishStartUp();
+    bool startedUp() const { return startedUp_; }
 
     AppSession& session() { return session_; }
     const Settings& settings() const { return session_.settings(); }
@@ -48,6 +55,9 @@ class MainWindow : public QMainWindow {
     // The settings as they would be written now (the window rectangle taken in).
     Settings SettingsToWrite() const;
 
+  signals:
+    void startUpFinished();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -63,6 +73,7 @@ class MainWindow : public QMainWindow {
 
     AppSession session_;
     bool maximized_ = false;
+    bool startedUp_ = false;
     WallpaperView* view_ = nullptr;
     MainMenu menu_;
 };

@@ -15,6 +15,7 @@ WallpaperView::WallpaperView(const Wallpaper& wallpaper, const int& orientation,
 void WallpaperView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintWallpaper(painter, wallpaper_.picture(), size(), orientation_);
+    emit painted();
 }
 
 }  // namespace tally::app

@@ -12,6 +12,10 @@ class WallpaperView : public QWidget {
   public:
     WallpaperView(const Wallpaper& wallpaper, const int& orientation, QWidget* parent = nullptr);
 
+  signals:
+    // After each paint: the main window's start-up waits for the first.
+    void painted();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

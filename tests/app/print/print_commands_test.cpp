@@ -61,6 +61,7 @@ class PrintCommandsTest : public QObject {
         ProgramFolder folder;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.FinishStartUp();
         // PDF output whether or not this machine has a printer.
         window.session().printer().setOutputFormat(QPrinter::PdfFormat);
         window.session().OpenGame(SampleGame());

@@ -180,6 +180,7 @@ class StatFilesDialogTest : public QObject {
         QVector<qsizetype> played;
         ScriptedPrompter prompter;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        window.FinishStartUp();
         QDir::setCurrent(season.dir.path());
 
         QString title;

@@ -231,8 +231,23 @@ class MainWindowTest : public QObject {
                                            : QStringList{"logo.bmp"});
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        // Only what the first paint needs comes before it: no wallpaper, no cue.
+        QVERIFY(window.wallpaper().picture().isNull());
+        QVERIFY(played.isEmpty());
         QCOMPARE(window.geometry(), QRect(0, 0, 640, 480));
+        bool pictureWhenFinished = false;
+        qsizetype cuesWhenFinished = -1;
+        connect(&window, &MainWindow::startUpFinished, this, [&] {
+            pictureWhenFinished = !window.wallpaper().picture().isNull();
+            cuesWhenFinished = played.size();
+        });
+        window.show();
+        QTRY_VERIFY(window.startedUp());
+        // What waits for the start-up (the recovery question) finds it done.
+        QVERIFY(pictureWhenFinished);
+        QCOMPARE(cuesWhenFinished, played.size());
         QCOMPARE(window.windowTitle(), QString("Football Tallyfold"));
+        QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(window.sound().on(), withSoundFile);
         QCOMPARE(window.action(Command::kUseSound)->isChecked(), withSoundFile);
         QVERIFY(window.action(Command::kFitWallpaper)->isChecked());
@@ -249,6 +264,7 @@ class MainWindowTest : public QObject {
         ScriptedPrompter prompter;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        window.FinishStartUp();
         QCOMPARE(prompter.asked().size(), 2u);
         for (const auto& seen : prompter.asked()) {
             QCOMPARE(Q(seen.text), QString("Cannot open bitmap file, logo.bmp"));
@@ -267,6 +283,7 @@ class MainWindowTest : public QObject {
         ScriptedPrompter prompter;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        window.FinishStartUp();
         QCOMPARE(prompter.messages(),
                  std::vector<std::string>{"Cannot open bitmap file, /gone/away.bmp"});
         QVERIFY(!window.wallpaper().picture().isNull());
@@ -332,6 +349,7 @@ class MainWindowTest : public QObject {
         ProgramFolder folder;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        window.FinishStartUp();
         played.clear();
         window.action(Command::kUseSound)->trigger();
         QVERIFY(!window.sound().on());
@@ -347,6 +365,7 @@ class MainWindowTest : public QObject {
         ProgramFolder folder;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played, false));
+        window.FinishStartUp();
         // The start-up cue failed and turned sound off.
         QVERIFY(!window.sound().on());
         QVERIFY(!window.action(Command::kUseSound)->isChecked());
@@ -374,6 +393,7 @@ class MainWindowTest : public QObject {
         ScriptedPrompter prompter;
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        window.FinishStartUp();
         const QImage before = window.wallpaper().picture();
         ModalAnswerer answerer;
         answerer.acceptFileDialog(folder.path("broken.bmp"));
