@@ -1,13 +1,16 @@
-// Our side of the pandas peer: the passer, rusher and receiver tables of one
-// team over saved games, in the peer's row format, and the median time of
-// Stat::Compute over the files in this process.
+// Our side of the peers: the passer, rusher and receiver tables of one team
+// over saved games, in the peers' row format, and the median times in this
+// process of Stat::Compute over the files (one job, then JOBS) and of the
+// tables over the same games already decoded in memory, as a peer's query
+// runs over its loaded table.
 //
-//   peer_our_tables TEAM OUT.csv RUNS GAME.gam...
+//   peer_our_tables TEAM OUT.csv RUNS JOBS GAME.gam...
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/model/game_file.h"
 #include "core/stats/stat.h"
 #include "tools/generate/median_timer.h"
 
@@ -29,23 +32,8 @@ void WriteTable(std::ofstream& out, const char* category, const tally::StatTable
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: peer_our_tables TEAM OUT.csv RUNS GAME.gam...\n");
-        return 2;
-    }
-    tally::Stat stat;
-    stat.teamName.Set(argv[1]);
-    stat.gameFiles.assign(argv + 4, argv + argc);
-    const tally::LeagueOptions options;
-    const tally::TimedRuns timed = tally::TimeRuns(std::stoi(argv[3]), [&] {
-        if (!stat.Compute(options).allRead()) {
-            std::fprintf(stderr, "peer_our_tables: a game file could not be read\n");
-        }
-    });
-    std::ofstream out(argv[2]);
+void WriteTables(const std::string& path, const tally::Stat& stat) {
+    std::ofstream out(path);
     using tally::PasserRow, tally::RusherRow, tally::ReceiverRow;
     WriteTable(out, "passer", stat.passers(), [](const PasserRow& r) {
         return std::vector{r.attempts, r.completions, r.interceptions,
@@ -58,7 +46,54 @@ int main(int argc, char** argv) {
     WriteTable(out, "receiver", stat.receivers(), [](const ReceiverRow& r) {
         return std::vector{r.receptions, r.yards, r.touchdowns, r.longest};
     });
-    std::printf("Stat::Compute median %.4f s over %zu files\n", timed.medianSeconds,
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: peer_our_tables TEAM OUT.csv RUNS JOBS GAME.gam...\n");
+        return 2;
+    }
+    const int runs = std::stoi(argv[3]);
+    const unsigned jobs = static_cast<unsigned>(std::stoul(argv[4]));
+    tally::Stat stat;
+    stat.teamName.Set(argv[1]);
+    stat.gameFiles.assign(argv + 5, argv + argc);
+    const tally::LeagueOptions options;
+    const auto compute = [&](unsigned readJobs) {
+        stat.readJobs = readJobs;
+        return tally::TimeRuns(runs, [&] {
+            if (!stat.Compute(options).allRead()) {
+                std::fprintf(stderr, "peer_our_tables: a game file could not be read\n");
+            }
+        });
+    };
+    const tally::TimedRuns manyJobs = compute(jobs);
+    const tally::TimedRuns oneJob = compute(1);
+    WriteTables(argv[2], stat);
+
+    std::vector<tally::Game> games;
+    games.reserve(stat.gameFiles.size());
+    for (const std::string& path : stat.gameFiles) {
+        games.push_back(tally::Game::New());
+        if (!tally::Load(games.back(), path)) {
+            std::fprintf(stderr, "peer_our_tables: %s could not be read\n", path.c_str());
+            return 1;
+        }
+    }
+    const std::int32_t divisor = static_cast<std::int32_t>(stat.gameCount());
+    const tally::TimedRuns inMemory = tally::TimeRuns(runs, [&] {
+        stat.ClearTables();
+        for (const tally::Game& game : games) {
+            stat.AddGame(game, options);
+        }
+        stat.Finish(divisor);
+    });
+    // The same rows from both passes, or the benchmark says which differ.
+    WriteTables(std::string(argv[2]) + ".memory", stat);
+    std::printf("files %.4f s one job, %.4f s %u jobs; decoded in memory %.4f s; %zu files\n",
+                oneJob.medianSeconds, manyJobs.medianSeconds, jobs, inMemory.medianSeconds,
                 stat.gameFiles.size());
     return 0;
 }
