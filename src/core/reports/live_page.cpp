@@ -90,13 +90,15 @@ constexpr std::string_view kStyle =
     ".columns>div{min-width:0}\n"
     "@media (min-width:56em){.columns{display:flex;gap:2em}.columns>div{flex:1}}\n";
 
-// Follows the pushes; a lost connection is tried again every two seconds, and
-// the server sends the content at once on each (re)connection.
+// Follows the pushes, the score in the window's title; a lost connection is
+// tried again every two seconds, and the server sends the content at once on
+// each (re)connection.
 constexpr std::string_view kPushScript =
     "(function(){var live=document.getElementById('live');\n"
     "function follow(){var ws=new WebSocket((location.protocol==='https:'?'wss://':'ws://')+"
     "location.host+'%PATH%');\n"
-    "ws.onmessage=function(e){live.innerHTML=e.data;};\n"
+    "ws.onmessage=function(e){live.innerHTML=e.data;\n"
+    "var h=live.querySelector('h1');if(h){document.title=h.textContent;}};\n"
     "ws.onclose=function(){setTimeout(follow,2000);};}\n"
     "follow();})();\n";
 

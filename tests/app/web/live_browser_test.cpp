@@ -187,6 +187,10 @@ class LiveBrowserTest : public QObject {
         qInfo("the browser showed the play %lld ms after it was recorded",
               static_cast<long long>(clock.elapsed()));
         QCOMPARE(browser.Evaluate("window.tallyMark"), QJsonValue(31));
+        // The score stands in the window's title, for a browser tab.
+        QCOMPARE(browser.Evaluate("document.title"),
+                 QJsonValue(browser.Evaluate("document.querySelector('#live h1').textContent")));
+        QVERIFY(browser.Evaluate("document.title").toString().contains(" at "));
         QCOMPARE(browser.Evaluate("document.getElementById('live').innerText.includes('Otters')"),
                  QJsonValue(true));
     }
