@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/widgets/list_rows.h"
@@ -47,6 +48,8 @@ PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& s
     toGo_ = NumberEdit(this, "resultingToGo");
     finalSpot_ = new SpotGroup("&Final Spot", book.game().header, this);
     finalSpot_->setObjectName("finalSpot");
+    beforeSeries_ = new QCheckBox("Foul &before the series began", this);
+    beforeSeries_->setObjectName("beforeSeries");
 
     auto* grid = new QGridLayout;
     grid->addLayout(Rows({{"&Penalty", penalty_}, {"Penalty &On", penaltyOn_}}), 0, 0);
@@ -54,13 +57,30 @@ PenaltyDialog::PenaltyDialog(Kind kind, Scorebook& book, const DialogServices& s
                           {"Resulting &Down", down_},
                           {"Resulting &To Go", toGo_}}),
                     0, 1);
+    grid->addWidget(beforeSeries_, 1, 0, Qt::AlignTop);
     grid->addWidget(finalSpot_, 1, 1);
     LayOut(grid);
 
     Show(opened_);
+    ProposeFromYards();
     connect(penalty_, &QComboBox::activated, this, &PenaltyDialog::Choose);
+    // Where the ball is put decides the distance, until the scorer types it.
+    connect(yards_, &QLineEdit::textEdited, this, &PenaltyDialog::ProposeFromYards);
+    connect(finalSpot_->yardLineEdit(), &QLineEdit::textEdited, this,
+            &PenaltyDialog::ProposeFromYards);
+    for (QRadioButton* side : {finalSpot_->homeRadio(), finalSpot_->visitorRadio()})
+        connect(side, &QRadioButton::clicked, this, &PenaltyDialog::ProposeFromYards);
+    for (QLineEdit* typed : {down_, toGo_})
+        connect(typed, &QLineEdit::textEdited, this, [this] { followsYards_ = false; });
+    // The scorer's answer stands from then on and proposes the down afresh.
+    connect(beforeSeries_, &QCheckBox::clicked, this, [this](bool checked) {
+        beforeSeries_->setChecked(checked);
+        answeredBeforeSeries_ = true;
+        followsYards_ = true;
+        ProposeFromYards();
+    });
 
-    ChainTabOrder(*this, {penalty_, penaltyOn_, yards_, down_, toGo_, finalSpot_});
+    ChainTabOrder(*this, {penalty_, penaltyOn_, yards_, down_, toGo_, finalSpot_, beforeSeries_});
 }
 
 void PenaltyDialog::Show(const PenaltyForm& form) {
@@ -80,7 +100,34 @@ PenaltyForm PenaltyDialog::Form() const {
     form.resultingDown = down_->text().toStdString();
     form.resultingToGo = toGo_->text().toStdString();
     finalSpot_->Store(form.finalSpot);
+    if (answeredBeforeSeries_)
+        form.beforeSeries = beforeSeries_->isChecked();
+    form.distanceFollowsYards = followsYards_;
     return form;
+}
+
+bool PenaltyDialog::Offensive() const {
+    return kind_ == Kind::kOffensive;
+}
+
+// The down and distance the yards enforced give, and whether the foul is
+// proposed as one before the series began, while the scorer has typed neither.
+void PenaltyDialog::ProposeFromYards() {
+    PenaltyForm form = Form();
+    beforeSeries_->setChecked(FoulBeforeSeries(form, Offensive()));
+    if (!followsYards_)
+        return;
+    if (Offensive()) {
+        OffensivePenaltyForm offensive{form};
+        ProposeEnforcedOffensiveResult(offensive, book_.play, book_.state, book_.options());
+        form = offensive;
+    } else {
+        DefensivePenaltyForm defensive{form};
+        ProposeEnforcedDefensiveResult(defensive, book_.play, book_.state, book_.options());
+        form = defensive;
+    }
+    down_->setText(ToQString(form.resultingDown));
+    toGo_->setText(ToQString(form.resultingToGo));
 }
 
 // The list proposes the foul's yards and the down and distance they give.
@@ -94,6 +141,7 @@ void PenaltyDialog::Choose(int code) {
         ChooseDefensivePenalty(form, book_.play, code, prompter());
         Show(form);
     }
+    ProposeFromYards();
 }
 
 bool PenaltyDialog::Ok() {

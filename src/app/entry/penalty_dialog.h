@@ -1,6 +1,8 @@
 // The two penalty entries: the foul from the penalty list, the penalized
-// player, the yards and the resulting down and distance the list proposes
-// (which the scorer may type over), and the final spot.
+// player, the yards and the resulting down and distance proposed from the
+// yards actually enforced (until the scorer types over them), the final spot,
+// and "Foul before the series began", proposed after a play that ended the
+// series, which makes the result first and 10 (or goal).
 #pragma once
 
 #include "app/entry/entry_dialog.h"
@@ -8,6 +10,7 @@
 #include "core/entry/defensive_penalty_entry.h"
 #include "core/entry/offensive_penalty_entry.h"
 
+class QCheckBox;
 class QComboBox;
 
 namespace tally::app {
@@ -29,6 +32,7 @@ class PenaltyDialog : public EntryDialog {
     QLineEdit* resultingDown() const { return down_; }
     QLineEdit* resultingToGo() const { return toGo_; }
     SpotGroup* finalSpot() const { return finalSpot_; }
+    QCheckBox* beforeSeries() const { return beforeSeries_; }
 
   protected:
     bool Ok() override;
@@ -37,6 +41,8 @@ class PenaltyDialog : public EntryDialog {
     PenaltyForm Form() const;
     void Show(const PenaltyForm& form);
     void Choose(int code);
+    void ProposeFromYards();
+    bool Offensive() const;
 
     Kind kind_;
     Scorebook& book_;
@@ -47,6 +53,11 @@ class PenaltyDialog : public EntryDialog {
     QLineEdit* down_;
     QLineEdit* toGo_;
     SpotGroup* finalSpot_;
+    QCheckBox* beforeSeries_;
+    // Resulting Down and To Go follow the yards enforced until the scorer types one.
+    bool followsYards_ = true;
+    // Whether the scorer has ticked or cleared "Foul before the series began".
+    bool answeredBeforeSeries_ = false;
 };
 
 }  // namespace tally::app

@@ -109,19 +109,30 @@ void ChooseDefensivePenalty(DefensivePenaltyForm& form, const Play& play, std::i
     ProposeResult(form, play, ReadDecimal(form.yards), &prompter);
 }
 
+void ProposeEnforcedDefensiveResult(DefensivePenaltyForm& form, const Play& play,
+                                    const GameState& state, const LeagueOptions& options) {
+    GameState placed = state;
+    PlacePenalizedBall(placed, form, +1, options);
+    Play enforced = play;
+    enforced.spotAfter = placed.spot;
+    ProposeResult(form, enforced, NetGain(enforced, options), nullptr);
+    CapFirstDownAtGoal(form, placed, options);
+}
+
 bool DefensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
                              const DefensivePenaltyForm& form) {
     services.sound.PlayCue(sound_cue::kClick);
     Play& play = book.play;
     play.playType = play_type::kDefensivePenalty;
     play.defPenalty = form.penalty;
-    PenaltyForm shown = form;
-    const bool moved = PlacePenalizedBall(book.state, form, +1, book.options());
-    play.spotAfter = book.state.spot;
+    DefensivePenaltyForm shown = form;
     if (form.distanceFollowsYards) {
         // The yards enforced, not those first proposed: half the distance, or a typed spot.
-        ProposeResult(shown, play, NetGain(play, book.options()), nullptr);
-    } else if (moved) {
+        ProposeEnforcedDefensiveResult(shown, play, book.state, book.options());
+    }
+    const bool moved = PlacePenalizedBall(book.state, form, +1, book.options());
+    play.spotAfter = book.state.spot;
+    if (!form.distanceFollowsYards && moved) {
         ProposeResult(shown, play, ReadDecimal(form.yards), nullptr);
     }
     ApplyResultingDownAndToGo(play, book.state, shown.resultingDown, shown.resultingToGo,

@@ -45,6 +45,16 @@ std::string_view DefensivePenaltyDefaultYards(std::int32_t code);
 void ChooseDefensivePenalty(DefensivePenaltyForm& form, const Play& play, std::int32_t code,
                             Prompter& prompter);
 
+// The resulting down and distance for the form as it stands, before OK, from
+// the yards actually enforced from where the ball is put (the yards typed,
+// half the distance to the goal, a typed final spot), by the rules of the
+// choice above without a question (exactly the distance keeps a first and 10
+// already shown), first and 10 (or goal) after a foul before the series
+// began. `state` is the situation at the snap. OK proposes the same when
+// distanceFollowsYards is set.
+void ProposeEnforcedDefensiveResult(DefensivePenaltyForm& form, const Play& play,
+                                    const GameState& state, const LeagueOptions& options);
+
 // OK: records play type 13 with the chosen code and puts the ball at the final
 // spot. When the yards move the ball instead, the resulting down and distance
 // are worked out again for those yards, without a question: an automatic first

@@ -58,23 +58,33 @@ void ChooseOffensivePenalty(OffensivePenaltyForm& form, const Play& play, std::i
     }
 }
 
+void ProposeEnforcedOffensiveResult(OffensivePenaltyForm& form, const Play& play,
+                                    const GameState& state, const LeagueOptions& options) {
+    GameState placed = state;
+    PlacePenalizedBall(placed, form, -1, options);
+    Play enforced = play;
+    enforced.spotAfter = placed.spot;
+    if (FoulBeforeSeries(form, true)) {
+        ProposeNewSeries(form);
+    } else {
+        form.resultingToGo = Format("%d", play.toGoBefore - NetGain(enforced, options));
+    }
+    CapFirstDownAtGoal(form, placed, options);
+}
+
 bool OffensivePenaltyEntryOk(Scorebook& book, EntryServices& services,
                              const OffensivePenaltyForm& form) {
     services.sound.PlayCue(sound_cue::kClick);
     Play& play = book.play;
     play.playType = play_type::kOffensivePenalty;
     play.offPenalty = form.penalty;
-    PlacePenalizedBall(book.state, form, -1, book.options());
-    play.spotAfter = book.state.spot;
-    PenaltyForm shown = form;
+    OffensivePenaltyForm shown = form;
     if (form.distanceFollowsYards) {
         // The yards enforced, not those first proposed: half the distance, or a typed spot.
-        if (FoulBeforeSeries(form, true)) {
-            ProposeNewSeries(shown);
-        } else {
-            shown.resultingToGo = Format("%d", play.toGoBefore - NetGain(play, book.options()));
-        }
+        ProposeEnforcedOffensiveResult(shown, play, book.state, book.options());
     }
+    PlacePenalizedBall(book.state, form, -1, book.options());
+    play.spotAfter = book.state.spot;
     ApplyResultingDownAndToGo(play, book.state, shown.resultingDown, shown.resultingToGo,
                               book.options());
     ResolvePenalizedPlayer(form.penaltyOn, OffenseTeam(book), play.players[kRusherSlot]);

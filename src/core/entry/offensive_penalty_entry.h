@@ -38,6 +38,14 @@ std::string_view OffensivePenaltyDefaultYards(std::int32_t code);
 // resulting to go those yards plus toGoBefore; the resulting down stays.
 void ChooseOffensivePenalty(OffensivePenaltyForm& form, const Play& play, std::int32_t code);
 
+// The resulting down and distance for the form as it stands, before OK: the
+// yards actually enforced from where the ball is put (the yards typed, half
+// the distance to the goal, a typed final spot) added to toGoBefore, or first
+// and 10 (or goal) after a foul before the series began. `state` is the
+// situation at the snap. OK proposes the same when distanceFollowsYards is set.
+void ProposeEnforcedOffensiveResult(OffensivePenaltyForm& form, const Play& play,
+                                    const GameState& state, const LeagueOptions& options);
+
 // OK: records play type 12 with the chosen code, puts the ball at the final
 // spot (or moves it back by the yards), sets the resulting down and distance
 // and names the penalized player. A penalty entry is never stopped: always true.

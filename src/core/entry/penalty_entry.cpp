@@ -115,6 +115,17 @@ void ProposeNewSeries(PenaltyForm& form) {
     form.resultingToGo = "10";
 }
 
+void CapFirstDownAtGoal(PenaltyForm& form, const GameState& placed, const LeagueOptions& options) {
+    if (form.resultingDown.empty() || ReadDecimal(form.resultingDown) != kFirstDown ||
+        form.resultingToGo.empty()) {
+        return;
+    }
+    const std::int32_t toGoal = YardsToGoal(placed.offense(), placed.spot, options);
+    if (ReadDecimal(form.resultingToGo) > toGoal) {
+        form.resultingToGo = Format("%d", toGoal);
+    }
+}
+
 bool PlacePenalizedBall(GameState& state, const PenaltyForm& form, int direction,
                         const LeagueOptions& options) {
     state.spot.side = form.finalSpot.side();

@@ -43,9 +43,9 @@ struct PenaltyForm {
     // first and 10, from the enforced spot. Empty until the scorer answers;
     // then FoulBeforeSeries proposes by the foul.
     std::optional<bool> beforeSeries;
-    // Not a control yet: the resulting down and distance follow the yards
-    // actually enforced until the scorer types them. The log sets it for a
-    // line that types neither.
+    // Not a control: the resulting down and distance follow the yards actually
+    // enforced until the scorer types them (the dialog clears it then). The log
+    // sets it for a line that types neither.
     bool distanceFollowsYards = false;
 
     friend bool operator==(const PenaltyForm&, const PenaltyForm&) = default;
@@ -74,6 +74,10 @@ bool FoulBeforeSeries(const PenaltyForm& form, bool offensive);
 // The resulting edits of a foul before the series began: "1" and "10" (the
 // goal line caps the distance at OK).
 void ProposeNewSeries(PenaltyForm& form);
+
+// A first down's distance shown no longer than to the goal from `placed`'s
+// spot: first and goal, as OK records it.
+void CapFirstDownAtGoal(PenaltyForm& form, const GameState& placed, const LeagueOptions& options);
 
 // The Final Spot: side from the radio buttons, yard by the yard line rule.
 // With the yard line empty and the yards given, the ball is moved that many

@@ -24,7 +24,7 @@ using namespace testing_cases;
 
 constexpr const char* kPenaltyChain =
     "penalty penaltyOn/numberEdit penaltyOn/playerList yards resultingDown resultingToGo "
-    "finalSpot/yardLine finalSpot/home ok cancel";
+    "finalSpot/yardLine finalSpot/home beforeSeries ok cancel";
 
 // The fields Tab reaches from the first in each dialog, named by objectName
 // from the dialog down; the user guide's keyboard section lists the same order.
