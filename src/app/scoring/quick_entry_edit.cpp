@@ -1,15 +1,37 @@
-// The quick-entry line's history keys.
+// The quick-entry line's history keys and hints.
 #include "app/scoring/quick_entry_edit.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "app/widgets/list_rows.h"
 
 namespace tally::app {
 
-void QuickEntryEdit::Recorded() {
+void QuickEntryEdit::SetHints(QLabel* status, std::function<std::string(const std::string&)> hint) {
+    status_ = status;
+    hint_ = std::move(hint);
+    connect(this, &QLineEdit::textEdited, this, [this] { ShowHint(); });
+}
+
+void QuickEntryEdit::ShowHint() {
+    if (status_ != nullptr && hint_)
+        status_->setText(ToQString(hint_(text().toStdString())));
+}
+
+void QuickEntryEdit::Recorded(const std::string& note) {
     history_.Add(text().toStdString());
     clear();
+    if (note.empty())
+        ShowHint();
+    else if (status_ != nullptr)
+        status_->setText(ToQString(note));  // a slip is seen at once
+}
+
+void QuickEntryEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (text().isEmpty())
+        ShowHint();
 }
 
 void QuickEntryEdit::keyPressEvent(QKeyEvent* event) {

@@ -72,9 +72,8 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     w_ = BuildScoringForm(*this, template_, ToQString(g.home.name.str()),
                           ToQString(g.visitor.name.str()), Actions());
     connect(w_.quickEntry, &QLineEdit::returnPressed, this, [this] { EnterQuickLine(); });
-    connect(w_.quickEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
-        w_.status->setText(ToQString(QuickLineHint(book(), text.toStdString())));
-    });
+    w_.quickEntry->SetHints(
+        w_.status, [this](const std::string& typed) { return QuickLineHint(book(), typed); });
     connect(&session_, &AppSession::livePageFailed, w_.status, &QLabel::setText);
     setGeometry(OpeningPlace());
 
@@ -275,14 +274,12 @@ void ScoringForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ScoringForm::EnterQuickLine() {
-    const QString text = w_.quickEntry->text();
-    const QuickLineOutcome outcome = scoring_.EnterQuickLine(text.toStdString());
+    const QuickLineOutcome outcome = scoring_.EnterQuickLine(w_.quickEntry->text().toStdString());
     if (outcome.refused) {
         w_.status->setText(ToQString(*outcome.refused));
         return false;
     }
-    w_.quickEntry->Recorded();
-    w_.status->setText(ToQString(outcome.note));
+    w_.quickEntry->Recorded(outcome.note);
     return true;
 }
 

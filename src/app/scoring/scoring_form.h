@@ -56,8 +56,9 @@ class ScoringForm : public QWidget, public ScoringView {
     // "down", "ball-on", "to-go", "time-outs-home", "time-outs-visitor".
     int DisplayValue(const char* name) const;
     QMenu* contextMenu() const { return w_.menu; }
-    // Shown under the play list when the live page cannot be written, a quick
-    // line is refused, or the roster lines a typed number may name.
+    // Shown beside the quick-entry line: the verbs while it is empty, the
+    // roster lines a typed number may name, why a line was refused, a number
+    // nobody on the roster wears, or that the live page cannot be written.
     QLabel* status() const { return w_.status; }
     // Stays under the buttons while the journal cannot be begun or written.
     QLabel* journalWarning() const { return w_.journalWarning; }

@@ -27,7 +27,7 @@ class LineValues {
 
     void Player(std::string_view key, PickerForm& picker, const Team& team) const {
         if (auto v = Get(key))
-            FillPicker(picker, team, *v, line_.number);
+            FillPicker(picker, team, Typed(*v, team), line_.number);
     }
     void Spot(std::string_view key, SpotForm& spot) const {
         if (auto v = Get(key))
@@ -50,11 +50,23 @@ class LineValues {
             if (!team) {
                 throw LogError(line_.number, "recoverer needs recovery=home or recovery=visitor");
             }
-            FillPicker(fumble.recoverer, book_.game().TeamOf(*team), *who, line_.number);
+            const Team& recovering = book_.game().TeamOf(*team);
+            FillPicker(fumble.recoverer, recovering, Typed(*who, recovering), line_.number);
         }
     }
 
   private:
+    // On the quick-entry line a number nobody on `team` wears is typed all
+    // the same, as the number edit allows, and said.
+    std::string Typed(const std::string& value, const Team& team) const {
+        if (line_.strangers == nullptr || !NobodyWears(team, value))
+            return value;
+        const std::string& name = team.name.str();
+        line_.strangers->push_back("#" + value + " is not on the " + name +
+                                   (name.ends_with('s') ? "'" : "'s") + " roster");
+        return value + "!";
+    }
+
     const LogLine& line_;
     Scorebook& book_;
 };

@@ -1,5 +1,7 @@
 #include "core/log/log_fill.h"
 
+#include <algorithm>
+
 #include "core/entry/number_text.h"
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
@@ -59,6 +61,15 @@ void FillPicker(PickerForm& picker, const Team& team, const std::string& value, 
         }
     }
     throw LogError(line, "no player named \"" + value + "\" on " + RosterOf(team));
+}
+
+bool NobodyWears(const Team& team, const std::string& value) {
+    if (!IsNumberWord(value))
+        return false;
+    const std::int32_t number = ReadNumberText(value);
+    return number >= 0 && number <= 100 &&
+           std::none_of(team.players().begin(), team.players().end(),
+                        [number](const Player& p) { return p.number == number; });
 }
 
 void FillSpot(SpotForm& spot, const std::string& value) {

@@ -20,6 +20,9 @@ namespace tally {
 // roster player carries it. Throws LogError otherwise.
 void FillPicker(PickerForm& picker, const Team& team, const std::string& value, int line);
 
+// True for a number 0 to 100 that no player of `team` wears.
+bool NobodyWears(const Team& team, const std::string& value);
+
 // A spot value: a leading H or V ticks that radio button; the text after it,
 // when there is some, is typed into the yard line edit; "-" (also after the
 // letter, "H-") empties the edit.

@@ -20,6 +20,10 @@ struct LogLine {
     std::string verb;
     std::vector<std::string> words;  // the bare words after the verb, in order
     std::vector<LogField> fields;    // key=value fields, each key at most once
+    // Set for the quick-entry line: a number nobody on the team wears is taken
+    // as "N!" is, and said here ("#83 is not on the Kestrel Bay Otters'
+    // roster"). A log's lines leave it null and refuse such a number.
+    std::vector<std::string>* strangers = nullptr;
 
     const LogField* Field(std::string_view key) const {
         for (const LogField& f : fields) {

@@ -103,6 +103,8 @@ void ExpandShortForms(LogLine& line) {
             set("yards", w.front() == '+' ? word.substr(1) : word);
         } else if (w == "fd" || w == "nfd") {
             set("first-down", w == "fd" ? "yes" : "no");
+        } else if (line.verb == "pass" && (w == "inc" || w == "sack" || w == "int")) {
+            set("result", w == "inc" ? "incomplete" : w == "sack" ? "sack" : "interception");
         } else {
             kept.push_back(std::move(word));
         }

@@ -3,7 +3,7 @@
 // `pa`, `pu`) or by the initials of its words (`ko`, `fg`, `xp`, `op`, `dp`);
 // on an entry line a bare number for the play's first player, `t54` and `a57`
 // for tackler and assist, `+5` and `-3` for yards made, `fd` and `nfd` for
-// the first-down answer.
+// the first-down answer, and on a pass `inc`, `sack` and `int` for its result.
 #pragma once
 
 #include <string>

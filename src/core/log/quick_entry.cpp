@@ -5,6 +5,9 @@
 #include <cctype>
 
 #include "core/entry/player_picker.h"
+#include "core/log/log_error.h"
+#include "core/log/log_grammar.h"
+#include "core/log/log_parser.h"
 #include "core/log/log_short_forms.h"
 #include "core/log/log_writer.h"
 
@@ -33,7 +36,84 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+constexpr std::string_view kVerbs =
+    "r rush, pa pass, ko kick off, pu punt, fg field goal, xp extra point, op dp penalty, "
+    "time-out home, quarter up, down up, ball-on V35, to-go 7, edit 4, delete 4, insert before 4";
+
+struct Expectation {
+    std::string_view verb;
+    std::string_view expected;
+};
+
+constexpr Expectation kExpectations[] = {
+    {"rush", "a rush is the rusher, the yards and the tackler: r 22 +5 t54"},
+    {"pass", "a pass result is complete, incomplete, sack or interception: pa 12 inc"},
+    {"kick-off",
+     "a kick off is the returner, where it was kicked to and where the return ended: "
+     "ko 6 kicked-to=H3 to=H27 t68"},
+    {"punt",
+     "a punt is the returner, where it was punted to and where the return ended: "
+     "pu 47 punted-to=V22 to=V30 t72"},
+    {"field-goal", "a field goal is the kicker and its result: fg 46 result=good"},
+    {"extra-point", "an extra point is the kicker and its result: xp 46 result=good"},
+    {"offensive-penalty",
+     "an offensive penalty is the foul and who made it: op penalty=false-start on=17"},
+    {"defensive-penalty",
+     "a defensive penalty is the foul and who made it: dp penalty=offside on=4"},
+    {"time-out", "a time-out is for home or visitor: time-out home"},
+    {"possession", "the ball goes to home or visitor: possession visitor"},
+    {"quarter", "the quarter goes up or down: quarter up"},
+    {"down", "the down goes up or down: down up"},
+    {"ball-on", "Ball On is a spot, H or V and the yard line: ball-on V35"},
+    {"to-go", "To Go is the yards: to-go 7"},
+    {"edit", "an edit is the play's number and what changes: edit 2 tackler=70"},
+    {"delete", "a delete is the play's number: delete 4"},
+    {"insert", "an insert is before or after a play's number: insert before 4 play=rush"},
+};
+
 }  // namespace
+
+std::string QuickLineExpectation(std::string_view verb) {
+    for (const Expectation& e : kExpectations) {
+        if (e.verb == verb)
+            return std::string(e.expected);
+    }
+    return {};
+}
+
+std::string WithoutLineNumber(std::string_view refusal) {
+    if (refusal.starts_with("line ")) {
+        const std::size_t colon = refusal.find(": ");
+        if (colon != std::string_view::npos)
+            refusal.remove_prefix(colon + 2);
+    }
+    return std::string(refusal);
+}
+
+std::string GrammarRefusal(std::string_view typed, std::string_view fault) {
+    LogLine line;
+    try {
+        line = TokenizeLogLine(typed, 1);
+        ExpandShortForms(line);
+    } catch (const LogError&) {
+        return std::string(fault);  // a quote left open, a key given twice: said as it is
+    }
+    if (line.verb.empty())
+        return "type a play or an action: " + std::string(kVerbs);
+    const std::string expected = QuickLineExpectation(line.verb);
+    if (expected.empty())
+        return "\"" + line.verb + "\" is not a verb; the verbs are " + std::string(kVerbs);
+    const VerbRule* rule = FindVerbRule(line.verb);
+    for (const LogField& field : line.fields) {
+        if (FindKeyRule(*rule, field.key) == nullptr)
+            return "\"" + field.key + "=\" is not said on this line; " + expected;
+    }
+    const bool wordsOnly =
+        rule->entry && !line.words.empty() && line.words != std::vector<std::string>{"cancel"};
+    if (wordsOnly)
+        return "\"" + line.words.front() + "\"? " + expected;
+    return std::string(fault) + "; " + expected;
+}
 
 std::optional<std::string> QuickLineOpener(const LogLine& line) {
     if (line.verb == "quarter") {
@@ -81,6 +161,8 @@ std::vector<std::string> RosterHints(const Scorebook& book, std::string_view tex
 }
 
 std::string QuickLineHint(const Scorebook& book, std::string_view typed) {
+    if (typed.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(kVerbs);
     std::string hint;
     for (const std::string& line : RosterHints(book, typed))
         hint += (hint.empty() ? "" : "   ") + line;

@@ -1,6 +1,6 @@
 // The quick-entry line's rules: which lines open an entry of their own (and
-// the journal line they open with), and the roster lines a typed number may
-// name, shown as the scorer types.
+// the journal line they open with), the roster lines a typed number may name
+// and the verbs, shown as the scorer types, and what a refused line is told.
 #pragma once
 
 #include <optional>
@@ -24,9 +24,21 @@ std::optional<std::string> QuickLineOpener(const LogLine& line);
 // round on a kick off or punt, and the defense's on a defensive penalty.
 std::vector<std::string> RosterHints(const Scorebook& book, std::string_view typed);
 
-// The status line under the quick-entry line as the scorer types: the roster
-// hints side by side.
+// The status line under the quick-entry line as the scorer types: the verbs
+// while it is empty, the roster hints side by side once a number is typed.
 std::string QuickLineHint(const Scorebook& book, std::string_view typed);
+
+// What a verb's line holds, with an example: "a pass result is complete,
+// incomplete, sack or interception: pa 12 inc". Empty for no action verb.
+std::string QuickLineExpectation(std::string_view verb);
+
+// What the scorer is told of a line the grammar refused (`fault` is the
+// refusal without its line number): what was wrong and what the verb
+// expects, with an example; for a word that is no verb, the verbs.
+std::string GrammarRefusal(std::string_view typed, std::string_view fault);
+
+// A refusal's text without the "line 1: " a log's line numbers put before it.
+std::string WithoutLineNumber(std::string_view refusal);
 
 // The quick lines recorded, oldest first, walked back from the newest by Up
 // and on again by Down; past the newest the line is empty.

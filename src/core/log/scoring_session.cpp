@@ -212,8 +212,10 @@ QuickLineOutcome ScoringSession::EnterQuickLine(std::string_view text) {
     try {
         line = ParseActionLine(text);
     } catch (const LogError& e) {
-        return {e.what(), {}};
+        return {GrammarRefusal(text, WithoutLineNumber(e.what())), {}};
     }
+    std::vector<std::string> strangers;
+    line.strangers = &strangers;
     // A quarter or insert line goes out before the dialog it opens, with the
     // answers it gathers; every other line once the replay has written it back.
     const std::optional<std::string> opener = QuickLineOpener(line);
@@ -225,7 +227,7 @@ QuickLineOutcome ScoringSession::EnterQuickLine(std::string_view text) {
             try {
                 ReplayActionLine(line, book_, sound_, *this, fallback, &writer);
             } catch (const LogError& e) {
-                refused = e.what();
+                refused = WithoutLineNumber(e.what());
                 journal_.Begin();    // nothing of a refused line is written...
                 refreshed_ = false;  // ...or shown
                 return std::nullopt;
@@ -233,7 +235,12 @@ QuickLineOutcome ScoringSession::EnterQuickLine(std::string_view text) {
             return opener ? std::nullopt : writer.written;
         },
         opener);
-    return {refused, {}};
+    if (refused)
+        return {refused, {}};
+    std::string note;
+    for (const std::string& stranger : strangers)
+        note += (note.empty() ? "" : "; ") + stranger;
+    return {std::nullopt, note};
 }
 
 bool ScoringSession::AskSaveElsewhere() {

@@ -267,7 +267,8 @@ class ScoringFormTest : public QObject {
         form.quickEntry()->setText("pa 999 +5");
         QVERIFY(!form.EnterQuickLine());
         QCOMPARE(form.quickEntry()->text(), QString("pa 999 +5"));
-        QVERIFY(form.status()->text().startsWith("line 1: "));
+        QCOMPARE(form.status()->text(),
+                 QString("number 999 cannot be typed; name the player instead"));
         QCOMPARE(window.session().game()->game.plays.size(), before);
         prompter.AnswerYesNo(false, "Save changes to game?");
         form.close();
@@ -374,6 +375,29 @@ class ScoringFormTest : public QObject {
             QVERIFY2(EncodeGame(f.game()) == game, line);
             QVERIFY2(f.window.session().game()->book.state == state, line);
         }
+        f.prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
+    }
+
+    // The status line beside the quick-entry line: a number nobody on the
+    // roster wears is recorded and said; the next line recorded, the verbs.
+    void theStatusLineSaysAStrangerThenHintsTheVerbs() {
+        FormFixture f;
+        auto form = f.Open();
+        const Team& offense = f.game().TeamOf(f.window.session().game()->book.state.offense());
+        int stranger = 1;
+        while (std::any_of(offense.players().begin(), offense.players().end(),
+                           [&](const Player& p) { return p.number == stranger; }))
+            ++stranger;
+        form->quickEntry()->setText(QString("r %1 +2").arg(stranger));
+        QVERIFY2(form->EnterQuickLine(), qPrintable(form->status()->text()));
+        QCOMPARE(form->status()->text(), QString("#%1 is not on the %2' roster")
+                                             .arg(stranger)
+                                             .arg(QString::fromStdString(offense.name.str())));
+        form->quickEntry()->setText("time-out home");
+        QVERIFY(form->EnterQuickLine());
+        QVERIFY2(form->status()->text().startsWith("r rush, pa pass"),
+                 qPrintable(form->status()->text()));
         f.prompter.AnswerYesNo(false, "Save changes to game?");
         form->close();
     }

@@ -70,6 +70,10 @@ TEST(LogShortForms, EachShortLineIsTheLongLine) {
         {"r cancel", "rush cancel"},
         {"po home", "possession home"},
         {"ti visitor", "time-out visitor"},
+        {"pa 34 inc", "pass receiver=34 result=incomplete"},
+        {"pa sack t4 -6", "pass result=sack tackler=4 yards=-6"},
+        {"pa 5 int interceptor=26 at=H12 to=H31",
+         "pass receiver=5 result=interception interceptor=26 at=H12 to=H31"},
     };
     for (const auto& [shortLine, longLine] : cases) {
         SCOPED_TRACE(shortLine);
@@ -79,7 +83,7 @@ TEST(LogShortForms, EachShortLineIsTheLongLine) {
 
 TEST(LogShortForms, AmbiguousOrMisplacedShortFormsAreRefused) {
     for (const char* line : {"p 22", "t visitor", "r 6 6", "r 6 rusher=7", "time-out home 5",
-                             "start", "r 6 yards=4 +5"}) {
+                             "start", "r 6 yards=4 +5", "r 6 inc", "pa 12 inc result=sack"}) {
         SCOPED_TRACE(line);
         EXPECT_THROW(ParseActionLine(line), LogError);
     }

@@ -160,6 +160,63 @@ TEST(QuickEntry, RosterHintsComeFromTheTeamTheNumberNames) {
         EXPECT_TRUE(RosterHints(book, nothing).empty()) << '"' << nothing << '"';
 }
 
+// What the scorer reads of a refused line: what was expected, with an
+// example, and never the line number a log's lines carry.
+TEST(QuickEntry, ARefusedLineSaysWhatWasExpected) {
+    SampleSession s;
+    const struct {
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"pa 12 foo",
+         "\"foo\"? a pass result is complete, incomplete, sack or interception: pa 12 inc"},
+        {"r 6 +4 zz=1",
+         "\"zz=\" is not said on this line; a rush is the rusher, the yards and the tackler: "
+         "r 22 +5 t54"},
+        {"time-out elsewhere",
+         "time-out elsewhere: expected home|visitor; a time-out is for home or visitor: "
+         "time-out home"},
+        {"pa 999 +5", "number 999 cannot be typed; name the player instead"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s.scoring->EnterQuickLine(c.typed).refused, c.told) << c.typed;
+    const std::optional<std::string> verb = s.scoring->EnterQuickLine("xyz 3").refused;
+    ASSERT_TRUE(verb);
+    EXPECT_TRUE(verb->starts_with("\"xyz\" is not a verb; the verbs are r rush, pa pass")) << *verb;
+}
+
+TEST(QuickEntry, TheEmptyLineHintsTheVerbs) {
+    Game game;
+    Scorebook book(game);
+    for (const char* empty : {"", "   "}) {
+        const std::string hint = QuickLineHint(book, empty);
+        EXPECT_TRUE(hint.starts_with("r rush, pa pass, ko kick off")) << hint;
+    }
+    EXPECT_EQ(QuickLineHint(book, "r 2"), "");  // no roster: nothing to hint
+}
+
+// A number nobody on the roster wears is taken, as the dialogs take it, and
+// said; the journal writes it so that it replays.
+TEST(ScoringSession, ANumberNobodyWearsIsRecordedAndSaid) {
+    SampleSession s;
+    const Team& offense = s.game.TeamOf(s.book.state.offense());
+    int stranger = 1;
+    while (std::any_of(offense.players().begin(), offense.players().end(),
+                       [&](const Player& p) { return p.number == stranger; }))
+        ++stranger;
+    const std::size_t plays = s.game.plays.size();
+    const std::string typed = "r " + std::to_string(stranger) + " +3";
+    const QuickLineOutcome outcome = s.scoring->EnterQuickLine(typed);
+    ASSERT_FALSE(outcome.refused) << *outcome.refused;
+    EXPECT_EQ(outcome.note,
+              "#" + std::to_string(stranger) + " is not on the " + offense.name.str() + "' roster");
+    ASSERT_EQ(s.game.plays.size(), plays + 1);
+    const Recovery recovery = RecoverJournal(s.path);
+    EXPECT_FALSE(recovery.stopped);
+    ASSERT_EQ(recovery.replayed.game.plays.size(), plays + 1);
+    EXPECT_TRUE(recovery.replayed.game.plays.back() == s.game.plays.back());
+}
+
 TEST(QuickEntry, TheHistoryWalksBackAndOnAgain) {
     QuickLineHistory history;
     EXPECT_EQ(history.Walk(true), std::nullopt);
