@@ -99,15 +99,17 @@ int RunSite(CommandContext& ctx, SiteOptions& o) {
             return FileResult::Fail(FileStatus::kCannotOpen, std::move(verdict.reason));
         }
         written.insert(path);
-        return ReplaceFile(
+        return ReplaceRewritableFile(
             file, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
     };
     const SiteOutcome outcome = WriteSeasonSite(*games, *league, o.gameList.jobs, sink);
     if (!TellSkipped(ctx.err, "site", games->size(), outcome.report)) {
         return kExitRefused;
     }
-    if (!outcome.written) {
-        ctx.err << "site: Can't write the site: " << outcome.written.reason << '\n';
+    // The pages were not synced one by one: they are on the disk only once this says so.
+    const FileResult onDisk = outcome.written ? SyncFileSystem(site.string()) : outcome.written;
+    if (!onDisk) {
+        ctx.err << "site: Can't write the site: " << onDisk.reason << '\n';
         return kExitRefused;
     }
     if (o.force && !RemoveStalePages(ctx, site, written)) {

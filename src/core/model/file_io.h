@@ -53,6 +53,13 @@ FileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> by
 FileResult ReplaceFile(const std::string& path, const std::function<bool(ByteSink&)>& write,
                        NonceSource nonce = RandomNonce);
 
+// ReplaceFile for output a command can always write again (a site's pages):
+// the same temporary and rename, without syncing each file, so that thousands
+// of them cost no more than their writing. SyncFileSystem then makes them all
+// safe at once, and its failure is the caller's to report.
+FileResult ReplaceRewritableFile(const std::string& path, std::span<const std::uint8_t> bytes);
+FileResult SyncFileSystem(const std::string& folder);
+
 // ReplaceFile for a file that is only ever ours (a journal): a symbolic link
 // or anything but a regular file at `path` is refused, never followed.
 FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -206,7 +206,7 @@ std::string TemporaryNameFor(std::string_view targetName, std::uint32_t nonce) {
 namespace {
 
 FileResult Replace(const std::string& path, const std::function<bool(ByteSink&)>& write,
-                   NonceSource nonce, bool followLinks) {
+                   NonceSource nonce, bool followLinks, bool sync = true) {
     const auto fail = [&path](FileStatus status, const std::string& why) {
         return FileResult::Fail(status, path + ": " + why);
     };
@@ -264,14 +264,16 @@ FileResult Replace(const std::string& path, const std::function<bool(ByteSink&)>
     // until the rename: a second descriptor of the same open file keeps it.
     const Descriptor lock(::dup(fd));
     DescriptorSink sink(fd);
-    if (lock.get() < 0 || !write(sink) || !sink.ok() || ::fsync(fd) != 0 ||
+    if (lock.get() < 0 || !write(sink) || !sink.ok() || (sync && ::fsync(fd) != 0) ||
         !TakeOverAttributes(fd, replacing, old) || !file.Close() ||
         ::rename(temporary.c_str(), resolved.c_str()) != 0) {
         const int err = sink.ok() ? errno : sink.error();
         ::unlink(temporary.c_str());
         return fail(FileStatus::kWriteFailed, Why(err));
     }
-    SyncFolder(folder);
+    if (sync) {
+        SyncFolder(folder);
+    }
     return FileResult::Ok();
 }
 
@@ -291,6 +293,23 @@ FileResult ReplaceFile(const std::string& path, const std::function<bool(ByteSin
 FileResult ReplaceUnlinkedFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     return Replace(
         path, [bytes](ByteSink& sink) { return sink.Write(bytes); }, RandomNonce, false);
+}
+
+FileResult ReplaceRewritableFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return Replace(
+        path, [bytes](ByteSink& sink) { return sink.Write(bytes); }, RandomNonce, true, false);
+}
+
+FileResult SyncFileSystem(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return FileResult::Fail(FileStatus::kCannotOpen, folder + ": " + Why(errno));
+    }
+    const Descriptor held(fd);
+    if (::syncfs(fd) != 0) {
+        return FileResult::Fail(FileStatus::kWriteFailed, folder + ": " + Why(errno));
+    }
+    return FileResult::Ok();
 }
 
 }  // namespace tally

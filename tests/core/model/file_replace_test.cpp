@@ -124,6 +124,27 @@ TEST(ReplaceFile, KeepsTheReplacedFilesMode) {
     }
 }
 
+// Pages a command can write again skip the per-file sync but not the rest of
+// a replacement: the old file's mode, no leftovers, a read-only file left be.
+TEST(ReplaceRewritableFile, ReplacesAsReplaceFileDoesAndIsSyncedOnceAfter) {
+    TempDir dir;
+    const std::string path = dir.File("index.html");
+    Write(path, "old");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(ReplaceRewritableFile(path, kNew));
+    EXPECT_EQ(Contents(path), "new\n");
+    EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
+    EXPECT_TRUE(Others(dir.path(), {"index.html"}).empty());
+    EXPECT_TRUE(SyncFileSystem(dir.path().string()));
+
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(ReplaceRewritableFile(path, kNew).reason, path + " is read-only");
+    const std::string gone = dir.File("gone");
+    const FileResult unsynced = SyncFileSystem(gone);
+    EXPECT_FALSE(unsynced);
+    EXPECT_EQ(unsynced.reason.rfind(gone + ": ", 0), 0u) << unsynced.reason;
+}
+
 TEST(ReplaceFile, NewFileGetsWhatTheUmaskAllows) {
     const struct { mode_t mask, mode; } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
     for (const auto& c : cases) {
