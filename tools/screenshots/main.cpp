@@ -7,8 +7,8 @@
 #include <QIcon>
 #include <memory>
 
-#include "app/widgets/app_texts.h"
 #include "app/shell/main_window.h"
+#include "app/widgets/app_texts.h"
 #include "tools/screenshots/screenshots.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "tools/screenshots/screenshots.h"
 
+#include "tools/screenshots/scoring_screenshots.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -255,6 +257,8 @@ int TakeScreenshots(MainWindow& window, const QString& folder, const QString& te
         ShootPrintPreviews(shooter, window, gameFile);
         ShootGameSetup(shooter, window, gameFile);
         ShootReports(shooter, window, gameFile);
+        ShootScoring([&shooter](QWidget& w, const QString& name) { shooter.Shoot(w, name); },
+                     window, gameFile);
     }
 
     shooter.ShootMessage(&window, QMessageBox::NoIcon, "Import Successful!",

@@ -13,8 +13,9 @@ class MainWindow;
 // `teamFile` (an empty team without one); returns the number of pictures that
 // could not be written.
 // `gameFile`, when given, is shown in print previews of its game summary and of
-// page 2 of its play by play, in the game setup, and charted in its first two
-// quarters (and the second on the indoor field).
+// page 2 of its play by play, in the game setup, charted in its first two
+// quarters (and the second on the indoor field), and on the scoring form with
+// every entry and edit dialog (scoring_screenshots.h).
 int TakeScreenshots(MainWindow& window, const QString& folder, const QString& teamFile,
                     const QString& gameFile = {});
 

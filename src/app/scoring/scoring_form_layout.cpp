@@ -27,14 +27,14 @@ double TemplateHeight(FormTemplate t) {
 
 // The field band and the rows under it, in template units. The play-by-play
 // box holds the list and the quick-entry line under it (its bottom is
-// listTop + 25) and ends above the Edit row; the compact box has no title, so
-// it starts where the field ends.
+// listTop + 25) and ends above the Edit row; both start where the field ends,
+// the full one's title inside it.
 struct Rows {
     double fieldTop, fieldHeight, boxTop, listTop, editTop, entryTop;
 };
 Rows RowsOf(FormTemplate t) {
     if (t == FormTemplate::kFull)
-        return {62, 96, 154, 162, 190, 206};
+        return {62, 92, 154, 162, 190, 206};
     return {62, 64, 126, 129, 156, 171};
 }
 constexpr double kBoxBelowList = 25;
