@@ -1,5 +1,7 @@
 #include "app/widgets/kit_dialog.h"
 
+#include <QApplication>
+
 #include "app/widgets/click_rule.h"
 
 namespace tally::app {
@@ -20,6 +22,21 @@ void KitDialog::reject() {
     Click();
     Cancelled();
     done(result::kCancel);
+}
+
+void KitDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() != this)
+        opener_ = focus;
+}
+
+void KitDialog::done(int result) {
+    QDialog::done(result);
+    if (opener_ != nullptr) {
+        opener_->window()->activateWindow();
+        opener_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void KitDialog::Click() const {

@@ -14,10 +14,13 @@
 //
 // accept() (the OK button, Enter) clicks, calls Ok() and ends with result::kOk
 // when it returns true; reject() (Cancel, Escape, the close box) clicks, calls
-// Cancelled() and ends with result::kCancel.
+// Cancelled() and ends with result::kCancel. Once it ends, the field that had
+// the focus when it opened (the scoring form's button) has it again, and its
+// window is active: the scorer types on where they were.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/dialog_services.h"
@@ -38,11 +41,14 @@ class KitDialog : public QDialog {
 
     void accept() override;
     void reject() override;
+    void done(int result) override;
 
     // The click cue, for the dialog's own buttons and lists.
     void Click() const;
 
   protected:
+    void showEvent(QShowEvent* event) override;
+
     // OK's work; true closes the dialog with result::kOk.
     virtual bool Ok() { return true; }
     // Cancel's work before the dialog closes with result::kCancel.
@@ -55,6 +61,7 @@ class KitDialog : public QDialog {
   private:
     DialogServices services_;
     OkClick okClick_;
+    QPointer<QWidget> opener_;  // the focused field outside the dialog as it opened
 };
 
 }  // namespace tally::app
