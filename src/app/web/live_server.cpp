@@ -74,8 +74,8 @@ std::optional<std::string> LiveServer::Start(const LiveServing& serving) {
 }
 
 void LiveServer::Stop() {
-    for (const auto& follower : followers_) {
-        follower->disconnect(this);  // closing one must not come back to Drop
+    for (const Follower& follower : followers_) {
+        follower.socket->disconnect(this);  // closing one must not come back to Drop
     }
     followers_.clear();
     tcp_ = nullptr;
@@ -95,9 +95,24 @@ std::string LiveServer::Address() const {
 void LiveServer::Publish(LiveWebcast cast) {
     cast_ = std::move(cast);
     const QString content = QString::fromStdString(cast_.content);
-    for (const auto& follower : followers_) {
-        follower->sendTextMessage(content);
+    // A copy of the list: Send may drop a follower.
+    std::vector<QWebSocket*> sockets;
+    for (const Follower& follower : followers_) {
+        sockets.push_back(follower.socket.get());
     }
+    for (QWebSocket* socket : sockets) {
+        if (Follower* follower = Find(socket)) {
+            Send(*follower, content);
+        }
+    }
+}
+
+void LiveServer::Send(Follower& follower, const QString& content) {
+    if (follower.unsent > kMaxFollowerBacklog) {
+        follower.socket->abort();  // disconnected() drops it
+        return;
+    }
+    follower.unsent += follower.socket->sendTextMessage(content);
 }
 
 // Not the router's routes: it would take "/game.json" for a pattern. The
@@ -138,17 +153,27 @@ void LiveServer::TakeFollowers() {
         follower->setMaxAllowedIncomingFrameSize(kMaxFollowerMessage);
         QWebSocket* raw = follower.get();
         connect(raw, &QWebSocket::disconnected, this, [this, raw] { Drop(raw); });
-        raw->sendTextMessage(QString::fromStdString(cast_.content));
-        followers_.push_back(std::move(follower));
+        connect(raw, &QWebSocket::bytesWritten, this, [this, raw](qint64 written) {
+            if (Follower* f = Find(raw)) {
+                f->unsent = std::max<qint64>(0, f->unsent - written);
+            }
+        });
+        followers_.push_back({std::move(follower), 0});
+        Send(followers_.back(), QString::fromStdString(cast_.content));
     }
 }
 
+LiveServer::Follower* LiveServer::Find(QWebSocket* follower) {
+    const auto it =
+        std::find_if(followers_.begin(), followers_.end(),
+                     [follower](const Follower& f) { return f.socket.get() == follower; });
+    return it == followers_.end() ? nullptr : &*it;
+}
+
 void LiveServer::Drop(QWebSocket* follower) {
-    const auto it = std::find_if(followers_.begin(), followers_.end(),
-                                 [follower](const auto& f) { return f.get() == follower; });
-    if (it != followers_.end()) {
-        it->release()->deleteLater();  // it is in the middle of its own signal
-        followers_.erase(it);
+    if (Follower* f = Find(follower)) {
+        f->socket.release()->deleteLater();  // it is in the middle of its own signal
+        followers_.erase(followers_.begin() + (f - followers_.data()));
     }
 }
 

@@ -31,6 +31,10 @@ class LiveServer : public QObject {
   public:
     // What a follower may send us in one message (it needs to send nothing).
     static constexpr quint64 kMaxFollowerMessage = 1024;
+    // What may wait unsent to one follower (a phone that went to sleep with
+    // its connection open): more, and it is dropped; on its return it
+    // connects again and is sent the page as it stands.
+    static constexpr qint64 kMaxFollowerBacklog = 2 * 1024 * 1024;
 
     explicit LiveServer(BoundedTcpServer::Bounds bounds = {}, QObject* parent = nullptr);
     ~LiveServer() override;
@@ -53,15 +57,22 @@ class LiveServer : public QObject {
 
   private:
     void Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    struct Follower {
+        std::unique_ptr<QWebSocket> socket;
+        qint64 unsent = 0;  // bytes handed to the socket and not yet written
+    };
+
     void TakeFollowers();
+    void Send(Follower& follower, const QString& content);
     void Drop(QWebSocket* follower);
+    Follower* Find(QWebSocket* follower);
 
     BoundedTcpServer::Bounds bounds_;
     LiveServing serving_;
     LiveWebcast cast_;
     std::unique_ptr<QHttpServer> http_;
     BoundedTcpServer* tcp_ = nullptr;  // the HTTP server's child
-    std::vector<std::unique_ptr<QWebSocket>> followers_;
+    std::vector<Follower> followers_;
 };
 
 }  // namespace tally::app

@@ -217,6 +217,40 @@ class LiveServerTest : public QObject {
         QTRY_COMPARE(server.openConnections(), 0);
     }
 
+    // A follower that stops reading (a phone asleep with its connection open)
+    // is dropped once its backlog passes the bound, and the others go on.
+    void aFollowerThatStopsReadingIsDropped() {
+        LiveServer server;
+        QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
+        QTcpSocket asleep;
+        asleep.setReadBufferSize(1);  // takes almost nothing from the network
+        asleep.connectToHost(QHostAddress::LocalHost, server.port());
+        QTRY_COMPARE(asleep.state(), QAbstractSocket::ConnectedState);
+        asleep.write(
+            "GET /push HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+            "Sec-WebSocket-Version: 13\r\n\r\n");
+        QTRY_COMPARE(server.followers(), 1);
+        QWebSocket awake;
+        QSignalSpy messages(&awake, &QWebSocket::textMessageReceived);
+        QVERIFY(Open(awake, server.port(),
+                     QString::fromUtf8(kLivePushPath.data(), kLivePushPath.size())));
+        QTRY_COMPARE(server.followers(), 2);
+
+        LiveWebcast big = IdleLiveWebcast();
+        big.content = std::string(512 * 1024, 'x');
+        for (int i = 0; i < 60 && server.followers() == 2; ++i) {
+            server.Publish(big);
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(server.followers(), 1);
+        messages.clear();
+        big.content = "after";
+        server.Publish(big);
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().at(0).toString(), QString("after"));
+    }
+
     void aPortInUseIsToldAndNothingListens() {
         LiveServer first;
         QCOMPARE(first.Start({.on = true, .network = false, .port = 0}), std::nullopt);
