@@ -57,12 +57,70 @@ void NameTheProgram() {
     QCoreApplication::setApplicationVersion(tally::kVersionText);
 }
 
-// --help and --version are answered before anything needs a display. Qt's own
-// options (-platform, -style) are unknown here; the window's parse reads them.
+// The options QApplication itself takes (X11's and the common ones), which the
+// window's parse reads once the display is open.
+bool IsQtOption(const QString& name) {
+    static const QStringList kQtOptions = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowtitle",
+                                           "qwindowicon",
+                                           "reverse",
+                                           "session",
+                                           "style",
+                                           "stylesheet",
+                                           "widgetcount",
+                                           "display",
+                                           "geometry",
+                                           "title",
+                                           "name",
+                                           "visual",
+                                           "ncols",
+                                           "cmap",
+                                           "im",
+                                           "inputstyle",
+                                           "nograb",
+                                           "dograb",
+                                           "sync",
+                                           "fn",
+                                           "font",
+                                           "bg",
+                                           "background",
+                                           "fg",
+                                           "foreground",
+                                           "btn",
+                                           "button",
+                                           "qmljsdebugger"};
+    return kQtOptions.contains(name);
+}
+
+// --help, --version and a mistaken option are answered before anything needs a
+// display, so that a typing slip says so instead of failing to find one.
 void AnswerHelpAndVersion(int argc, char* argv[], QCommandLineParser& parser) {
     QCoreApplication names(argc, argv);
     NameTheProgram();
-    parser.parse(QCoreApplication::arguments());
+    // Qt's options are written with one dash (-platform): read as words here,
+    // as QApplication reads them, and the window's parse never sees them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    // A print command line answers its own mistakes, as a print usage error.
+    if (!parser.isSet("print") && !AsksToPrint(argc, argv)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString& name : unknown) {
+            if (!IsQtOption(name)) {
+                QTextStream(stderr)
+                    << "tallyfold: unknown option '" << name << "' (tallyfold --help lists them)\n";
+                std::exit(2);
+            }
+        }
+        if (!parsed && unknown.isEmpty()) {
+            QTextStream(stderr) << "tallyfold: " << parser.errorText() << '\n';
+            std::exit(2);
+        }
+    }
     if (parser.isSet("help")) {
         parser.showHelp(0);
     }

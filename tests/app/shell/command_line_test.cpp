@@ -67,6 +67,29 @@ class CommandLineTest : public QObject {
             QVERIFY2(run.out.contains(part), qPrintable(part + " in\n" + run.out));
         }
     }
+
+    // A slip on the command line is a usage error in one line, not Qt's abort
+    // for want of a display.
+    void mistakesAreUsageErrorsWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"}
+            << "tallyfold: unknown option 'bogus' (tallyfold --help lists them)\n";
+        QTest::newRow("beside Qt's own")
+            << QStringList{"-style", "fusion", "--colour", "x.gam"}
+            << "tallyfold: unknown option 'colour' (tallyfold --help lists them)\n";
+        QTest::newRow("value missing")
+            << QStringList{"--team"} << "tallyfold: Missing value after '--team'.\n";
+    }
+    void mistakesAreUsageErrorsWithoutADisplay() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, said);
+        const Run run = Headless(args);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, said);
+        QCOMPARE(run.out, QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)
