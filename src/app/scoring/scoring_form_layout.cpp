@@ -115,6 +115,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     add(w.quickEntry, 6, rows.listTop + 13, 90, 10);
     w.status = new QLabel(&form);
     w.status->setObjectName("status");
+    w.status->setWordWrap(true);  // a refusal and its example take two lines
     add(w.status, 98, rows.listTop + 13, 109, 10);
     w.journalWarning = new QLabel(&form);
     w.journalWarning->setObjectName("journalWarning");

@@ -36,9 +36,10 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// Two lines of the status line at most: the plays, and the commonest actions.
 constexpr std::string_view kVerbs =
     "r rush, pa pass, ko kick off, pu punt, fg field goal, xp extra point, op dp penalty, "
-    "time-out home, quarter up, down up, ball-on V35, to-go 7, edit 4, delete 4, insert before 4";
+    "time-out home, quarter up";
 
 struct Expectation {
     std::string_view verb;
