@@ -101,17 +101,20 @@ std::string GrammarRefusal(std::string_view typed, std::string_view fault) {
     }
     if (line.verb.empty())
         return "type a play or an action: " + std::string(kVerbs);
-    const std::string expected = QuickLineExpectation(line.verb);
-    if (expected.empty())
-        return "\"" + line.verb + "\" is not a verb; the verbs are " + std::string(kVerbs);
     const VerbRule* rule = FindVerbRule(line.verb);
+    const std::string expected = QuickLineExpectation(line.verb);
+    if (rule == nullptr)
+        return "\"" + line.verb + "\" is not a verb; the verbs are " + std::string(kVerbs);
+    if (expected.empty())
+        return std::string(fault);  // a set-up line: "start is not an action of the scoring form"
+
     for (const LogField& field : line.fields) {
         if (FindKeyRule(*rule, field.key) == nullptr)
             return "\"" + field.key + "=\" is not said on this line; " + expected;
     }
-    const bool wordsOnly =
+    const bool strayWord =
         rule->entry && !line.words.empty() && line.words != std::vector<std::string>{"cancel"};
-    if (wordsOnly)
+    if (strayWord)
         return "\"" + line.words.front() + "\"? " + expected;
     return std::string(fault) + "; " + expected;
 }

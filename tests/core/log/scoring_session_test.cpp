@@ -177,6 +177,7 @@ TEST(QuickEntry, ARefusedLineSaysWhatWasExpected) {
          "time-out elsewhere: expected home|visitor; a time-out is for home or visitor: "
          "time-out home"},
         {"pa 999 +5", "number 999 cannot be typed; name the player instead"},
+        {"start", "start is not an action of the scoring form"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(s.scoring->EnterQuickLine(c.typed).refused, c.told) << c.typed;
