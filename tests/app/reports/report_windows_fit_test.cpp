@@ -14,13 +14,12 @@
 #include "core/model/game_file.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
-#include "shell/shell_fixture.h"
+#include "shell/scripted_program.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
 using tally::testing::ProgramFolder;
-using tally::testing::RecordingOutput;
 
 namespace {
 
@@ -30,10 +29,8 @@ QString SamplePath() {
 
 struct Session {
     ProgramFolder folder;
-    QVector<qsizetype> played;
-    tally::testing::ScriptedPrompter prompter;
-    MainWindow window{folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter};
-    AppSession& session() { return window.session(); }
+    tally::testing::ScriptedProgram program{folder};
+    AppSession& session() { return program.window.session(); }
 };
 
 bool Shown(QWidget& window) {

@@ -7,42 +7,20 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/scoring/scoring_form.h"
-#include "app/shell/main_window.h"
 #include "core/settings/remembered_places.h"
-#include "scripted_prompter.h"
-#include "shell/shell_fixture.h"
-#include "support/modal_answerer.h"
+#include "shell/scripted_program.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
-using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
-using tally::testing::RecordingOutput;
 
 namespace {
 
-struct Program {
-    explicit Program(const ProgramFolder& folder)
-        : window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter) {
-        window.show();
-    }
-    QVector<qsizetype> played;
-    tally::testing::ScriptedPrompter prompter;
-    MainWindow window;
-
-    // File > Game > Edit on `path`, then Start Game: the form, or null.
-    ScoringForm* StartGame(const QString& path) {
-        ModalAnswerer answerer;
-        answerer.acceptFileDialog(path).pressButton("tally::app::GameEdit", "startGame");
-        window.RunCommand(Command::kEditGame);
-        if (!answerer.allAnswered()) {
-            return nullptr;
-        }
-        auto* form = window.findChild<ScoringForm*>("scoringForm");
-        return form != nullptr && QTest::qWaitForWindowExposed(form) ? form : nullptr;
-    }
+// The program with its main window shown, as the form's place is worked out
+// from the main window's frame.
+struct Program : tally::testing::ScriptedProgram {
+    explicit Program(const ProgramFolder& folder) : ScriptedProgram(folder) { window.show(); }
 };
 
 QString SampleCopy(const ProgramFolder& folder) {

@@ -11,19 +11,15 @@
 #include <QTest>
 
 #include "app/reports/game_summary_window.h"
-#include "app/scoring/scoring_form.h"
-#include "app/shell/main_window.h"
 #include "core/model/game_file.h"
 #include "core/settings/remembered_places.h"
-#include "scripted_prompter.h"
-#include "shell/shell_fixture.h"
+#include "shell/scripted_program.h"
 #include "support/modal_answerer.h"
 
 using namespace tally;
 using namespace tally::app;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
-using tally::testing::RecordingOutput;
 
 namespace {
 
@@ -59,13 +55,7 @@ class Home {
     QByteArray previousConfig_;
 };
 
-struct Program {
-    explicit Program(const ProgramFolder& folder)
-        : window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter) {}
-    QVector<qsizetype> played;
-    tally::testing::ScriptedPrompter prompter;
-    MainWindow window;
-};
+using Program = tally::testing::ScriptedProgram;
 
 // Queues a Cancel for the next file dialog, noting the folder it opened on.
 void CancelFileDialog(ModalAnswerer& answerer, QString* startedIn) {
@@ -144,13 +134,7 @@ class FileFoldersTest : public QObject {
         ProgramFolder folder;
         Program program(folder);
         const QString game = home.folderWith("Season", "sample-game.gam");
-        {
-            ModalAnswerer answerer;
-            answerer.acceptFileDialog(game).pressButton("tally::app::GameEdit", "startGame");
-            program.window.RunCommand(Command::kEditGame);
-            QVERIFY(answerer.allAnswered());
-        }
-        auto* form = program.window.findChild<ScoringForm*>("scoringForm");
+        ScoringForm* form = program.StartGame(game);
         QVERIFY(form != nullptr);
         program.window.RunCommand(Command::kSaveGame);
         QCOMPARE(form->status()->text(), "Saved sample-game.gam");
