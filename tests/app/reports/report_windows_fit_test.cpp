@@ -33,11 +33,6 @@ struct Session {
     AppSession& session() { return program.window.session(); }
 };
 
-bool Shown(QWidget& window) {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
 }  // namespace
 
 class ReportWindowsFitTest : public QObject {
@@ -53,23 +48,23 @@ class ReportWindowsFitTest : public QObject {
         stat.Compute(game, s.session().leagueOptions());
         {
             GameSummaryWindow window(s.session(), game);
-            QVERIFY(Shown(window));
+            QVERIFY(tally::testing::ShowForFit(window));
             QVERIFY_FITS(window);
         }
         {
             TeamStatWindow window(s.session(), stat);
-            QVERIFY(Shown(window));
+            QVERIFY(tally::testing::ShowForFit(window));
             QVERIFY_FITS(window);
         }
         for (auto kind :
              {ScoreBoxWindow::Kind::kScoringSummary, ScoreBoxWindow::Kind::kDriveSummary}) {
             ScoreBoxWindow window(s.session(), game, kind);
-            QVERIFY(Shown(window));
+            QVERIFY(tally::testing::ShowForFit(window));
             QVERIFY_FITS(window);
         }
         {
             ShowStatsWindow window(s.session(), stat);
-            QVERIFY(Shown(window));
+            QVERIFY(tally::testing::ShowForFit(window));
             QVERIFY_FITS(window);
         }
     }
@@ -82,7 +77,7 @@ class ReportWindowsFitTest : public QObject {
         tally::testing::ScriptedPrompter prompter;
         tally::testing::RecordingSound sound;
         StatFilesDialog dialog({prompter, sound}, season.path());
-        QVERIFY(Shown(dialog));
+        QVERIFY(tally::testing::ShowForFit(dialog));
         QVERIFY_FITS(dialog);
     }
 };

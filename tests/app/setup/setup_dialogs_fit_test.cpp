@@ -34,11 +34,6 @@ Game SampleGame() {
     return game;
 }
 
-bool Shown(QWidget& window) {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
 }  // namespace
 
 class SetupDialogsFitTest : public QObject {
@@ -50,7 +45,7 @@ class SetupDialogsFitTest : public QObject {
         RecordingSound sound;
         Game game = Game::New(GameDate{2026, 25, 12});
         GameEdit dialog({prompter, sound}, game);
-        QVERIFY(Shown(dialog));
+        QVERIFY(tally::testing::ShowForFit(dialog));
         QVERIFY_FITS(dialog);
         // The summaries grow from nothing to three lines each while it is open.
         for (const auto& [button, file] : {std::pair{"selectHome", "kestrel-bay-otters.tem"},
@@ -72,28 +67,28 @@ class SetupDialogsFitTest : public QObject {
         Team team = game.home;
         {
             TeamEdit dialog(team, {prompter, sound});
-            QVERIFY(Shown(dialog));
+            QVERIFY(tally::testing::ShowForFit(dialog));
             QVERIFY_FITS(dialog);
         }
         {
             RosterEdit dialog(team, {prompter, sound});
-            QVERIFY(Shown(dialog));
+            QVERIFY(tally::testing::ShowForFit(dialog));
             QVERIFY_FITS(dialog);
         }
         {
             AddPlayer dialog(game, {prompter, sound});
-            QVERIFY(Shown(dialog));
+            QVERIFY(tally::testing::ShowForFit(dialog));
             QVERIFY_FITS(dialog);
         }
         {
             ModifyPlayer dialog(game, {prompter, sound});
-            QVERIFY(Shown(dialog));
+            QVERIFY(tally::testing::ShowForFit(dialog));
             QVERIFY_FITS(dialog);
         }
         {
             GameDate date{2026, 25, 12};
             CalendarDialog dialog(date, 0, 3000);
-            QVERIFY(Shown(dialog));
+            QVERIFY(tally::testing::ShowForFit(dialog));
             QVERIFY_FITS(dialog);
         }
     }

@@ -30,6 +30,12 @@ namespace tally::testing {
 // the fit runs.
 QString FitScreenName();
 
+// Shows `window` and waits until it is on the screen; false when it never is.
+inline bool ShowForFit(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 // What keeps a shown `window` from fitting, one line each naming the window
 // and the screen; empty when it fits. A window that is not shown does not fit.
 QStringList FitProblems(const QWidget& window);
