@@ -59,6 +59,8 @@ void ShootDialog(const ShootWindow& shoot, const QString& name, Args&&... args) 
 
 void ShootDialogs(const ShootWindow& shoot, ScoringForm& form, AppSession& session) {
     Scorebook& book = session.game()->book;
+    // The play the next entry starts from, as the form's buttons make it.
+    NewPlayTemplate(book);
     const DialogServices services = session.services();
     DialogClockRecorder clock(&form);
     ShootDialog<RushDialog>(shoot, "entry-rush", book, services, clock, &form);

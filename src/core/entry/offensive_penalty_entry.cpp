@@ -64,10 +64,13 @@ void ProposeEnforcedOffensiveResult(OffensivePenaltyForm& form, const Play& play
     PlacePenalizedBall(placed, form, -1, options);
     Play enforced = play;
     enforced.spotAfter = placed.spot;
-    if (FoulBeforeSeries(form, true)) {
+    const std::int32_t rest = play.toGoBefore - NetGain(enforced, options);
+    if (FoulBeforeSeries(form, true) || rest < 0) {
+        // Enforced from a spot beyond the line to gain (a foul at the end of a
+        // long run), the ball is still past it: a new series.
         ProposeNewSeries(form);
     } else {
-        form.resultingToGo = Format("%d", play.toGoBefore - NetGain(enforced, options));
+        form.resultingToGo = Format("%d", rest);
     }
     CapFirstDownAtGoal(form, placed, options);
 }

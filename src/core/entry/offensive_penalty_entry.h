@@ -41,7 +41,8 @@ void ChooseOffensivePenalty(OffensivePenaltyForm& form, const Play& play, std::i
 // The resulting down and distance for the form as it stands, before OK: the
 // yards actually enforced from where the ball is put (the yards typed, half
 // the distance to the goal, a typed final spot) added to toGoBefore, or first
-// and 10 (or goal) after a foul before the series began. `state` is the
+// and 10 (or goal) after a foul before the series began or when the ball is
+// put beyond the line to gain. `state` is the
 // situation at the snap. OK proposes the same when distanceFollowsYards is set.
 void ProposeEnforcedOffensiveResult(OffensivePenaltyForm& form, const Play& play,
                                     const GameState& state, const LeagueOptions& options);

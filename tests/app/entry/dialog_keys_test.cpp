@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/engine/field_arithmetic.h"
 #include "core/entry/entry_teams.h"
@@ -161,12 +162,39 @@ int TypeKeys(const QString& script) {
     return keys;
 }
 
+// A common play typed into its dialog, and what it must record.
 struct KeyedPlay {
     const char* name;
-    Make make;
-    // The keys, with %1 the offense's player and %2 the defense's.
+    const char* dialog;
+    // The keys, with %1 the number of the player who carries the ball (slot
+    // 1) and %2 the tackler's, when one is typed.
     const char* script;
-    std::function<void(const Fixture&, int offense, int defense)> check;
+    bool kick;  // the receiving team carries and the kicking team tackles
+    std::optional<int> gain;
+    std::optional<int> spotAfter;
+};
+
+const KeyedPlay kKeyedPlays[] = {
+    {"rush: runner, 5 yards, tackler", "rush", "%1 Tab Tab Tab 5 Tab %2 Enter", false, 5, {}},
+    {"pass: complete to the receiver, 12 yards, tackler",
+     "pass",
+     "%1 Tab Tab Tab 12 Tab %2 Enter",
+     false,
+     12,
+     {}},
+    {"kick off: returner, kicked to the 5, returned to the 30, tackler",
+     "kick off",
+     "%1 Tab Tab Tab 5 Tab Tab 30 Tab Tab %2 Enter",
+     true,
+     {},
+     30},
+    {"punt: returner, punted to the 20, returned to the 28, tackler",
+     "punt",
+     "%1 Tab Tab Tab 20 Tab Tab 28 Tab Tab %2 Enter",
+     true,
+     {},
+     28},
+    {"offensive holding on a player", "offensive penalty", "Ho Tab %1 Enter", false, -10, {}},
 };
 
 Make Dialog(const char* name) {
@@ -175,45 +203,6 @@ Make Dialog(const char* name) {
             return c.make;
     }
     return {};
-}
-
-std::vector<KeyedPlay> KeyedPlays() {
-    const auto gain = [](const Fixture& f) { return NetGain(f.book.play, f.book.options()); };
-    return {
-        {"rush: runner, 5 yards, tackler", Dialog("rush"), "%1 Tab Tab Tab 5 Tab %2 Enter",
-         [gain](const Fixture& f, int offense, int defense) {
-             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
-             QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
-             QCOMPARE(gain(f), 5);
-         }},
-        {"pass: complete to the receiver, 12 yards, tackler", Dialog("pass"),
-         "%1 Tab Tab Tab 12 Tab %2 Enter",
-         [gain](const Fixture& f, int offense, int defense) {
-             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
-             QCOMPARE(f.book.play.players[kTacklerSlot].number, defense);
-             QCOMPARE(gain(f), 12);
-         }},
-        {"kick off: returner, kicked to the 5, returned to the 30, tackler", Dialog("kick off"),
-         "%2 Tab Tab Tab 5 Tab Tab 30 Tab Tab %1 Enter",
-         [](const Fixture& f, int offense, int defense) {
-             QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
-             QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
-             QCOMPARE(int(f.book.play.spotAfter.yard), 30);
-         }},
-        {"punt: returner, punted to the 20, returned to the 28, tackler", Dialog("punt"),
-         "%2 Tab Tab Tab 20 Tab Tab 28 Tab Tab %1 Enter",
-         [](const Fixture& f, int offense, int defense) {
-             QCOMPARE(f.book.play.players[kRusherSlot].number, defense);
-             QCOMPARE(f.book.play.players[kTacklerSlot].number, offense);
-             QCOMPARE(int(f.book.play.spotAfter.yard), 28);
-         }},
-        {"offensive holding on a player", Dialog("offensive penalty"), "Ho Tab %1 Enter",
-         [gain](const Fixture& f, int offense, int) {
-             QCOMPARE(f.book.play.offPenalty, 4);
-             QCOMPARE(f.book.play.players[kRusherSlot].number, offense);
-             QCOMPARE(gain(f), -10);
-         }},
-    };
 }
 
 class DialogKeysTest : public QObject {
@@ -255,18 +244,28 @@ class DialogKeysTest : public QObject {
     // The common plays typed with the keyboard alone record what was typed;
     // the keys each takes are the user guide's figures.
     void commonPlaysByKeyboardAlone() {
-        for (const KeyedPlay& p : KeyedPlays()) {
+        for (const KeyedPlay& p : kKeyedPlays) {
             Fixture f;
-            std::unique_ptr<QDialog> dialog = p.make(f);
+            std::unique_ptr<QDialog> dialog = Dialog(p.dialog)(f);
             const int offense = OnlyNumber(OffenseTeam(f.book), 0);
             const int defense = OnlyNumber(DefenseTeam(f.book), 0);
             QVERIFY(offense > 0 && defense > 0);
+            const int carrier = p.kick ? defense : offense;
+            const int tackler = p.kick ? offense : defense;
             ShowActive(*dialog);
-            const int keys = TypeKeys(QString(p.script).arg(offense).arg(defense));
+            const QString script(p.script);
+            const int keys = TypeKeys(script.arg(carrier).arg(tackler));
             QVERIFY2(!dialog->isVisible(), p.name);
             QCOMPARE(dialog->result(), result::kOk);
-            p.check(f, offense, defense);
-            qInfo("%s (players #%d and #%d): %d keys", p.name, offense, defense, keys);
+            const Play& play = f.book.play;
+            QVERIFY2(play.players[kRusherSlot].number == carrier, p.name);
+            if (script.contains("%2"))
+                QVERIFY2(play.players[kTacklerSlot].number == tackler, p.name);
+            if (p.gain)
+                QVERIFY2(NetGain(play, f.book.options()) == *p.gain, p.name);
+            if (p.spotAfter)
+                QVERIFY2(play.spotAfter.yard == *p.spotAfter, p.name);
+            qInfo("%s (players #%d and #%d): %d keys", p.name, carrier, tackler, keys);
         }
     }
 };

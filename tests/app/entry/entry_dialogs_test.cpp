@@ -29,36 +29,13 @@
 #include "core/log/log_parser.h"
 #include "core/log/log_setup.h"
 #include "engine_fakes.h"
+#include "entry_dialog_cases.h"
 #include "scripted_prompter.h"
 
 namespace tally::app {
 namespace {
 
-const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
-
-Game SampleTeamsGame() {
-    std::ifstream in(kExamples / "sample-game.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return SetUpLoggedGame(ParseScorersLog(text.str()), kExamples);
-}
-
-struct Fixture {
-    Game game = SampleTeamsGame();
-    Scorebook book{game, LeagueOptions{}};
-    testing::ScriptedPrompter prompter;
-    testing::RecordingSound sound;
-    NoClockRecorder clock;
-    DialogServices services{prompter, sound};
-
-    Fixture() {
-        book.state.homeHasBall = true;
-        book.state.spot = YardLine{30, YardLine::kHomeHalf};
-        NewPlayTemplate(book);
-    }
-};
-
-using Make = std::function<std::unique_ptr<QDialog>(Fixture&)>;
+using namespace testing_cases;
 
 struct KeyboardCase {
     const char* name;

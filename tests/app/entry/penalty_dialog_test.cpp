@@ -68,6 +68,14 @@ std::vector<Case> Cases() {
              TypeOver(d.finalSpot()->yardLineEdit(), "22");
          },
          false, "2", "14", 1, 14},
+        {"a foul at the end of a long run, enforced beyond the line to gain: a new series",
+         Kind::kOffensive, own30, 0, 10, std::nullopt, true,
+         [](PenaltyDialog& d) {
+             ChooseFoul(d, "Holding/Illegal Use Of Hands");
+             d.finalSpot()->visitorRadio()->click();
+             TypeOver(d.finalSpot()->yardLineEdit(), "45");
+         },
+         false, "1", "10", 0, 10},
         {"a distance the scorer types stands", Kind::kOffensive, own30, 1, 6, std::nullopt, true,
          [](PenaltyDialog& d) {
              ChooseFoul(d, "Holding/Illegal Use Of Hands");
