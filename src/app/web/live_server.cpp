@@ -16,14 +16,28 @@ QByteArray Bytes(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The first address of this computer another one on the network can reach.
-QString NetworkAddress() {
-    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol) {
-            return address.toString();
+// The addresses of this computer another one on the network may reach: the
+// IPv4 ones of its interfaces that are up. Which of them is the phone's
+// network only the scorer knows (a computer may also have a virtual one).
+QStringList NetworkAddresses() {
+    QStringList hosts;
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+        const auto flags = face.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : face.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                hosts.append(entry.ip().toString());
+            }
         }
     }
-    return QHostAddress(QHostAddress::LocalHost).toString();
+    if (hosts.isEmpty()) {
+        hosts.append(QHostAddress(QHostAddress::LocalHost).toString());
+    }
+    return hosts;
 }
 
 bool IsUpgrade(const QHttpServerRequest& request) {
@@ -87,9 +101,14 @@ quint16 LiveServer::port() const {
 }
 
 std::string LiveServer::Address() const {
-    const QString host =
-        serving_.network ? NetworkAddress() : QHostAddress(QHostAddress::LocalHost).toString();
-    return QStringLiteral("http://%1:%2/").arg(host).arg(port()).toStdString();
+    const QStringList hosts = serving_.network
+                                  ? NetworkAddresses()
+                                  : QStringList{QHostAddress(QHostAddress::LocalHost).toString()};
+    QStringList urls;
+    for (const QString& host : hosts) {
+        urls.append(QStringLiteral("http://%1:%2/").arg(host).arg(port()));
+    }
+    return urls.join(" or ").toStdString();
 }
 
 void LiveServer::Publish(LiveWebcast cast) {

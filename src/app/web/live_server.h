@@ -47,7 +47,8 @@ class LiveServer : public QObject {
     bool listening() const { return tcp_ != nullptr; }
     // The port listened on (the chosen one), 0 when not listening.
     quint16 port() const;
-    // "http://127.0.0.1:8080/", or with the network the address a phone uses.
+    // "http://127.0.0.1:8080/"; with the network, each address of this
+    // computer's interfaces that are up, joined by " or ".
     std::string Address() const;
 
     // Served from now on; each follower is pushed its content.

@@ -8,6 +8,7 @@
 #include "core/engine/situation_from_plays.h"
 #include "core/engine/situation_line.h"
 #include "core/model/format.h"
+#include "core/model/program_identity.h"
 #include "core/model/vocabulary.h"
 #include "core/reports/chart_svg.h"
 #include "core/reports/figures_panel.h"
@@ -170,7 +171,7 @@ std::string IdleLivePageContent() {
 }
 
 std::string IdleLivePage() {
-    return PageAround("Brenmoor Football Tallyfold", IdleLivePageContent(), LivePageFollow::kPush);
+    return PageAround(kProgramName, IdleLivePageContent(), LivePageFollow::kPush);
 }
 
 GameState LivePageStateOf(const Game& game, const LeagueOptions& options) {

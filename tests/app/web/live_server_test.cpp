@@ -37,9 +37,10 @@ struct Response {
 // Sends `request` and reads one response: the head, then as many body bytes
 // as its Content-Length says, or what came before the server closed. The
 // server runs in this thread, so the waiting runs the event loop.
-Response Exchange(quint16 port, const QByteArray& request) {
+Response Exchange(quint16 port, const QByteArray& request,
+                  const QHostAddress& host = QHostAddress(QHostAddress::LocalHost)) {
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.connectToHost(host, port);
     QByteArray data;
     Response r;
     QElapsedTimer clock;
@@ -249,6 +250,20 @@ class LiveServerTest : public QObject {
         server.Publish(big);
         QTRY_VERIFY(!messages.isEmpty());
         QCOMPARE(messages.last().at(0).toString(), QString("after"));
+    }
+
+    // Ticked for the network, every address it names answers.
+    void theNetworkAddressesAnswer() {
+        LiveServer server;
+        QCOMPARE(server.Start({.on = true, .network = true, .port = 0}), std::nullopt);
+        const QStringList urls = QString::fromStdString(server.Address()).split(" or ");
+        QVERIFY(!urls.isEmpty());
+        for (const QString& url : urls) {
+            const QUrl parsed(url);
+            QCOMPARE(parsed.port(), int(server.port()));
+            const Response r = Exchange(server.port(), Get("/"), QHostAddress(parsed.host()));
+            QVERIFY2(r.status == 200, qPrintable(url));
+        }
     }
 
     void aPortInUseIsToldAndNothingListens() {
