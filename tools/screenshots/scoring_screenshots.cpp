@@ -15,6 +15,7 @@
 #include "app/entry/situation_dialogs.h"
 #include "app/scoring/scoring_form.h"
 #include "app/shell/main_window.h"
+#include "core/engine/scorebook.h"
 #include "core/log/log_error.h"
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
@@ -57,21 +58,28 @@ void ShootDialog(const ShootWindow& shoot, const QString& name, Args&&... args) 
     shoot(dialog, name);
 }
 
+// An entry dialog opens on a new play, as recording a play opens it.
+template <typename Dialog, typename... Args>
+void ShootEntry(const ShootWindow& shoot, const QString& name, Scorebook& book, Args&&... args) {
+    NewPlayTemplate(book);
+    ShootDialog<Dialog>(shoot, name, std::forward<Args>(args)...);
+}
+
 void ShootDialogs(const ShootWindow& shoot, ScoringForm& form, AppSession& session) {
     Scorebook& book = session.game()->book;
     // The play the next entry starts from, as the form's buttons make it.
     NewPlayTemplate(book);
     const DialogServices services = session.services();
     DialogClockRecorder clock(&form);
-    ShootDialog<RushDialog>(shoot, "entry-rush", book, services, clock, &form);
-    ShootDialog<PassDialog>(shoot, "entry-pass", book, services, clock, &form);
-    ShootDialog<KickOffDialog>(shoot, "entry-kick-off", book, services, clock, &form);
-    ShootDialog<PuntDialog>(shoot, "entry-punt", book, services, clock, &form);
-    ShootDialog<FieldGoalDialog>(shoot, "entry-field-goal", book, services, clock, &form);
-    ShootDialog<PenaltyDialog>(shoot, "entry-offensive-penalty", PenaltyDialog::Kind::kOffensive,
-                               book, services, clock, &form);
-    ShootDialog<PenaltyDialog>(shoot, "entry-defensive-penalty", PenaltyDialog::Kind::kDefensive,
-                               book, services, clock, &form);
+    ShootEntry<RushDialog>(shoot, "entry-rush", book, book, services, clock, &form);
+    ShootEntry<PassDialog>(shoot, "entry-pass", book, book, services, clock, &form);
+    ShootEntry<KickOffDialog>(shoot, "entry-kick-off", book, book, services, clock, &form);
+    ShootEntry<PuntDialog>(shoot, "entry-punt", book, book, services, clock, &form);
+    ShootEntry<FieldGoalDialog>(shoot, "entry-field-goal", book, book, services, clock, &form);
+    ShootEntry<PenaltyDialog>(shoot, "entry-offensive-penalty", book,
+                              PenaltyDialog::Kind::kOffensive, book, services, clock, &form);
+    ShootEntry<PenaltyDialog>(shoot, "entry-defensive-penalty", book,
+                              PenaltyDialog::Kind::kDefensive, book, services, clock, &form);
     ShootDialog<BallOnDialog>(shoot, "ball-on", book, services, &form);
     ShootDialog<ToGoDialog>(shoot, "to-go", book, services, &form);
     ShootDialog<RecordTimeDialog>(shoot, "record-time", &form);
