@@ -7,10 +7,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/reports/game_summary_window.h"
+#include "app/session/shared_printer.h"
 #include "core/model/game_file.h"
 #include "core/settings/remembered_places.h"
 #include "shell/scripted_program.h"
@@ -161,6 +163,33 @@ class FileFoldersTest : public QObject {
         QCOMPARE(form->status()->text(), "Wrote plays.txt");
         program.prompter.AnswerYesNo(false);
         QVERIFY(form->close());
+    }
+
+    void thePdfPromptStartsWhereTheLastPdfWent() {
+        Home home;
+        QDir(home.documents()).mkpath("Printouts");
+        const QString pdf = QDir(home.documents()).filePath("Printouts/summary.pdf");
+        RememberedPlaces places;
+        QString first, second;
+        {
+            QPrinter printer;
+            ReportPrinter reports(printer, &places);
+            ModalAnswerer answerer;
+            answerer.acceptFileDialog(pdf, &first);
+            QCOMPARE(reports.NextPdfPath(nullptr), pdf);
+            QVERIFY(answerer.allAnswered());
+        }
+        {
+            // Another run of the program asks again, where the last one went.
+            QPrinter printer;
+            ReportPrinter reports(printer, &places);
+            ModalAnswerer answerer;
+            CancelFileDialog(answerer, &second);
+            QCOMPARE(reports.NextPdfPath(nullptr), QString());
+            QVERIFY(answerer.allAnswered());
+        }
+        QCOMPARE(first, home.documents());
+        QCOMPARE(second, QFileInfo(pdf).absolutePath());
     }
 
     void exportSaysWhatItWroteAndStartsThereNextTime() {
