@@ -42,6 +42,9 @@ ChooserDialog::ChooserDialog(const DialogServices& services, QWidget* parent, co
         both_ = AddRadio(layout, "&Both", "both");
     }
     layout->addLayout(AddDialogButtons(*this, Qt::Horizontal).row);
+    // The whole title beside the title bar's icon and buttons ("Choose A
+    // Team", not "Choos... Team"): the chooser is otherwise narrower than it.
+    setMinimumWidth(fontMetrics().horizontalAdvance(title) + kTitleBarRoom);
 }
 
 int ChooserDialog::Choice() const {

@@ -15,6 +15,9 @@ class QRadioButton;
 namespace tally::app {
 
 // The shared layout: the question, two or three radios, OK and Cancel.
+// What a window manager's title bar takes beside the title: icon, buttons, margins.
+inline constexpr int kTitleBarRoom = 180;
+
 class ChooserDialog : public KitDialog {
     Q_OBJECT
 

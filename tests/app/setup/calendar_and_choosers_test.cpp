@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "app/setup/calendar_dialog.h"
-#include "app/widgets/team_choosers.h"
 #include "app/widgets/dialog_result.h"
+#include "app/widgets/team_choosers.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
 
@@ -138,6 +138,15 @@ class CalendarAndChoosersTest : public QObject {
         PickOne one(services, "Print All Stats or the Stat Selected?", "All Stats", "Selected",
                     result::kFirstChoice);
         QCOMPARE(one.windowTitle(), QString("Print All Stats or the Stat Selected?"));
+        // Wide enough that a title bar shows the whole title.
+        for (ChooserDialog* chooser :
+             {static_cast<ChooserDialog*>(&both), static_cast<ChooserDialog*>(&one)}) {
+            chooser->show();
+            QVERIFY2(chooser->width() >=
+                         chooser->fontMetrics().horizontalAdvance(chooser->windowTitle()) +
+                             kTitleBarRoom,
+                     qPrintable(chooser->windowTitle()));
+        }
         QVERIFY(one.findChild<QRadioButton*>("both") == nullptr);
     }
 };
