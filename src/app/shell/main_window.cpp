@@ -67,9 +67,6 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
     // Queued, so that the first picture is on the screen before the rest is read.
     connect(view_, &WallpaperView::painted, this, &MainWindow::FinishStartUp, Qt::QueuedConnection);
     ShowSessionState();
-    if (const auto failure = session_.ApplyServing()) {
-        session_.prompter().ShowMessage(*failure, "Live Page", MessageIcon::kWarning);
-    }
 }
 
 void MainWindow::FinishStartUp() {
@@ -84,6 +81,10 @@ void MainWindow::FinishStartUp() {
     // which the check mark then shows.
     session_.sound().PlayCue(sound_cue::kStartProgram);
     ShowSessionState();
+    // Serving as the settings say; a port another program holds is told.
+    if (const auto failure = session_.ApplyServing()) {
+        session_.prompter().ShowMessage(*failure, "Live Page", MessageIcon::kWarning);
+    }
     emit startUpFinished();
 }
 

@@ -168,6 +168,40 @@ class LivePageTest : public QObject {
         QCOMPARE(session.settings().serving.on, false);
     }
 
+    // The settings file's choice serves from start-up on; a port another
+    // program holds is told then, and nothing is served.
+    void theSettingsServeFromStartUp() {
+        LiveServer occupant;
+        QCOMPARE(occupant.Start({.on = true, .network = false, .port = 0}), std::nullopt);
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const int free = probe.serverPort();
+        probe.close();
+
+        for (const int port : {free, int(occupant.port())}) {
+            testing::ProgramFolder folder;
+            testing::ScriptedPrompter prompter;
+            QVector<qsizetype> played;
+            Settings stored;
+            stored.serving = {.on = true, .network = false, .port = port};
+            MainWindow window(folder.paths(), stored,
+                              std::make_unique<testing::RecordingOutput>(&played), &prompter);
+            QSignalSpy started(&window, &MainWindow::startUpFinished);
+            window.show();
+            QTRY_COMPARE(started.size(), 1);
+            if (port == free) {
+                QCOMPARE(window.session().liveServer().port(), quint16(free));
+                QVERIFY(prompter.messages().empty());
+            } else {
+                QVERIFY(!window.session().liveServer().listening());
+                QCOMPARE(prompter.messages().size(), std::size_t{1});
+                QVERIFY2(prompter.messages()[0].starts_with("The game cannot be served on port " +
+                                                            std::to_string(port)),
+                         prompter.messages()[0].c_str());
+            }
+        }
+    }
+
     // Served, each play reaches a following page as it is recorded, and a
     // closed game leaves the idle page.
     void eachPlayIsPushedToFollowers() {
