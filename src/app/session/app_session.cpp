@@ -25,6 +25,12 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
                   }),
       prompter_(prompter != nullptr ? prompter : &qtPrompter_) {
     connect(this, &AppSession::gameChanged, this, &AppSession::RewriteLivePage);
+    // Told on the page's own thread; shown on this one.
+    livePage_.OnFailure([this](const std::string& failure) {
+        QMetaObject::invokeMethod(
+            this, [this, message = ToQString(failure)] { emit livePageFailed(message); },
+            Qt::QueuedConnection);
+    });
     // A served page follows each change, and shows the game once opened and
     // the idle page once it is closed.
     connect(this, &AppSession::gameChanged, this, &AppSession::PublishLiveGame);
@@ -123,11 +129,9 @@ void AppSession::RefreshStatisticsWindows() {
 }
 
 void AppSession::RewriteLivePage() {
-    if (!game_)
-        return;
-    if (const auto failure =
-            livePage_.Rewrite(game_->game, game_->book.state, game_->book.options()))
-        emit livePageFailed(ToQString(*failure));
+    if (game_) {
+        livePage_.RewriteLater(game_->game, game_->book.state, game_->book.options());
+    }
 }
 
 void AppSession::RunCommand(Command command) const {

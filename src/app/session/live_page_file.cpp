@@ -10,33 +10,103 @@
 
 namespace tally::app {
 
+LivePageFile::~LivePageFile() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) {
+        thread_.join();  // after the game still waiting is written
+    }
+}
+
 void LivePageFile::Choose(std::optional<std::string> path) {
-    path_ = std::move(path);
-    failing_ = false;
-    refusal_.reset();
-    if (path_) {
-        if (ReplaceVerdict verdict = CheckReplaceable(*path_, FileKind::kOther); !verdict.allowed) {
-            refusal_ = std::move(verdict.reason);
+    std::optional<std::string> refusal;
+    if (path) {
+        if (ReplaceVerdict verdict = CheckReplaceable(*path, FileKind::kOther); !verdict.allowed) {
+            refusal = std::move(verdict.reason);
         }
     }
+    const std::lock_guard lock(mutex_);
+    path_ = std::move(path);
+    failing_ = false;
+    refusal_ = std::move(refusal);
 }
 
 std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameState& state,
                                                  const LeagueOptions& options) {
+    std::unique_lock lock(mutex_);
     if (!path_) {
         return std::nullopt;
     }
+    const std::string path = *path_;
+    const std::optional<std::string> refusal = refusal_;
+    lock.unlock();  // a new choice may be made while this one is written
+
     std::string page;
     WriteLivePage(page, game, state, options);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.data()), page.size());
-    const FileResult written = refusal_ ? FileResult::Fail(FileStatus::kCannotOpen, *refusal_)
-                                        : ReplaceFile(*path_, bytes);
+    const FileResult written =
+        refusal ? FileResult::Fail(FileStatus::kCannotOpen, *refusal) : ReplaceFile(path, bytes);
+
+    lock.lock();
+    if (path_ != path) {
+        return std::nullopt;  // chosen again meanwhile: that page tells its own failures
+    }
     const bool toldAlready = failing_;
     failing_ = !written;
     if (written || toldAlready) {
         return std::nullopt;
     }
     return "The live page could not be written: " + written.reason;
+}
+
+void LivePageFile::RewriteLater(const Game& game, const GameState& state,
+                                const LeagueOptions& options) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!path_) {
+            return;
+        }
+        waiting_.emplace(Snapshot{game, state, options});
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { WriteWhatComes(); });
+        }
+    }
+    changed_.notify_all();
+}
+
+void LivePageFile::OnFailure(FailureHandler onFailure) {
+    const std::lock_guard lock(mutex_);
+    onFailure_ = std::move(onFailure);
+}
+
+void LivePageFile::Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+void LivePageFile::WriteWhatComes() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return waiting_ || stopping_; });
+        if (!waiting_) {
+            return;  // stopping, with nothing left to write
+        }
+        Snapshot snapshot = std::move(*waiting_);
+        waiting_.reset();
+        writing_ = true;
+        lock.unlock();
+        const std::optional<std::string> failure =
+            Rewrite(snapshot.game, snapshot.state, snapshot.options);
+        lock.lock();
+        if (failure && onFailure_) {
+            onFailure_(*failure);
+        }
+        writing_ = false;
+        changed_.notify_all();
+    }
 }
 
 }  // namespace tally::app

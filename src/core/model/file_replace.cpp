@@ -193,7 +193,8 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::uint32_t RandomNonce() {
-    static std::random_device device;
+    // One a thread: the live page saves on a thread of its own beside the game's saves.
+    thread_local std::random_device device;
     return device();
 }
 

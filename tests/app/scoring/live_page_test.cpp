@@ -9,7 +9,10 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -241,11 +244,14 @@ class LivePageTest : public QObject {
         ScoringForm form(f.window.session(), f.services, ScoringForm::Template::kFull);
         form.Start();
 
+        LivePageFile& live = f.window.session().livePage();
         form.button("timeOutHome")->click();
+        live.Wait();
         const std::string first = ReadAll(page);
         QVERIFY(first.find(f.LastPlayLine()) != std::string::npos);
 
         form.button("timeOutVisitor")->click();
+        live.Wait();
         const std::string second = ReadAll(page);
         QVERIFY(second != first);
         QVERIFY(second.find(f.LastPlayLine()) != std::string::npos);
@@ -261,11 +267,14 @@ class LivePageTest : public QObject {
         form.Start();
         const std::size_t plays = f.game().plays.size();
 
+        LivePageFile& live = f.window.session().livePage();
         form.button("timeOutHome")->click();
-        QVERIFY2(form.status()->text().startsWith("The live page could not be written: "),
-                 qPrintable(form.status()->text()));
+        QTRY_VERIFY2(form.status()->text().startsWith("The live page could not be written: "),
+                     qPrintable(form.status()->text()));
         form.status()->clear();
         form.button("timeOutVisitor")->click();
+        live.Wait();
+        QCoreApplication::processEvents();           // where a second message would arrive
         QCOMPARE(form.status()->text(), QString());  // told once, not at every action
         QCOMPARE(f.game().plays.size(), plays + 2);
         QVERIFY(f.prompter.messages().empty());
@@ -273,6 +282,7 @@ class LivePageTest : public QObject {
         // Once the folder is back, the page is written again.
         QVERIFY(QDir(f.dir.path()).mkdir("gone"));
         form.button("timeOutHome")->click();
+        live.Wait();
         QVERIFY(ReadAll(f.InDir("gone/live.html")).find(f.LastPlayLine()) != std::string::npos);
     }
 
@@ -290,6 +300,54 @@ class LivePageTest : public QObject {
         QCOMPARE(f.window.session().livePage().Rewrite(f.game(), GameState{}, LeagueOptions{}),
                  std::nullopt);
         QVERIFY(ReadAll(gameFile) == before);
+    }
+
+    // Rewrites asked for one after another while the disk is slow: the page is
+    // composed and written on a thread of its own, so asking never waits for
+    // the disk; what is written last is the newest game, in place by the time
+    // the page is destroyed (the program's exit), even when nobody waited.
+    void theNewestGameIsInPlaceWhenThePageGoes() {
+        Game full;
+        QVERIFY(Load(full, kSampleGame.string()));
+        const std::string page =
+            QDir(QDir::tempPath()).filePath("tallyfold-live-order.html").toStdString();
+        std::filesystem::remove(page);
+        const LeagueOptions options;
+        std::string expected;
+        {
+            LivePageFile live;
+            live.Choose(page);
+            Game growing = full;
+            growing.plays.clear();
+            for (const Play& play : full.plays) {
+                growing.plays.push_back(play);
+                live.RewriteLater(growing, GameState{}, options);
+            }
+            WriteLivePage(expected, growing, GameState{}, options);
+        }
+        QCOMPARE(ReadAll(page), expected);
+        std::filesystem::remove(page);
+    }
+
+    // A failed rewrite is told from the page's thread, once, as Rewrite tells it.
+    void aFailureIsToldFromThePagesThreadOnce() {
+        LiveFixture f;
+        LivePageFile live;
+        live.Choose(f.InDir("gone/live.html"));
+        std::vector<std::pair<std::string, std::thread::id>> told;
+        std::mutex guard;
+        live.OnFailure([&](const std::string& message) {
+            const std::lock_guard lock(guard);
+            told.emplace_back(message, std::this_thread::get_id());
+        });
+        for (int i = 0; i < 3; ++i) {
+            live.RewriteLater(f.game(), GameState{}, LeagueOptions{});
+            live.Wait();
+        }
+        QCOMPARE(told.size(), std::size_t(1));
+        QVERIFY2(told[0].first.starts_with("The live page could not be written: "),
+                 told[0].first.c_str());
+        QVERIFY(told[0].second != std::this_thread::get_id());
     }
 };
 
