@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         "  1  a refused or damaged input; one line on standard error says why\n"
         "  2  a usage error; one line: the command's usage, then the reason in brackets");
 
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Views of argv: a season named file by file is not copied for a glance at its command.
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "usage: tallyfold-cli COMMAND [ARGS...] (name a command; tallyfold-cli help "
                      "lists them)\n";
