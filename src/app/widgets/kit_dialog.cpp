@@ -32,8 +32,12 @@ void KitDialog::showEvent(QShowEvent* event) {
 }
 
 void KitDialog::done(int result) {
+    // A dialog closed while the scorer works in another window (the statistics
+    // windows a command of the form closes) leaves the focus where it is.
+    const QWidget* active = QApplication::activeWindow();
+    const bool inFront = active == nullptr || active == this || isAncestorOf(active);
     QDialog::done(result);
-    if (opener_ != nullptr) {
+    if (inFront && opener_ != nullptr) {
         opener_->window()->activateWindow();
         opener_->setFocus(Qt::OtherFocusReason);
     }

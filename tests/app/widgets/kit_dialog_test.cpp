@@ -1,11 +1,13 @@
 // The kit's dialog base and button row: the click rule, the result codes, and
 // an OK that may keep the dialog open.
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/widgets/help_window.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/help_window.h"
 #include "app/widgets/kit_dialog.h"
 #include "engine_fakes.h"
 
@@ -89,6 +91,41 @@ class KitDialogTest : public QObject {
         QCOMPARE(dialog.buttons.ok->text(), QString("&OK"));
         QCOMPARE(dialog.buttons.cancel->text(), QString("&Cancel"));
         QVERIFY(dialog.buttons.help == nullptr);
+    }
+
+    // Closed by the scorer, a dialog gives the focus back to the field it was
+    // opened from; closed while the scorer is in another window, it leaves
+    // that window in front.
+    void closingGivesTheFocusBackOnlyFromTheFront() {
+        for (const bool fromElsewhere : {false, true}) {
+            ScriptedPrompter prompter;
+            RecordingSound sound;
+            QWidget opener;
+            auto* field = new QLineEdit(&opener);
+            (new QVBoxLayout(&opener))->addWidget(field);
+            QWidget elsewhere;
+            (new QVBoxLayout(&elsewhere))->addWidget(new QLineEdit(&elsewhere));
+            opener.show();
+            QApplication::setActiveWindow(&opener);
+            QVERIFY(QTest::qWaitForWindowActive(&opener));
+            field->setFocus();
+            Probe dialog({prompter, sound}, KitDialog::OkClick::kKit);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QWidget* front = fromElsewhere ? &elsewhere : &opener;
+            if (fromElsewhere) {
+                elsewhere.show();
+                QApplication::setActiveWindow(&elsewhere);
+                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            }
+            dialog.done(result::kOk);
+            QTRY_VERIFY(QApplication::activeWindow() == front);
+            if (!fromElsewhere)
+                QTRY_VERIFY(QApplication::focusWidget() == field);
+            QTest::qWait(50);
+            QVERIFY2(QApplication::activeWindow() == front, fromElsewhere ? "elsewhere" : "opener");
+        }
     }
 
     void refusedOkKeepsTheDialogOpen() {
