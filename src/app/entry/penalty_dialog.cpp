@@ -141,6 +141,8 @@ void PenaltyDialog::Choose(int code) {
         ChooseDefensivePenalty(form, book_.play, code, prompter());
         Show(form);
     }
+    // A foul chosen afresh is proposed afresh, whatever was typed before.
+    followsYards_ = true;
     ProposeFromYards();
 }
 

@@ -83,6 +83,15 @@ std::vector<Case> Cases() {
              TypeOver(d.yards(), "4");
          },
          false, "2", "12", 1, 12},
+        {"a foul chosen again after a typed distance is proposed afresh", Kind::kOffensive, own30,
+         1, 6, std::nullopt, true,
+         [](PenaltyDialog& d) {
+             ChooseFoul(d, "Holding/Illegal Use Of Hands");
+             TypeOver(d.resultingToGo(), "12");
+             ChooseFoul(d, "False Start");
+             TypeOver(d.yards(), "4");
+         },
+         false, "2", "10", 1, 10},
         {"half the distance by the defence inside the 10", Kind::kDefensive, their6, 2, 6,
          std::nullopt, true,
          [](PenaltyDialog& d) {
