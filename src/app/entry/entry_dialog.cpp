@@ -158,7 +158,8 @@ void WithoutButtonKeys(const DialogButtons& buttons) {
 }
 
 QLabel* SituationLabel(const Scorebook& book, QWidget* parent) {
-    auto* label = new QLabel(ToQString(SituationLine(book.game(), book.state)), parent);
+    auto* label =
+        new QLabel(ToQString(SituationLine(book.game(), book.state, book.options())), parent);
     label->setObjectName("situation");
     return label;
 }

@@ -7,8 +7,6 @@ namespace tally {
 
 namespace {
 
-constexpr int kMidfield = 50;
-
 // "Ravens'" and "Otters'", but "Bay's": the possessive a fan writes.
 std::string Possessive(std::string_view name) {
     std::string text(name);
@@ -18,13 +16,14 @@ std::string Possessive(std::string_view name) {
 
 }  // namespace
 
-std::string SituationLine(const Game& game, const GameState& state) {
+std::string SituationLine(const Game& game, const GameState& state, const LeagueOptions& options) {
     const std::string_view home = game.header.homeName.view();
     const std::string_view visitor = game.header.visitorName.view();
     const std::string_view offense = state.homeHasBall ? home : visitor;
     const std::string_view half = state.spot.InHomeHalf() ? home : visitor;
-    const std::string spot = state.spot.yard == kMidfield
-                                 ? std::string("the 50")
+    const int midfield = options.halfLength();
+    const std::string spot = state.spot.yard == midfield
+                                 ? Format("the %d", midfield)
                                  : Format("the %s %d", Possessive(half).c_str(), state.spot.yard);
     const std::string period = state.quarter < 4 ? std::string(PeriodName(state.quarter)) + " Q"
                                                  : std::string(PeriodName(state.quarter));

@@ -6,10 +6,12 @@
 
 #include "core/engine/game_state.h"
 #include "core/model/game.h"
+#include "core/model/league_options.h"
 
 namespace tally {
 
-// The team names are the game header's; midfield is "the 50".
-std::string SituationLine(const Game& game, const GameState& state);
+// The team names are the game header's; midfield is "the 50", or "the 25" on
+// the indoor field the options name.
+std::string SituationLine(const Game& game, const GameState& state, const LeagueOptions& options);
 
 }  // namespace tally

@@ -135,7 +135,7 @@ std::string LivePageContent(const Game& game, const GameState& state,
     std::string page;
     Cell(page, "h1", ScoreLine(LabelOf(game, options)));
     page += "\n<p class=\"situation\">";
-    page += EscapeHtml(SituationLine(game, state));
+    page += EscapeHtml(SituationLine(game, state, options));
     page += "</p>\n";
     ScoreBox(page, ScoreBoxFor(game, options));
 

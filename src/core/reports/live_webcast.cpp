@@ -57,7 +57,7 @@ void WriteLiveGameJson(std::string& out, const Game& game, const GameState& stat
     TeamObject(json, "home", h.homeName.view(), game.homeScore);
     TeamObject(json, "visitor", h.visitorName.view(), game.visitorScore);
     json.Key("situation");
-    json.String(SituationLine(game, state));
+    json.String(SituationLine(game, state, options));
     json.Key("quarter");
     json.Number(state.quarter + 1);
 

@@ -184,7 +184,8 @@ TEST(LiveWebcast, JsonCarriesTheGame) {
     EXPECT_EQ(json["home"]["score"], 18);
     EXPECT_EQ(json["visitor"]["name"], "Kestrel Bay Otters");
     EXPECT_EQ(json["visitor"]["score"], 19);
-    EXPECT_EQ(json["situation"], SituationLine(game, state));
+    EXPECT_EQ(json["situation"],
+              "Kestrel Bay Otters ball, 3rd and 12 on the Kestrel Bay Otters' 18, 4th Q");
     EXPECT_EQ(json["quarter"], 4);
     const nlohmann::json& box = json["scoreByQuarter"];
     EXPECT_EQ(box["periods"], nlohmann::json({"1", "2", "3", "4", "OT", "Final"}));
