@@ -79,12 +79,14 @@ void ScoreGame(AppSession& session, Game game) {
 }
 
 // The game file written, or the scorer told why not: a game is never scored
-// on a file that does not exist.
+// on a file that does not exist. The game is then that file's, which its
+// journal and every later save go to.
 bool WriteNewGame(AppSession& session, Game& game, const std::string& path) {
     if (const std::optional<Refusal> refused = SaveGameFile(game, path, "New Game")) {
         ShowRefusal(session.prompter(), *refused);
         return false;
     }
+    game.path = path;
     return true;
 }
 

@@ -3,11 +3,14 @@
 // was typed, so the scorer can pick another folder or try again.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "app/scoring/scoring_form.h"
 #include "app/shell/main_window.h"
+#include "core/log/journal.h"
 #include "core/model/game_file.h"
 #include "scripted_prompter.h"
 #include "shell_fixture.h"
@@ -87,6 +90,42 @@ class NewGameTest : public QObject {
         QCOMPARE(QString::fromStdString(saved.header.homeName.str()), QString("Brenmoor Ravens"));
         QCOMPARE(QString::fromStdString(saved.header.visitorName.str()),
                  QString("Kestrel Bay Otters"));
+    }
+
+    // Start Game scores the game on the file just chosen: its journal begins
+    // beside that file and Save writes it, so the first play of a new game is
+    // as safe from a crash as any other.
+    void aNewGameIsScoredOnTheFileItWasSavedAs() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        ScriptedPrompter prompter;
+        prompter.AnswerChooseTeam(TeamChoice::kCancel);  // no kick-off yet
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played), &prompter);
+        const QString path = folder.path("week1.gam");
+        ModalAnswerer answerer;
+        answerer.then("tally::app::GameEdit", "teams, then Start Game", [&](QWidget* w) {
+            QTimer::singleShot(0, w, [w] {
+                Press(w, "selectHome");
+                Press(w, "selectVisitor");
+                Press(w, "startGame");
+            });
+        });
+        answerer.acceptFileDialog(kExamples + "brenmoor-ravens.tem")
+            .acceptFileDialog(kExamples + "kestrel-bay-otters.tem")
+            .acceptFileDialog(path);
+        window.RunCommand(Command::kNewGame);
+        QVERIFY(answerer.allAnswered());
+
+        auto* form = window.findChild<ScoringForm*>("scoringForm");
+        QVERIFY(form != nullptr);
+        QCOMPARE(QString::fromStdString(window.session().game()->game.path), path);
+        QVERIFY(QFile::exists(QString::fromStdString(JournalPath(path.toStdString()).string())));
+        QVERIFY2(form->journalWarning()->isHidden(), qPrintable(form->journalWarning()->text()));
+        window.RunCommand(Command::kSaveGame);
+        QCOMPARE(form->status()->text(), QString("Saved week1.gam"));
+        QVERIFY(prompter.messages().empty());
+        prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
     }
 
     // Edit Game's OK writes the game's own file: while its folder is gone the
