@@ -27,8 +27,14 @@ EntryDialog::EntryDialog(const Scorebook& book, const DialogServices& services,
 QFormLayout* EntryDialog::Rows(std::initializer_list<std::pair<const char*, QWidget*>> rows) {
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    for (const auto& [label, field] : rows)
+    for (const auto& [label, field] : rows) {
         form->addRow(label, field);
+        // A label's Alt key moves the focus only to a buddy that takes it: a
+        // player picker passes it on to its number edit.
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field));
+            caption != nullptr && field->focusProxy() != nullptr)
+            caption->setBuddy(field->focusProxy());
+    }
     return form;
 }
 

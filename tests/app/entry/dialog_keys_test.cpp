@@ -241,6 +241,40 @@ class DialogKeysTest : public QObject {
         }
     }
 
+    // Alt and a field's key puts the typing in that field, from wherever it was:
+    // a player's number, the yards, a spot, a group of results.
+    void everyAltKeyOfAFieldLeadsIntoIt() {
+        QStringList astray;
+        for (const DialogCase& c : EntryAndEditDialogs()) {
+            Fixture f;
+            std::unique_ptr<QDialog> dialog = c.make(f);
+            ShowActive(*dialog);
+            auto* ok = dialog->findChild<QWidget*>("ok");
+            QVERIFY2(ok != nullptr, c.name);
+            for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+                QWidget* field = nullptr;
+                QString caption;
+                if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                    field = group;
+                    caption = group->title();
+                } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                    field = label->buddy();
+                    caption = label->text();
+                }
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                if (field == nullptr || key.isEmpty() || !widget->isVisibleTo(dialog.get()))
+                    continue;
+                ok->setFocus();
+                QTest::keyClick(ok, key[0].key(), Qt::AltModifier);
+                QWidget* focus = QApplication::focusWidget();
+                if (focus == nullptr || (focus != field && !field->isAncestorOf(focus)))
+                    astray << QString("%1: %2 (%3) leaves the focus on %4")
+                                  .arg(c.name, key.toString(), caption, FocusPath(*dialog));
+            }
+        }
+        QVERIFY2(astray.isEmpty(), qPrintable(astray.join('\n')));
+    }
+
     // The common plays typed with the keyboard alone record what was typed;
     // the keys each takes are the user guide's figures.
     void commonPlaysByKeyboardAlone() {
