@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/scoring/digit_display.h"
 #include "app/scoring/field_artwork.h"
@@ -23,33 +22,13 @@
 #include "app/widgets/help_window.h"
 #include "app/widgets/list_rows.h"
 #include "app/widgets/show_refusal.h"
+#include "app/widgets/window_rect.h"
 #include "core/chart/field_chart.h"
 #include "core/engine/scoreboard.h"
 #include "core/log/quick_entry.h"
 #include "core/reports/play_by_play_writer.h"
-#include "core/settings/window_placement.h"
 
 namespace tally::app {
-
-namespace {
-
-// The Ball On or To Go dialog run: its form as OK took it.
-template <typename Dialog>
-auto Accepted(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.Accepted())>> {
-    if (dialog.exec() != result::kOk)
-        return std::nullopt;
-    return dialog.Accepted();
-}
-
-WindowRect RectOf(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-QRect QRectOf(const WindowRect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-}  // namespace
 
 ScoringForm::Template ScoringForm::TemplateFor(int screenHeight) {
     return screenHeight >= 600 ? Template::kFull : Template::kCompact;
@@ -75,7 +54,9 @@ ScoringForm::ScoringForm(AppSession& session, const DialogServices& services, Te
     w_.quickEntry->SetHints(
         w_.status, [this](const std::string& typed) { return QuickLineHint(book(), typed); });
     connect(&session_, &AppSession::livePageFailed, w_.status, &QLabel::setText);
-    setGeometry(OpeningPlace());
+    // Where the scorer last left it, or centred; whole on the main window's screen.
+    setGeometry(
+        OpeningPlace(session_.window(), session_.places().scoringForm, OpeningSize(template_)));
 
     scoring_.SetEntries(entries_);
     scoring_.OnGameChanged([this] { session_.NotifyGameChanged(); });
@@ -103,14 +84,14 @@ FormActions ScoringForm::Actions() {
          [this] {
              scoring_.BallOn([this] {
                  BallOnDialog dialog(book(), services_, this);
-                 return Accepted(dialog);
+                 return RunForForm(dialog);
              });
          }},
         {"toGo",
          [this] {
              scoring_.ToGo([this] {
                  ToGoDialog dialog(book(), services_, this);
-                 return Accepted(dialog);
+                 return RunForForm(dialog);
              });
          }},
         {"timeOutHome", [this] { scoring_.TimeOut(Side::kHome); }},
@@ -135,23 +116,6 @@ FormActions ScoringForm::Actions() {
             w_.status->setText(wrote);
     };
     return a;
-}
-
-// Where the scorer last left the form, or its opening size centred; whole on
-// the main window's screen either way, its frame included (the frame of the
-// window manager's making, measured on the main window).
-QRect ScoringForm::OpeningPlace() const {
-    const QWidget& main = session_.window();
-    const QScreen* screen = main.screen();
-    QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect frame = main.frameGeometry();
-    const QRect inner = main.geometry();
-    room.adjust(inner.left() - frame.left(), inner.top() - frame.top(),
-                inner.right() - frame.right(), inner.bottom() - frame.bottom());
-    if (const std::optional<WindowRect>& left = session_.places().scoringForm)
-        return QRectOf(PlaceOnScreen(*left, RectOf(room)));
-    const QSize opening = OpeningSize(template_);
-    return QRectOf(CentreOnScreen(opening.width(), opening.height(), RectOf(room)));
 }
 
 Scorebook& ScoringForm::book() {
@@ -322,8 +286,8 @@ void ScoringForm::closeEvent(QCloseEvent* event) {
     }
     asked_ = true;
     session_.CloseStatisticsWindows();
-    if (!isMaximized() && !isMinimized() && !isFullScreen())
-        session_.places().scoringForm = RectOf(geometry());
+    if (const std::optional<WindowRect> place = PlaceToRemember(*this))
+        session_.places().scoringForm = place;
     event->accept();
     emit closed();
 }

@@ -92,7 +92,6 @@ class ScoringForm : public QWidget, public ScoringView {
   private:
     Scorebook& book();
     const Game& game() const;
-    QRect OpeningPlace() const;
     FormActions Actions();
     void Edit();
     void Insert();

@@ -11,6 +11,7 @@
 #include "app/shell/command_table.h"
 #include "app/shell/wallpaper_view.h"
 #include "app/widgets/app_texts.h"
+#include "app/widgets/window_rect.h"
 #include "core/settings/remembered_places.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_placement.h"
@@ -45,10 +46,7 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
     // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
     const QScreen* display = QGuiApplication::primaryScreen();
     const QRect screen = display != nullptr ? display->availableGeometry() : QRect(0, 0, 640, 480);
-    const WindowRect r =
-        PlaceOnScreen(settings.window, {screen.left(), screen.top(), screen.left() + screen.width(),
-                                        screen.top() + screen.height()});
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    setGeometry(QRectOf(PlaceOnScreen(settings.window, RectOf(screen))));
 
     menu_ = BuildMainMenu(*this);
     for (QMenu* popup : menu_.popups) {
@@ -134,18 +132,15 @@ void MainWindow::LoadWallpaperAtCreation() {
 }
 
 void MainWindow::RememberRectangle() {
-    if (isMaximized() || isMinimized() || isFullScreen()) {
-        return;
+    if (const std::optional<WindowRect> place = PlaceToRemember(*this)) {
+        session_.settings().window = *place;
     }
-    const QRect g = geometry();
-    session_.settings().window = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
 Settings MainWindow::SettingsToWrite() const {
     Settings out = session_.settings();
     if (!maximized_ && !isMaximized()) {
-        const QRect g = geometry();
-        out.window = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+        out.window = RectOf(geometry());
     }
     out.soundOn = session_.sound().on();
     return out;

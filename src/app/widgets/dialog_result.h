@@ -1,7 +1,13 @@
-// The codes a dialog of the program ends with (QDialog::exec's result).
+// The codes a dialog of the program ends with (QDialog::exec's result), and
+// running a dialog for the form its OK takes.
 #pragma once
 
-namespace tally::app::result {
+#include <optional>
+#include <type_traits>
+
+namespace tally::app {
+
+namespace result {
 
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
@@ -12,4 +18,15 @@ inline constexpr int kFirstChoice = 1002;
 inline constexpr int kSecondChoice = 1003;
 inline constexpr int kBoth = 1004;
 
-}  // namespace tally::app::result
+}  // namespace result
+
+// Runs `dialog` and gives the form its OK took, or nothing on Cancel.
+template <typename Dialog>
+auto RunForForm(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.Accepted())>> {
+    if (dialog.exec() != result::kOk) {
+        return std::nullopt;
+    }
+    return dialog.Accepted();
+}
+
+}  // namespace tally::app
