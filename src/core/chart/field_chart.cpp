@@ -1,7 +1,10 @@
 #include "core/chart/field_chart.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "core/chart/label_placement.h"
 #include "core/engine/field_arithmetic.h"
 #include "core/model/codes.h"
 
@@ -9,22 +12,28 @@ namespace tally {
 
 namespace {
 
-constexpr double kFirstRowY = 4;
-constexpr double kLastRowY = 107;
+// The top row sits low enough that a kick's dot and its outline stay whole.
+constexpr double kFirstRowY = 5;
+constexpr double kLastRowY = 108;
 constexpr double kMaxRowSpacing = 10;
 constexpr double kReturnLineBelow = 3;
 
 constexpr double kKickDotRadius = 4;
 constexpr double kDotRadius = 3;
-// Labels start this far left of a spot in the home half, or right of one in
+// Labels keep this far left of a spot in the home half, or right of one in
 // the visiting half, so that they stay off the line they mark.
-constexpr double kLabelLeft = 19;
-constexpr double kLabelRight = 4;
+constexpr double kLabelGap = 4;
 constexpr double kLabelAboveRow = 5.5;
 constexpr double kKickLabelAboveRow = 4 + 3;
-constexpr double kInterceptionLabelRight = 6;
-constexpr double kInterceptionLabelLeft = 21;
+constexpr double kInterceptionLabelGap = 6;
 constexpr double kInterceptionLabelAboveRow = 3;
+constexpr double kLabelCharWidth =
+    9.5;                             // a capital of a sans-serif face 13 pixels high, generously
+constexpr double kDotOutline = 0.5;  // half the pen, outside the radius
+
+double LabelWidth(std::string_view text) {
+    return kLabelCharWidth * double(text.size()) + 1;
+}
 
 bool IsTimeOut(const Play& p) {
     return p.playType == play_type::kHomeTimeOut || p.playType == play_type::kVisitorTimeOut;
@@ -135,10 +144,13 @@ class ChartBuilder {
     void Label(double x, double y, const char* text) {
         chart_.shapes.emplace_back(ChartLabel{x, y, text});
     }
+    // A label `gap` clear of x, on its left or on its right.
+    void LabelBeside(double x, bool left, double gap, double top, const char* text) {
+        Label(left ? x - gap - LabelWidth(text) : x + gap, top, text);
+    }
     // A score or turnover label beside where the play ended.
     void LabelAtEnd(const Play& play, double top, const char* text) {
-        const double x = X(play.spotAfter);
-        Label(play.spotAfter.InHomeHalf() ? x - kLabelLeft : x + kLabelRight, top, text);
+        LabelBeside(X(play.spotAfter), play.spotAfter.InHomeHalf(), kLabelGap, top, text);
     }
 
     void DrawKickOrInterception(const Play& play, int row) {
@@ -159,9 +171,8 @@ class ChartBuilder {
         Line(caught, returnY, after, returnY, runback ? ChartPen::kSolid : ChartPen::kDashDot,
              defence);
         if (!kick) {
-            Label(play.HomeHasBall() ? caught + kInterceptionLabelRight
-                                     : caught - kInterceptionLabelLeft,
-                  y - kInterceptionLabelAboveRow, "INT");
+            LabelBeside(caught, !play.HomeHasBall(), kInterceptionLabelGap,
+                        y - kInterceptionLabelAboveRow, "INT");
         }
         if (MarkedOnRunback(play.scoreType)) {
             LabelAtEnd(play, y - kKickLabelAboveRow, ScoreLabel(play.scoreType));
@@ -213,7 +224,46 @@ class ChartBuilder {
     const LeagueOptions& options_;
 };
 
+// Moves every label from where it marks its play to the nearest place inside
+// the picture that leaves the dots, the ball and the labels before it whole.
+void PlaceChartLabels(FieldChart& chart) {
+    std::vector<PictureRect> obstacles;
+    std::vector<PictureRect> wanted;
+    std::vector<ChartLabel*> labels;
+    obstacles.reserve(chart.shapes.size());
+    for (ChartShape& shape : chart.shapes) {
+        if (const auto* d = std::get_if<ChartDot>(&shape)) {
+            obstacles.push_back(DotBox(*d));
+        } else if (auto* t = std::get_if<ChartLabel>(&shape)) {
+            wanted.push_back(LabelBox(*t));
+            labels.push_back(t);
+        }
+    }
+    if (labels.empty()) {
+        return;
+    }
+    if (chart.ballMarker) {
+        obstacles.push_back(*chart.ballMarker);
+    }
+    const FieldGeometry& g = *chart.geometry;
+    const std::vector<PictureRect> placed =
+        PlaceLabels(wanted, obstacles, {0, 0, double(g.width), double(g.height)});
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->x = placed[i].x;
+        labels[i]->y = placed[i].y;
+    }
+}
+
 }  // namespace
+
+PictureRect LabelBox(const ChartLabel& label) {
+    return {label.x, label.y, LabelWidth(label.text), kLabelHeight};
+}
+
+PictureRect DotBox(const ChartDot& dot) {
+    const double r = dot.radius + kDotOutline;
+    return {dot.x - r, dot.y - r, 2 * r, 2 * r};
+}
 
 double RowY(const FieldChart& chart, int row) {
     return kFirstRowY + row * chart.rowSpacing;
@@ -257,6 +307,7 @@ FieldChart DrawFieldChart(const Game& game, const GameState& state, const League
             PictureRect{SpotX(last.spotAfter, options) - geometry.ballOffset,
                         y - geometry.ballHeight / 2, geometry.ballWidth, geometry.ballHeight};
     }
+    PlaceChartLabels(chart);
     return chart;
 }
 

@@ -34,7 +34,8 @@ struct ChartLine {
     friend bool operator==(const ChartLine&, const ChartLine&) = default;
 };
 
-// Black text, "Arial" 13 pixels high, with its left edge at x and its top at y.
+// Black text, "Arial" 13 pixels high, with its left edge at x and its top at y,
+// placed inside the picture clear of the dots, the ball and the other labels.
 struct ChartLabel {
     double x, y;
     std::string text;
@@ -60,5 +61,10 @@ FieldChart DrawFieldChart(const Game& game, const GameState& state, const League
 
 // The centre line of row r.
 double RowY(const FieldChart& chart, int row);
+
+// What a label's text covers, generously (capitals of a sans-serif face), and
+// what a dot covers with its one-pixel outline.
+PictureRect LabelBox(const ChartLabel& label);
+PictureRect DotBox(const ChartDot& dot);
 
 }  // namespace tally

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "core/chart/label_placement.h"
 #include "core/model/codes.h"
+#include "core/model/game_file.h"
 
 namespace tally {
 
@@ -71,7 +75,7 @@ FieldChart Chart(const Game& game, int quarter, bool indoor = false, bool homeBa
     return DrawFieldChart(game, state, options);
 }
 
-// Outdoors: home goal line at x 32, three pixels a yard, first row at y 4.
+// Outdoors: home goal line at x 32, three pixels a yard, first row at y 5.
 struct OnePlayCase {
     const char* name;
     Play play;
@@ -94,43 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OnePlayCase{"GainingRushIsOneSolidSegment",
                     MakePlay(true, play_type::kRush, H(20), H(25)),
-                    {ChartDot{92, 4, 3, kBlue}, ChartDot{107, 4, 3, kBlue},
-                     ChartLine{92, 4, 107, 4, kSolid, kBlue}}},
+                    {ChartDot{92, 5, 3, kBlue}, ChartDot{107, 5, 3, kBlue},
+                     ChartLine{92, 5, 107, 5, kSolid, kBlue}}},
         OnePlayCase{"CompletedPassIsDotted",
                     MakePlay(false, play_type::kPass, V(40), H(45),
                              [](Play& p) { p.passResult = pass_result::kCompletion; }),
-                    {ChartDot{212, 4, 3, kRed}, ChartDot{167, 4, 3, kRed},
-                     ChartLine{212, 4, 167, 4, kDotted, kRed}}},
+                    {ChartDot{212, 5, 3, kRed}, ChartDot{167, 5, 3, kRed},
+                     ChartLine{212, 5, 167, 5, kDotted, kRed}}},
         // A loss steps down: the line runs from the row above to the new row.
         OnePlayCase{"LossStepsDownARow",
                     MakePlay(true, play_type::kRush, H(30), H(27)),
-                    {ChartDot{122, 4, 3, kBlue}, ChartDot{113, 14, 3, kBlue},
-                     ChartLine{122, 4, 113, 14, kSolid, kBlue}}},
+                    {ChartDot{122, 5, 3, kBlue}, ChartDot{113, 15, 3, kBlue},
+                     ChartLine{122, 5, 113, 15, kSolid, kBlue}}},
         OnePlayCase{"PenaltyIsBlackWhoeverHasTheBall",
                     MakePlay(false, play_type::kDefensivePenalty, V(30), V(35)),
-                    {ChartDot{242, 4, 3, kRed}, ChartDot{227, 4, 3, kRed},
-                     ChartLine{242, 4, 227, 4, kSolid, kBlack}}},
+                    {ChartDot{242, 5, 3, kRed}, ChartDot{227, 5, 3, kRed},
+                     ChartLine{242, 5, 227, 5, kSolid, kBlack}}},
         OnePlayCase{"FieldGoalIsDashDotWithItsLabelRightOfTheVisitingHalf",
                     MakePlay(true, play_type::kFieldGoal, V(20), V(20),
                              [](Play& p) { p.scoreType = score_type::kFieldGoal; }),
-                    {ChartDot{272, 4, 3, kBlue}, ChartDot{272, 14, 3, kBlue},
-                     ChartLine{272, 4, 272, 14, kDashDot, kBlue}, ChartLabel{276, 8.5, "FG"}}},
+                    {ChartDot{272, 5, 3, kBlue}, ChartDot{272, 15, 3, kBlue},
+                     ChartLine{272, 5, 272, 15, kDashDot, kBlue}, ChartLabel{280, 9.5, "FG"}}},
         // The goal line is drawn two yards deep in the end zone.
         OnePlayCase{"TouchdownAtTheVisitorsGoalIsLabelledInTheEndZone",
                     MakePlay(true, play_type::kRush, V(5), V(0),
                              [](Play& p) { p.scoreType = score_type::kTouchdown; }),
-                    {ChartDot{317, 4, 3, kBlue}, ChartDot{338, 4, 3, kBlue},
-                     ChartLine{317, 4, 338, 4, kSolid, kBlue}, ChartLabel{342, -1.5, "TD"}}},
+                    {ChartDot{317, 5, 3, kBlue}, ChartDot{338, 5, 3, kBlue},
+                     ChartLine{317, 5, 338, 5, kSolid, kBlue}, ChartLabel{342, 9.5, "TD"}}},
         OnePlayCase{"TouchdownAtTheHomeGoalIsLabelledLeftOfIt",
                     MakePlay(false, play_type::kRush, H(3), H(0),
                              [](Play& p) { p.scoreType = score_type::kTouchdown; }),
-                    {ChartDot{41, 4, 3, kRed}, ChartDot{26, 4, 3, kRed},
-                     ChartLine{41, 4, 26, 4, kSolid, kRed}, ChartLabel{7, -1.5, "TD"}}},
+                    {ChartDot{41, 5, 3, kRed}, ChartDot{26, 5, 3, kRed},
+                     ChartLine{41, 5, 26, 5, kSolid, kRed}, ChartLabel{2, 9.5, "TD"}}},
         OnePlayCase{"LostFumbleIsLabelled",
                     MakePlay(true, play_type::kRush, H(40), H(42),
                              [](Play& p) { p.turnoverType = turnover_type::kFumble; }),
-                    {ChartDot{152, 4, 3, kBlue}, ChartDot{158, 4, 3, kBlue},
-                     ChartLine{152, 4, 158, 4, kSolid, kBlue}, ChartLabel{139, -1.5, "FM"}}},
+                    {ChartDot{152, 5, 3, kBlue}, ChartDot{158, 5, 3, kBlue},
+                     ChartLine{152, 5, 158, 5, kSolid, kBlue}, ChartLabel{128, 5.5, "FM"}}},
         // The intercepting side's runback lies 3 below the pass, in its own colour.
         OnePlayCase{"InterceptionRunbackOnTheLowerLine",
                     MakePlay(true, play_type::kPass, H(40), V(45),
@@ -138,18 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  p.passResult = pass_result::kInterception;
                                  p.kickSpot = V(35);
                              }),
-                    {ChartDot{152, 4, 3, kBlue}, ChartLine{227, 4, 152, 4, kDotted, kBlue},
-                     ChartDot{227, 7, 3, kRed}, ChartDot{197, 7, 3, kRed},
-                     ChartLine{227, 7, 197, 7, kSolid, kRed}, ChartLabel{233, 1, "INT"}}},
+                    {ChartDot{152, 5, 3, kBlue}, ChartLine{227, 5, 152, 5, kDotted, kBlue},
+                     ChartDot{227, 8, 3, kRed}, ChartDot{197, 8, 3, kRed},
+                     ChartLine{227, 8, 197, 8, kSolid, kRed}, ChartLabel{233, 2, "INT"}}},
         OnePlayCase{"PuntFairCatchHasADashDotRunback",
                     MakePlay(false, play_type::kPunt, V(30), H(40),
                              [](Play& p) {
                                  p.kickSpot = H(40);
                                  p.kickResult = kick_result::kFairCatch;
                              }),
-                    {ChartDot{242, 4, 4, kRed}, ChartLine{152, 4, 242, 4, kDashDot, kRed},
-                     ChartDot{152, 7, 3, kBlue}, ChartDot{152, 7, 3, kBlue},
-                     ChartLine{152, 7, 152, 7, kDashDot, kBlue}}},
+                    {ChartDot{242, 5, 4, kRed}, ChartLine{152, 5, 242, 5, kDashDot, kRed},
+                     ChartDot{152, 8, 3, kBlue}, ChartDot{152, 8, 3, kBlue},
+                     ChartLine{152, 8, 152, 8, kDashDot, kBlue}}},
         OnePlayCase{"KickOffReturnedForATouchdown",
                     MakePlay(true, play_type::kKickOff, H(35), H(0),
                              [](Play& p) {
@@ -157,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  p.kickResult = kick_result::kRunback;
                                  p.scoreType = score_type::kTouchdownOnRunback;
                              }),
-                    {ChartDot{137, 4, 4, kBlue}, ChartLine{317, 4, 137, 4, kDashDot, kBlue},
-                     ChartDot{317, 7, 3, kRed}, ChartDot{26, 7, 3, kRed},
-                     ChartLine{317, 7, 26, 7, kSolid, kRed}, ChartLabel{7, -3, "TD"}}}),
+                    {ChartDot{137, 5, 4, kBlue}, ChartLine{317, 5, 137, 5, kDashDot, kBlue},
+                     ChartDot{317, 8, 3, kRed}, ChartDot{26, 8, 3, kRed},
+                     ChartLine{317, 8, 26, 8, kSolid, kRed}, ChartLabel{2, 12, "TD"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldChart, AnEmptyQuarterShowsOnlyThePossessionMarker) {
@@ -189,11 +193,11 @@ TEST(FieldChart, ThreeGainingRushesShareARowAndAnIncompletePassStepsDown) {
             lines.push_back(*l);
         }
     }
-    EXPECT_EQ(lines, (std::vector<ChartLine>{{92, 4, 107, 4, kSolid, kBlue},
-                                             {107, 4, 122, 4, kSolid, kBlue},
-                                             {122, 4, 152, 4, kSolid, kBlue},
-                                             {152, 4, 152, 14, kSolid, kBlue}}));
-    EXPECT_EQ(chart.ballMarker, (PictureRect{145, 10, 14, 8}));
+    EXPECT_EQ(lines, (std::vector<ChartLine>{{92, 5, 107, 5, kSolid, kBlue},
+                                             {107, 5, 122, 5, kSolid, kBlue},
+                                             {122, 5, 152, 5, kSolid, kBlue},
+                                             {152, 5, 152, 15, kSolid, kBlue}}));
+    EXPECT_EQ(chart.ballMarker, (PictureRect{145, 11, 14, 8}));
 }
 
 TEST(FieldChart, TheBallMarkerSitsOnTheInterceptionsRunback) {
@@ -201,7 +205,7 @@ TEST(FieldChart, TheBallMarkerSitsOnTheInterceptionsRunback) {
         p.passResult = pass_result::kInterception;
         p.kickSpot = V(35);
     })});
-    EXPECT_EQ(Chart(game, 0).ballMarker, (PictureRect{190, 3, 14, 8}));
+    EXPECT_EQ(Chart(game, 0).ballMarker, (PictureRect{190, 4, 14, 8}));
 }
 
 TEST(FieldChart, NewSeriesTakeRowsAndNarrowTheSpacing) {
@@ -237,8 +241,8 @@ TEST(FieldChart, SeriesContinueAcrossAQuarterWithoutANewRow) {
     const FieldChart chart = Chart(game, 1);
     EXPECT_EQ(chart.rows, 1);
     ASSERT_EQ(chart.shapes.size(), 6u);
-    EXPECT_EQ(std::get<ChartDot>(chart.shapes[0]).y, 4);   // the home series goes on in row 0
-    EXPECT_EQ(std::get<ChartDot>(chart.shapes[3]).y, 14);  // the visitor's opens row 1
+    EXPECT_EQ(std::get<ChartDot>(chart.shapes[0]).y, 5);   // the home series goes on in row 0
+    EXPECT_EQ(std::get<ChartDot>(chart.shapes[3]).y, 15);  // the visitor's opens row 1
 }
 
 struct FieldSizeCase {
@@ -263,8 +267,88 @@ TEST(FieldChart, SpotsOnBothFieldSizes) {
         Chart(GameOf({MakePlay(false, play_type::kRush, V(10), V(15))}), 0, true, true);
     EXPECT_EQ(indoor.geometry->width, 203);
     EXPECT_EQ(indoor.geometry->visitorLogo, (PictureRect{180, 70, 22, 27}));
-    EXPECT_EQ(indoor.ballMarker, (PictureRect{129, 2.5, 5, 3}));
+    EXPECT_EQ(indoor.ballMarker, (PictureRect{129, 3.5, 5, 3}));
     EXPECT_EQ(indoor.possessionX, 8);
+}
+
+// Every label and dot lies whole inside the picture, and no label covers a dot,
+// the ball or another label.
+void ExpectLegible(const FieldChart& chart) {
+    const PictureRect picture{0, 0, double(chart.geometry->width), double(chart.geometry->height)};
+    const auto inside = [&](const PictureRect& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= picture.width &&
+               r.y + r.height <= picture.height;
+    };
+    std::vector<PictureRect> dots;
+    std::vector<ChartLabel> labels;
+    for (const ChartShape& s : chart.shapes) {
+        if (const auto* d = std::get_if<ChartDot>(&s)) {
+            EXPECT_TRUE(inside(DotBox(*d))) << ::testing::PrintToString(*d);
+            dots.push_back(DotBox(*d));
+        } else if (const auto* t = std::get_if<ChartLabel>(&s)) {
+            labels.push_back(*t);
+        }
+    }
+    if (chart.ballMarker) {
+        dots.push_back(*chart.ballMarker);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const PictureRect box = LabelBox(labels[i]);
+        const std::string name = ::testing::PrintToString(labels[i]);
+        EXPECT_TRUE(inside(box)) << name;
+        for (const PictureRect& d : dots) {
+            EXPECT_FALSE(Overlap(box, d)) << name << " over " << ::testing::PrintToString(d);
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(Overlap(box, LabelBox(labels[j])))
+                << name << " over " << ::testing::PrintToString(labels[j]);
+        }
+    }
+}
+
+// A crowded indoor quarter: a kick on the top row, a touchdown at the edge of
+// the picture with its try a row below, and a fumble among the dots.
+TEST(FieldChart, LabelsKeepClearOfDotsAndEachOtherInsideThePicture) {
+    const Game game = GameOf({
+        MakePlay(false, play_type::kKickOff, V(25), H(5),
+                 [](Play& p) {
+                     p.kickSpot = H(0);
+                     p.kickResult = kick_result::kRunback;
+                 }),
+        MakePlay(true, play_type::kRush, H(5), H(12)),
+        MakePlay(true, play_type::kPass, H(12), V(3),
+                 [](Play& p) { p.passResult = pass_result::kCompletion; }),
+        MakePlay(true, play_type::kRush, V(3), V(0),
+                 [](Play& p) { p.scoreType = score_type::kTouchdown; }),
+        MakePlay(true, play_type::kTwoPointRush, V(3), V(0),
+                 [](Play& p) { p.scoreType = score_type::kTwoPointConversion; }),
+        MakePlay(true, play_type::kKickOff, H(15), V(10),
+                 [](Play& p) {
+                     p.kickSpot = V(2);
+                     p.kickResult = kick_result::kRunback;
+                 }),
+        MakePlay(false, play_type::kRush, V(10), V(14)),
+        MakePlay(false, play_type::kRush, V(14), V(16),
+                 [](Play& p) { p.turnoverType = turnover_type::kFumble; }),
+        MakePlay(true, play_type::kRush, V(16), V(12)),
+    });
+    for (const bool indoor : {true, false}) {
+        SCOPED_TRACE(indoor ? "indoor" : "outdoor");
+        ExpectLegible(Chart(game, 0, indoor));
+    }
+}
+
+TEST(FieldChart, EveryQuarterOfTheSampleGameIsLegible) {
+    Game game = Game::New();
+    ASSERT_TRUE(Load(
+        game,
+        (std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples" / "sample-game.gam").string()));
+    for (const bool indoor : {false, true}) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            SCOPED_TRACE((indoor ? "indoor quarter " : "quarter ") + std::to_string(quarter + 1));
+            ExpectLegible(Chart(game, quarter, indoor));
+        }
+    }
 }
 
 }  // namespace
