@@ -144,9 +144,16 @@ class ChartBuilder {
     void Label(double x, double y, const char* text) {
         chart_.shapes.emplace_back(ChartLabel{x, y, text});
     }
-    // A label `gap` clear of x, on its left or on its right.
+    // A label `gap` clear of x, on its left or on its right; on the other side
+    // where the picture ends first, as beside a goal line of the indoor field.
     void LabelBeside(double x, bool left, double gap, double top, const char* text) {
-        Label(left ? x - gap - LabelWidth(text) : x + gap, top, text);
+        const double width = LabelWidth(text);
+        const double leftX = x - gap - width;
+        const double rightX = x + gap;
+        if (left ? leftX < 0 : rightX + width > chart_.geometry->width) {
+            left = !left;
+        }
+        Label(left ? leftX : rightX, top, text);
     }
     // A score or turnover label beside where the play ended.
     void LabelAtEnd(const Play& play, double top, const char* text) {

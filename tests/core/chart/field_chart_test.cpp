@@ -245,6 +245,16 @@ TEST(FieldChart, SeriesContinueAcrossAQuarterWithoutANewRow) {
     EXPECT_EQ(std::get<ChartDot>(chart.shapes[3]).y, 15);  // the visitor's opens row 1
 }
 
+// Right of the indoor visitors' goal there is no room for a label: it goes
+// left of the spot, and below the row, clear of the play's first dot.
+TEST(FieldChart, ALabelWithNoRoomOnItsSideGoesToTheOtherSideOfItsSpot) {
+    const Game game = GameOf({MakePlay(true, play_type::kRush, V(5), V(0),
+                                       [](Play& p) { p.scoreType = score_type::kTouchdown; })});
+    const FieldChart chart = Chart(game, 0, true);
+    ASSERT_EQ(chart.shapes.size(), 4u);
+    EXPECT_EQ(std::get<ChartLabel>(chart.shapes[3]), (ChartLabel{160, 9.5, "TD"}));
+}
+
 struct FieldSizeCase {
     bool indoor;
     YardLine spot;
