@@ -145,15 +145,14 @@ class ChartBuilder {
         chart_.shapes.emplace_back(ChartLabel{x, y, text});
     }
     // A label `gap` clear of x, on its left or on its right; on the other side
-    // where the picture ends first, as beside a goal line of the indoor field.
+    // where the picture leaves less than the label's width, as beside the
+    // indoor visitors' goal line. A side a little short is the placement's to mend.
     void LabelBeside(double x, bool left, double gap, double top, const char* text) {
         const double width = LabelWidth(text);
-        const double leftX = x - gap - width;
-        const double rightX = x + gap;
-        if (left ? leftX < 0 : rightX + width > chart_.geometry->width) {
+        if (left ? x < width : x + width > chart_.geometry->width) {
             left = !left;
         }
-        Label(left ? leftX : rightX, top, text);
+        Label(left ? x - gap - width : x + gap, top, text);
     }
     // A score or turnover label beside where the play ended.
     void LabelAtEnd(const Play& play, double top, const char* text) {
