@@ -27,8 +27,8 @@ constexpr double kLabelAboveRow = 5.5;
 constexpr double kKickLabelAboveRow = 4 + 3;
 constexpr double kInterceptionLabelGap = 6;
 constexpr double kInterceptionLabelAboveRow = 3;
-constexpr double kLabelCharWidth =
-    9.5;                             // a capital of a sans-serif face 13 pixels high, generously
+// A capital of a sans-serif face 13 pixels high, generously.
+constexpr double kLabelCharWidth = 9.5;
 constexpr double kDotOutline = 0.5;  // half the pen, outside the radius
 
 double LabelWidth(std::string_view text) {
