@@ -118,7 +118,7 @@ PreparedReport MakeIndividualStatsReport(const Stat& stat, std::optional<std::in
         IndividualStatsPrintoutOf(stat, category.value_or(stat_category::kPasser),
                                   !category.has_value(), GamesSubject(stat.teamName.view(), games));
     ReportData data = IndividualStatisticsData(stat, category, std::move(games), oneGame, sortKey);
-    auto counted = std::make_shared<const Stat>(stat);
+    auto counted = std::make_shared<const Stat>(stat.Figures());
     ReportWriter writer = [counted](std::string& out, const ExportMode& mode) {
         WriteIndividualStatistics(out, mode, *counted);
     };

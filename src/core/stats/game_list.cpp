@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,24 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder's game files, in name order (byte order, as `ls` in the C locale).
+// A folder's game files, in name order (byte order, as `ls` in the C locale),
+// added straight to `games`: a second list of a big folder would double its peak.
 bool AddFolder(const std::string& folder, std::vector<std::string>& games, std::string& why) {
+    const std::size_t first = games.size();
     std::error_code ec;
-    std::vector<std::string> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         std::error_code typeError;
         if (path.extension() == ".gam" && it->is_regular_file(typeError)) {
-            found.push_back(path.string());
+            games.push_back(path.string());
         }
     }
     if (ec) {
         why = ec.message();
         return false;
     }
-    std::sort(found.begin(), found.end());
-    games.insert(games.end(), std::make_move_iterator(found.begin()),
-                 std::make_move_iterator(found.end()));
+    std::sort(games.begin() + static_cast<std::ptrdiff_t>(first), games.end());
     return true;
 }
 

@@ -47,6 +47,20 @@ void Stat::Reset() {
     gameFiles.clear();
 }
 
+Stat Stat::Figures() const {
+    Stat figures;
+    figures.teamName = teamName;
+    figures.readJobs = readJobs;
+    figures.passers_ = passers_;
+    figures.rushers_ = rushers_;
+    figures.receivers_ = receivers_;
+    figures.punters_ = punters_;
+    figures.kickers_ = kickers_;
+    figures.returners_ = returners_;
+    figures.defenders_ = defenders_;
+    return figures;
+}
+
 void Stat::Compute(const Game& gameBeingRecorded, const LeagueOptions& options) {
     ClearTables();
     AddGame(gameBeingRecorded, options);

@@ -60,6 +60,10 @@ class Stat {
     // forgets the game files; the team name stays.
     void Reset();
 
+    // The team name and tables without the game files they were counted over:
+    // what a report keeps, so a season's list of paths is not held twice.
+    Stat Figures() const;
+
     // Reorders the player rows of one category by the key's index in that
     // category's "Sort By" list; the totals row stays last. False, with
     // nothing changed, for an unknown category or key.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/game_file.h"
 #include "core/stats/stat.h"
@@ -87,6 +89,30 @@ TEST_F(SampleGameStats, RavensKickingAndDefence) {
     EXPECT_EQ(RowOf(ravens.defenders(), "Abel Prescott").interceptions, 1);
     const Stat otters = StatsOf("Kestrel Bay Otters");
     EXPECT_EQ(RowOf(otters.defenders(), "Fenn Vexley").interceptions, 1);
+}
+
+// A report keeps the figures, not the season's paths beside them: every table
+// must come across whole.
+TEST_F(SampleGameStats, FiguresKeepEveryTableAndDropTheGameFiles) {
+    Stat ravens = StatsOf("Brenmoor Ravens");
+    ravens.gameFiles = {"week-01.gam", "week-02.gam"};
+    const Stat figures = ravens.Figures();
+    EXPECT_TRUE(figures.gameFiles.empty());
+    EXPECT_EQ(figures.teamName.str(), "Brenmoor Ravens");
+    for (std::int32_t c = 0; c < stat_category::kCount; ++c) {
+        const auto namesOf = [](const auto& table) {
+            std::vector<std::string> names;
+            for (const auto& row : table.rows()) {
+                names.push_back(row.name.str());
+            }
+            return names;
+        };
+        const std::vector<std::string> names =
+            VisitCategory(ravens, c, namesOf, std::vector<std::string>());
+        EXPECT_FALSE(names.empty()) << "category " << c;
+        EXPECT_EQ(VisitCategory(figures, c, namesOf, std::vector<std::string>()), names)
+            << "category " << c;
+    }
 }
 
 }  // namespace
