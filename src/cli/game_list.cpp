@@ -19,7 +19,21 @@ unsigned DefaultJobs() {
 }
 
 void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std::string& help) {
-    app.add_option("GAME.gam", arguments.named, help + "; a folder stands for its .gam files");
+    // Each name is moved out of CLI11's results as it is checked, into a list
+    // sized once: a season named file by file is then not held twice.
+    CLI::Option* games = app.add_option(
+        "GAME.gam", [](const CLI::results_t&) { return true; },
+        help + "; a folder stands for its .gam files");
+    games->type_name("TEXT")->type_size(1)->expected(CLI::detail::expected_max_vector_size);
+    games->transform(CLI::Validator(
+        [&named = arguments.named, games](std::string& name) {
+            if (named.empty()) {
+                named.reserve(games->count());
+            }
+            named.push_back(std::move(name));
+            return std::string();
+        },
+        ""));
     app.add_option("--files-from", arguments.filesFrom,
                    "also the game files FILE names, one a line (- for standard input)")
         ->type_name("FILE");
