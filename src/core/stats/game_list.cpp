@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 bool AddFolder(const std::string& folder, std::vector<std::string>& games, std::string& why) {
     const std::size_t first = games.size();
     std::error_code ec;
+    // Counted first so the list is sized once: growing it by doubling would
+    // hold half as much again while it moves.
+    std::size_t entries = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        ++entries;
+    }
+    games.reserve(first + entries);
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         std::error_code typeError;
