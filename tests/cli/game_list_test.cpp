@@ -1,10 +1,12 @@
 // The games of a command over many games given as a folder or listed in a file
 // (or on standard input): the same output as the same names given one by one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../core/reports/report_game.h"
@@ -74,7 +76,10 @@ TEST_F(GameListTest, FolderAndListsGiveWhatTheNamesOneByOneGive) {
         {"a list file", {"--files-from", listed}},
         {"a list on standard input", {"--files-from", "-"}, listed},
         {"a name, then a list", {a, "--files-from", lastTwo}},
+        {"a list through a named pipe", {"--files-from", dir_.File("pipe")}},
     };
+    // A pipe is read once, as it comes: nothing may be read ahead of the names.
+    ASSERT_EQ(::mkfifo(dir_.File("pipe").c_str(), 0600), 0);
     for (std::vector<std::string> command : commands) {
         const std::size_t given = command.size();
         command.insert(command.end(), byName_.begin(), byName_.end());
@@ -86,6 +91,12 @@ TEST_F(GameListTest, FolderAndListsGiveWhatTheNamesOneByOneGive) {
             SCOPED_TRACE(command[1] + (given > 2 ? " " + command[2] : "") + ", " + way.what);
             std::vector<std::string> args = command;
             args.insert(args.end(), way.args.begin(), way.args.end());
+            std::jthread writer;
+            if (args.back() == dir_.File("pipe")) {
+                writer = std::jthread([&] {
+                    std::ofstream(args.back()) << a << '\n' << b << "\n" << c;
+                });
+            }
             const auto run = RunCli(args, way.input);
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.out, oneByOne.out);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <system_error>
 
 namespace tally {
@@ -80,6 +81,16 @@ GameList ExpandGameList(std::vector<std::string> named, const std::optional<std:
             std::ifstream file(*listFile);
             if (!file) {
                 return Failed("Can't read list " + *listFile + ": " + std::strerror(errno));
+            }
+            // A file on disk can be read twice: its lines, counted first, size the
+            // list once. A pipe is read as it comes.
+            std::error_code ec;
+            if (fs::is_regular_file(*listFile, ec)) {
+                const auto lines = std::count(std::istreambuf_iterator<char>(file),
+                                              std::istreambuf_iterator<char>(), '\n');
+                list.games.reserve(list.games.size() + static_cast<std::size_t>(lines) + 1);
+                file.clear();
+                file.seekg(0);
             }
             AddListed(file, list.games);
             if (file.bad()) {
