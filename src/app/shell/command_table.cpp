@@ -48,7 +48,8 @@ constexpr CommandRow kMenu[] = {
     {kEditGame, "&File|&Game", "&Edit...", Idle, nullptr, nullptr},
     {kSeparator, "&File|&Game", nullptr, Always, nullptr, nullptr},
     {kSaveGame, "&File|&Game", "&Save...", InProgress, nullptr, nullptr},
-    {kSaveGameAs, "&File|&Game", "&Save As...", InProgress, nullptr, nullptr},
+    // A, since S is Save's and two alike in one popup would only be stepped through.
+    {kSaveGameAs, "&File|&Game", "Save &As...", InProgress, nullptr, nullptr},
     {kSeparator, "&File|&Game", nullptr, Always, nullptr, nullptr},
     {kExportGameXml, "&File|&Game", "Export Game as &XML...", Always, nullptr, nullptr},
     {kSeparator, "&File", nullptr, Always, nullptr, nullptr},

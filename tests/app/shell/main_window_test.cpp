@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -70,7 +72,7 @@ class MainWindowTest : public QObject {
                                                             "&Edit...",
                                                             "-",
                                                             "&Save...",
-                                                            "&Save As...",
+                                                            "Save &As...",
                                                             "-",
                                                             "Export Game as &XML..."};
         QTest::newRow("Print") << "File_Print" << QStringList{"&Game Summary...",
@@ -111,6 +113,30 @@ class MainWindowTest : public QObject {
         QStringList layout = Layout(menu);
         // Sub-popups show as their titles.
         QCOMPARE(layout, items);
+    }
+
+    // A letter pressed in an open popup runs its item at once only when no
+    // other item of that popup has it: two alike would only be stepped through.
+    void noTwoItemsOfAPopupShareALetter() {
+        ProgramFolder folder;
+        QVector<qsizetype> played;
+        MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
+        const auto popups = window.findChildren<QMenu*>();
+        QVERIFY(!popups.isEmpty());
+        QStringList clashes;
+        for (const QMenu* menu : popups) {
+            QMap<QString, QStringList> byKey;
+            for (const QAction* action : menu->actions()) {
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                if (!key.isEmpty())
+                    byKey[key.toString()] << action->text();
+            }
+            for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+                if (it.value().size() > 1)
+                    clashes << menu->objectName() + ": " + it.value().join(" and ");
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
     }
 
     void menuBarHasFourPopupsAndHelpAtTheRight() {
