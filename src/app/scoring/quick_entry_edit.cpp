@@ -15,8 +15,10 @@ void QuickEntryEdit::SetHints(QLabel* status, std::function<std::string(const st
 }
 
 void QuickEntryEdit::ShowHint() {
-    if (status_ != nullptr && hint_)
-        status_->setText(ToQString(hint_(text().toStdString())));
+    if (status_ == nullptr || !hint_)
+        return;
+    shownHint_ = ToQString(hint_(text().toStdString()));
+    status_->setText(shownHint_);
 }
 
 void QuickEntryEdit::Recorded(const std::string& note) {
@@ -30,7 +32,11 @@ void QuickEntryEdit::Recorded(const std::string& note) {
 
 void QuickEntryEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (text().isEmpty())
+    // Coming back from the menu or a file dialog must not wipe what a save
+    // or an export said there.
+    const bool ownText =
+        status_ == nullptr || status_->text().isEmpty() || status_->text() == shownHint_;
+    if (text().isEmpty() && ownText)
         ShowHint();
 }
 

@@ -18,7 +18,8 @@ class QuickEntryEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
     // `hint` gives the status line's text for what is typed; shown as the
-    // scorer types and as the empty line takes the focus.
+    // scorer types and as the empty line takes the focus, unless the status
+    // line says something else the scorer has not yet typed past ("Saved ...").
     void SetHints(QLabel* status, std::function<std::string(const std::string&)> hint);
     // The line was recorded: it joins the history, the edit empties and the
     // status line says `note` (a number nobody wears), or hints the verbs.
@@ -34,6 +35,7 @@ class QuickEntryEdit : public QLineEdit {
     QuickLineHistory history_;
     QLabel* status_ = nullptr;
     std::function<std::string(const std::string&)> hint_;
+    QString shownHint_;  // the hint last put in the status line
 };
 
 }  // namespace tally::app

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -398,6 +399,34 @@ class ScoringFormTest : public QObject {
         QVERIFY(form->EnterQuickLine());
         QVERIFY2(form->status()->text().startsWith("r rush, pa pass"),
                  qPrintable(form->status()->text()));
+        f.prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
+    }
+
+    // What a save said stays in the status line when the typing comes back to
+    // the quick-entry line from the menu or a file dialog; typing brings the
+    // hints back.
+    void aSavesWordStaysUntilTheScorerTypes() {
+        FormFixture f;
+        auto form = f.Open();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->quickEntry()->setFocus();
+        QVERIFY(form->status()->text().startsWith("r rush, pa pass"));
+        QVERIFY(form->SaveTo(f.path));
+        const QString saved = "Saved " + QFileInfo(QString::fromStdString(f.path)).fileName();
+        QCOMPARE(form->status()->text(), saved);
+        QWidget elsewhere;  // the main window's menu, the Save As dialog
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->quickEntry());
+        QCOMPARE(form->status()->text(), saved);
+        QTest::keyClicks(form->quickEntry(), "r");
+        QVERIFY(form->status()->text() != saved);
         f.prompter.AnswerYesNo(false, "Save changes to game?");
         form->close();
     }
