@@ -27,7 +27,8 @@ double TemplateHeight(FormTemplate t) {
 
 // The field band and the rows under it, in template units. The play-by-play
 // box holds the list and the quick-entry line under it (its bottom is
-// listTop + 25) and ends above the Edit row; both start where the field ends,
+// listTop + 26.5, room for the status line's two lines of hints) and ends
+// above the Edit row; both start where the field ends,
 // the full one's title inside it.
 struct Rows {
     double fieldTop, fieldHeight, boxTop, listTop, editTop, entryTop;
@@ -37,7 +38,7 @@ Rows RowsOf(FormTemplate t) {
         return {62, 92, 154, 162, 190, 206};
     return {62, 64, 126, 129, 156, 171};
 }
-constexpr double kBoxBelowList = 25;
+constexpr double kBoxBelowList = 26.5;
 
 struct ButtonPlace {
     const char* name;
@@ -116,7 +117,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     w.status = new QLabel(&form);
     w.status->setObjectName("status");
     w.status->setWordWrap(true);  // a refusal and its example take two lines
-    add(w.status, 98, rows.listTop + 13, 109, 10);
+    add(w.status, 98, rows.listTop + 13, 109, 11.5);
     w.journalWarning = new QLabel(&form);
     w.journalWarning->setObjectName("journalWarning");
     w.journalWarning->setWordWrap(true);

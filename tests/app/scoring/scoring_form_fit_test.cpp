@@ -3,6 +3,7 @@
 // short; and it opens again where the scorer last left it, in place and size,
 // though never off the screen.
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -40,6 +41,10 @@ class ScoringFormFitTest : public QObject {
         Program program(folder);
         ScoringForm* form = program.StartGame(SampleCopy(folder));
         QVERIFY(form != nullptr);
+        QVERIFY_FITS(*form);
+        // The empty quick-entry line hints the verbs in two lines beside it.
+        form->quickEntry()->setFocus();
+        QVERIFY(form->status()->text().startsWith("r rush, pa pass"));
         QVERIFY_FITS(*form);
         QVERIFY(program.prompter.asked().empty());
     }
