@@ -24,13 +24,6 @@ std::string Quote(const std::string& arg) {
 
 }  // namespace
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string SourcePath(const std::string& relative) {
     return std::string(TALLYFOLD_SOURCE_DIR) + "/" + relative;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "read_text.h"
+
 namespace tally::testing {
 
 struct CliRun {
@@ -21,7 +23,6 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
 // The same with standard output and error on one terminal (a pseudo-terminal),
 // both in `out`, with the terminal's line ends turned back into "\n".
 CliRun RunCliOnTerminal(const std::vector<std::string>& args);
-std::string ReadText(const std::string& path);
 std::string SourcePath(const std::string& relative);  // relative to the repository
 std::string GoldenPath(const std::string& name);      // tests/cli/golden/NAME
 

@@ -24,6 +24,7 @@
 #include "core/log/log_setup.h"
 #include "core/model/game_file.h"
 #include "core/model/game_save.h"
+#include "read_text.h"
 #include "shell/shell_fixture.h"
 #include "support/log_typing.h"
 #include "support/modal_answerer.h"
@@ -35,15 +36,9 @@ namespace {
 using testing::FitProblems;
 using testing::ModalAnswerer;
 using testing::PressOkLater;
+using testing::ReadText;
 
 const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The scoring form's button for an entry verb.
 const char* EntryButton(const std::string& verb) {

@@ -31,6 +31,7 @@
 #include "core/log/log_parser.h"
 #include "core/log/log_setup.h"
 #include "core/model/game_file.h"
+#include "read_text.h"
 #include "support/log_typing.h"
 #include "support/modal_answerer.h"
 
@@ -38,17 +39,11 @@ namespace tally::app {
 namespace {
 
 using testing::PressOkLater;
+using testing::ReadText;
 using testing::TypeEdit;
 using testing::TypeEntry;
 
 const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The scorer at the dialogs: answers every question from the line being
 // entered, as the log's replay does, and fails on one the line does not answer.

@@ -24,12 +24,15 @@
 #include "core/log/log_setup.h"
 #include "core/log/log_write_back.h"
 #include "core/model/game_file.h"
+#include "read_text.h"
 #include "temp_dir.h"
 
 extern char** environ;
 
 namespace tally {
 namespace {
+
+using testing::ReadText;
 
 const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
 
@@ -174,13 +177,6 @@ TEST(Journal, ANewJournalAfterASaveAndDiscardRemovesIt) {
     EXPECT_EQ(InspectJournal(file).state, JournalState::kNone);
     ASSERT_TRUE(journal.Discard());
     EXPECT_FALSE(std::filesystem::exists(JournalPath(file)));
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {

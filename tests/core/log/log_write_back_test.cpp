@@ -12,18 +12,14 @@
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
 #include "core/model/game_file.h"
+#include "read_text.h"
 
 namespace tally {
 namespace {
 
-const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
+using testing::ReadText;
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const std::filesystem::path kExamples = std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples";
 
 std::vector<std::uint8_t> Replayed(const std::string& log) {
     return EncodeGame(ReplayScorersLog(ParseScorersLog(log), kExamples).game);
