@@ -33,15 +33,11 @@ QString Example(const char* name) {
 // one the test knows.
 class Home {
   public:
-    Home() : previousHome_(qgetenv("HOME")), previousConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    Home() : previousHome_(qgetenv("HOME")) {
         qputenv("HOME", dir_.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", QDir(dir_.path()).filePath(".config").toUtf8());
         QDir(dir_.path()).mkpath("Documents");
     }
-    ~Home() {
-        qputenv("HOME", previousHome_);
-        qputenv("XDG_CONFIG_HOME", previousConfig_);
-    }
+    ~Home() { qputenv("HOME", previousHome_); }
     QString documents() const { return QDir(dir_.path()).filePath("Documents"); }
     // A folder of the home holding a copy of the example `name`.
     QString folderWith(const QString& folder, const char* name) const {
@@ -54,7 +50,6 @@ class Home {
   private:
     QTemporaryDir dir_;
     QByteArray previousHome_;
-    QByteArray previousConfig_;
 };
 
 using Program = tally::testing::ScriptedProgram;
@@ -73,6 +68,14 @@ class FileFoldersTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The file dialogs keep their history in a settings file whose folder Qt
+    // takes once per process: one folder for the whole run, so no Home's
+    // folder is written again after it was removed.
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+
     void eachKindStartsWhereItsLastFileWasChosen() {
         Home home;
         ProgramFolder folder;
@@ -224,6 +227,9 @@ class FileFoldersTest : public QObject {
         }
         QCOMPARE(second, QFileInfo(out).absolutePath());
     }
+
+  private:
+    QTemporaryDir config_;
 };
 
 QTEST_MAIN(FileFoldersTest)
