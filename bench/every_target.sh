@@ -1,0 +1,77 @@
+#!/bin/bash
+# Every speed and memory target's benchmark, one after another in one run,
+# each headed by the machine's load as it starts: the figures of the table in
+# docs/performance.md. Nothing here asserts a time; each benchmark prints its
+# own figures and ratio.
+#
+#   bench/every_target.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR (default build/release) is a build with the app and the benchmarks;
+# RUNS (default 9) the runs of the ratio benchmarks that take a count.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build/release}" && pwd)"
+runs="${2:-9}"
+cli="$build/src/cli/tallyfold-cli"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# heading WHAT COMMAND: what follows, the load as it starts, and its command.
+heading() {
+  printf '\n## %s\nload %s at %s UTC\n$ %s\n' "$1" "$(cut -d' ' -f1 /proc/loadavg)" \
+    "$(date -u +%H:%M:%S)" "$2"
+}
+
+heading "the generator, 9,999 games against 1000 (wall, user, system seconds)" \
+  "tallyfold-cli generate --games N --teams 16 --seed 1 --out DIR"
+for games in 10 1000 9999; do
+  /usr/bin/time -f "  $games games: %e s wall, %U s user, %S s system" \
+    "$cli" generate --games "$games" --teams 16 --seed 1 --out "$work/s$games" >/dev/null
+done
+
+# peak_kib ARGS...: the peak resident memory of report individual, in KiB.
+peak_kib() {
+  /usr/bin/time -f %M -o "$work/peak" "$cli" report individual --jobs 1 \
+    --team "Brenmoor Ravens" "$@" >/dev/null
+  cat "$work/peak"
+}
+heading "peak memory of report individual --jobs 1, 9,999 games against 10 (KiB, three runs)" \
+  "/usr/bin/time -f %M tallyfold-cli report individual --jobs 1 --team 'Brenmoor Ravens' ..."
+for size in 10 9999; do
+  find "$work/s$size" -name '*.gam' | sort >"$work/list$size"
+done
+for size in 10 9999; do
+  names=() folder=() list=()
+  for _ in 1 2 3; do
+    names+=("$(peak_kib "$work/s$size"/*.gam)")
+    folder+=("$(peak_kib "$work/s$size")")
+    list+=("$(peak_kib --files-from "$work/list$size")")
+  done
+  echo "  $size games: names one by one ${names[*]}; a folder ${folder[*]}; --files-from ${list[*]}"
+done
+
+heading "the individual statistics over 9,999 games with 4 jobs, against a plain read" \
+  "jobs_bench 4 $runs DIR"
+"$build/bench/jobs_bench" 4 "$runs" "$work/s9999"
+
+heading "replaying a long log and saving its game, against reading it and the same save" \
+  "replay_bench $runs"
+"$build/bench/replay_bench" "$runs"
+
+heading "a synced save into a folder of 10,000 files, against an empty folder" "save_bench 21"
+"$build/bench/save_bench" 21
+
+heading "desktop start to the mapped main window, against a minimal Qt Widgets program" \
+  "bench/startup/measure_startup.sh BUILD_DIR 21"
+"$root/bench/startup/measure_startup.sh" "$build" 21
+
+heading "the scoring form after a play of the 250-play game: refresh and one paint" \
+  "QT_QPA_PLATFORM=offscreen scoring_form_bench"
+QT_QPA_PLATFORM=offscreen "$build/bench/scoring_form_bench" 2>&1 | grep -E 'median|Benchmark'
+
+heading "what the form pays for the live page after a change" "live_page_file_bench"
+"$build/bench/live_page_file_bench" 2>&1 | grep -E 'median|Benchmark'
+
+heading "the peers over 1000 games" "bench/peer/run_peer.sh BUILD_DIR 1000 1"
+"$root/bench/peer/run_peer.sh" "$build" 1000 1
