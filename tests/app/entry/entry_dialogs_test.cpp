@@ -195,9 +195,12 @@ class EntryDialogsTest : public QObject {
             std::unique_ptr<QDialog> dialog = c.make(f);
             const auto* line = dialog->findChild<QLabel*>("situation");
             QVERIFY2(line != nullptr, c.name);
-            QCOMPARE(line->text(), QString("%1 ball, 2nd and 7 on the %2' 34, 1st Q")
-                                       .arg(ToQString(f.game.header.homeName.str()),
-                                            ToQString(f.game.header.visitorName.str())));
+            // The kick off's case makes a kick off due, which has no down.
+            const QString situation = std::string_view(c.name) == "kick off"
+                                          ? "%1 to kick off from the %2' 34, 1st Q"
+                                          : "%1 ball, 2nd and 7 on the %2' 34, 1st Q";
+            QCOMPARE(line->text(), situation.arg(ToQString(f.game.header.homeName.str()),
+                                                 ToQString(f.game.header.visitorName.str())));
         }
     }
 

@@ -44,5 +44,51 @@ TEST(SituationLine, NamesTheBallTheDownTheSpotAndThePeriod) {
     }
 }
 
+// A try and a kick off have no down and distance, and a line to gain in the
+// end zone is "goal", but only at the goal the offence attacks.
+TEST(SituationLine, SaysTryKickOffAndGoal) {
+    Game game = Game::New();
+    game.header.homeName.Set("Ravens");
+    game.header.visitorName.Set("Otters");
+    const LeagueOptions options;
+    const struct {
+        std::uint8_t conversion;
+        std::uint8_t kickOff;
+        GameState state;
+        const char* line;
+    } cases[] = {
+        {1,
+         0,
+         {1, 0, 3, {3, YardLine::kVisitorHalf}, true},
+         "Ravens ball, try on the Otters' 3, 2nd Q"},
+        {0,
+         1,
+         {0, 0, 10, {35, YardLine::kHomeHalf}, true},
+         "Ravens to kick off from the Ravens' 35, 1st Q"},
+        {0,
+         0,
+         {2, 0, 2, {2, YardLine::kHomeHalf}, false},
+         "Otters ball, 1st and goal on the Ravens' 2, 3rd Q"},
+        {0,
+         0,
+         {2, 2, 12, {8, YardLine::kHomeHalf}, false},
+         "Otters ball, 3rd and goal on the Ravens' 8, 3rd Q"},
+        {0,
+         0,
+         {2, 1, 4, {8, YardLine::kHomeHalf}, false},
+         "Otters ball, 2nd and 4 on the Ravens' 8, 3rd Q"},
+        // Backed up in its own end: the line to gain is upfield, not a goal.
+        {0,
+         0,
+         {2, 0, 10, {5, YardLine::kVisitorHalf}, false},
+         "Otters ball, 1st and 10 on the Otters' 5, 3rd Q"},
+    };
+    for (const auto& c : cases) {
+        game.conversionPending = c.conversion;
+        game.kickOffPending = c.kickOff;
+        EXPECT_EQ(SituationLine(game, c.state, options), c.line);
+    }
+}
+
 }  // namespace
 }  // namespace tally
