@@ -43,10 +43,11 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
         ReadPlacesFile(places.toStdString(), session_.places());
     }
 
-    // A damaged rectangle, or one from a larger screen, must not put the window out of sight.
+    // A damaged rectangle, or one from a larger screen, must not put the window
+    // out of sight; its corner is the frame's, so the title bar is on the screen.
     const QScreen* display = QGuiApplication::primaryScreen();
     const QRect screen = display != nullptr ? display->availableGeometry() : QRect(0, 0, 640, 480);
-    setGeometry(QRectOf(PlaceOnScreen(settings.window, RectOf(screen))));
+    PlaceByFrame(*this, QRectOf(PlaceOnScreen(settings.window, RectOf(screen))));
 
     menu_ = BuildMainMenu(*this);
     for (QMenu* popup : menu_.popups) {
@@ -132,7 +133,7 @@ void MainWindow::LoadWallpaperAtCreation() {
 }
 
 void MainWindow::RememberRectangle() {
-    if (const std::optional<WindowRect> place = PlaceToRemember(*this)) {
+    if (const std::optional<WindowRect> place = PlaceToRemember(*this, Corner::kFrame)) {
         session_.settings().window = *place;
     }
 }
@@ -140,7 +141,7 @@ void MainWindow::RememberRectangle() {
 Settings MainWindow::SettingsToWrite() const {
     Settings out = session_.settings();
     if (!maximized_ && !isMaximized()) {
-        out.window = RectOf(geometry());
+        out.window = RectOf(QRect(pos(), size()));
     }
     out.soundOn = session_.sound().on();
     return out;

@@ -30,11 +30,17 @@ QRect OpeningPlace(const QWidget& beside, const std::optional<WindowRect>& last,
     return QRectOf(CentreOnScreen(opening.width(), opening.height(), RectOf(room)));
 }
 
-std::optional<WindowRect> PlaceToRemember(const QWidget& window) {
+std::optional<WindowRect> PlaceToRemember(const QWidget& window, Corner corner) {
     if (window.isMaximized() || window.isMinimized() || window.isFullScreen()) {
         return std::nullopt;
     }
-    return RectOf(window.geometry());
+    return RectOf(corner == Corner::kFrame ? QRect(window.pos(), window.size())
+                                           : window.geometry());
+}
+
+void PlaceByFrame(QWidget& window, const QRect& place) {
+    window.resize(place.size());
+    window.move(place.topLeft());  // a top-level window's pos() is its frame's
 }
 
 }  // namespace tally::app

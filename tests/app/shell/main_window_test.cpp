@@ -269,6 +269,10 @@ class MainWindowTest : public QObject {
         });
         window.show();
         QTRY_VERIFY(window.startedUp());
+        // The remembered corner is the frame's: at the screen's top the title
+        // bar is on the screen, not above it.
+        QCOMPARE(window.frameGeometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(window.size(), QSize(640, 480));
         // What waits for the start-up (the recovery question) finds it done.
         QVERIFY(pictureWhenFinished);
         QCOMPARE(cuesWhenFinished, played.size());
@@ -328,7 +332,8 @@ class MainWindowTest : public QObject {
             QVector<qsizetype> played;
             MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
             window.show();
-            window.setGeometry(30, 40, 500, 300);
+            window.move(30, 40);  // the frame's corner
+            window.resize(500, 300);
             window.RunCommand(Command::kTileWallpaper);
             window.leagueOptions().minutesPerQuarter = 12;
             window.RunCommand(Command::kExit);
