@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPrinter>
 
+#include "app/session/module_audio_output.h"
 #include "app/session/shared_printer.h"
 #include "app/widgets/dialog_result.h"
 #include "app/widgets/list_rows.h"
@@ -14,7 +15,7 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
                        std::unique_ptr<AudioOutput> output, Prompter* prompter)
     : paths_(paths),
       window_(&window),
-      sound_(std::move(output)),
+      sound_(output ? std::move(output) : std::make_unique<ModuleAudioOutput>(paths.moduleDir)),
       qtPrompter_(&window,
                   [this] {
                       if (!game_) {
@@ -23,7 +24,8 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
                       return std::pair{game_->game.header.homeName.str(),
                                        game_->game.header.visitorName.str()};
                   }),
-      prompter_(prompter != nullptr ? prompter : &qtPrompter_) {
+      prompter_(prompter != nullptr ? prompter : &qtPrompter_),
+      liveServer_(paths.moduleDir) {
     connect(this, &AppSession::gameChanged, this, &AppSession::RewriteLivePage);
     // Told on the page's own thread; shown on this one.
     livePage_.OnFailure([this](const std::string& failure) {

@@ -20,10 +20,10 @@
 #include "app/session/command.h"
 #include "app/session/cue_player.h"
 #include "app/session/live_page_file.h"
+#include "app/session/module_live_server.h"
 #include "app/session/qt_prompter.h"
 #include "app/session/shell_paths.h"
 #include "app/session/wallpaper.h"
-#include "app/web/live_server.h"
 #include "app/widgets/dialog_services.h"
 #include "core/engine/scorebook.h"
 #include "core/model/game.h"
@@ -53,8 +53,8 @@ class AppSession : public QObject {
   public:
     // Reads nothing yet: the main window's start-up fills the settings.
     // `window` is the parent of every dialog and message box; `output` plays
-    // the sound (the machine's audio device when null); `prompter` answers the
-    // message boxes in place of Qt's (a test's script; null for Qt's).
+    // the sound (the machine's audio device, through the audio module, when null); `prompter`
+    // answers the message boxes in place of Qt's (a test's script; null for Qt's).
     AppSession(const ShellPaths& paths, QWidget& window, std::unique_ptr<AudioOutput> output,
                Prompter* prompter = nullptr);
     ~AppSession() override;
@@ -84,7 +84,7 @@ class AppSession : public QObject {
     LivePageFile& livePage() { return livePage_; }
     const Wallpaper& wallpaper() const { return wallpaper_; }
     // The live page's web server, serving the game being scored while it listens.
-    LiveServer& liveServer() { return liveServer_; }
+    LiveService& liveServer() { return liveServer_; }
     // Starts, moves or stops the server as settings().serving says; a server
     // that cannot listen is stopped and the reason returned.
     std::optional<std::string> ApplyServing();
@@ -156,7 +156,7 @@ class AppSession : public QObject {
     Prompter* prompter_;
     Wallpaper wallpaper_;
     LivePageFile livePage_;
-    LiveServer liveServer_;
+    ModuleLiveServer liveServer_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ReportPrinter> reportPrinter_;
     std::optional<ScoredGame> game_;

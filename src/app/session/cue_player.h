@@ -12,6 +12,7 @@ namespace tally::app {
 
 class CuePlayer final : public SoundPlayer {
   public:
+    // `output` is never null.
     explicit CuePlayer(std::unique_ptr<AudioOutput> output);
 
     bool Open(const std::string& wavePath) { return cues_.Open(wavePath); }

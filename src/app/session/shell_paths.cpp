@@ -15,6 +15,8 @@ namespace {
 // The installed data folder as seen from the installed executable's folder
 // ("../share/tallyfold"), given by the build from the install directories.
 const QString kInstalledDataDir = TALLYFOLD_INSTALLED_DATA_DIR;
+// The installed modules' folder, the same way ("../lib/tallyfold").
+const QString kInstalledModuleDir = TALLYFOLD_INSTALLED_MODULE_DIR;
 
 // The file every run needs, and so the mark of the folder that holds them.
 const QString kSoundFile = "football.wav";
@@ -29,6 +31,8 @@ ShellPaths ShellPathsFor(const QString& executableDir, const QString& configDir)
 
     ShellPaths paths;
     paths.programDir = installed ? installedData : executableDir;
+    paths.moduleDir = QDir::cleanPath(installed ? beside.absoluteFilePath(kInstalledModuleDir)
+                                                : beside.absolutePath());
     const QString besideProgram = beside.filePath(kSettingsFileName);
     if (QFileInfo::exists(besideProgram) || (!installed && QFileInfo(executableDir).isWritable())) {
         paths.settingsFile = besideProgram;

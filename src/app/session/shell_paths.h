@@ -1,10 +1,11 @@
-// Where the program finds its sound file and pictures and keeps its settings.
+// Where the program finds its sound file, pictures and modules and keeps its
+// settings.
 //
 // Design note: a program run from its build folder (or any folder it was
 // copied to) keeps everything beside itself; an installed program finds its
-// sound and pictures in the data folder of its installation and keeps its
-// settings in the user's configuration folder. A settings file beside the
-// program always wins, so a copy on a memory stick stays portable.
+// sound and pictures in the data folder of its installation, its modules in
+// its library folder, and keeps its settings in the user's configuration folder. A settings file
+// beside the program always wins, so a copy on a memory stick stays portable.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,9 @@ namespace tally::app {
 struct ShellPaths {
     QString programDir;    // holds football.wav, logo.bmp and default.bmp
     QString settingsFile;  // football.ini; empty for a run that reads and writes none
+    // Holds the audio and web modules (module_library.h); always absolute,
+    // empty for a run that loads none.
+    QString moduleDir = {};
 };
 
 // The folders of a program whose executable lies in `executableDir`, with

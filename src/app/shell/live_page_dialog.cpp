@@ -88,7 +88,7 @@ void LivePageDialog::ShowFile() {
 }
 
 void LivePageDialog::ShowAddress() {
-    const LiveServer& server = session_.liveServer();
+    const LiveService& server = session_.liveServer();
     address_->setText(server.listening() ? "Served at " + QString::fromStdString(server.Address())
                                          : QString("Not served."));
 }
@@ -97,7 +97,7 @@ bool LivePageDialog::Ok() {
     if (file_ != session_.livePage().path()) {
         session_.livePage().Choose(file_);
     }
-    const LiveServer& server = session_.liveServer();
+    const LiveService& server = session_.liveServer();
     const std::string before = server.listening() ? server.Address() : std::string();
     LiveServing& serving = session_.settings().serving;
     serving = {.on = serve_->isChecked(), .network = network_->isChecked(), .port = port_->value()};

@@ -22,7 +22,7 @@ class OpenTicket : public QObject {
 
 }  // namespace
 
-BoundedTcpServer::BoundedTcpServer(Bounds bounds, QObject* parent)
+BoundedTcpServer::BoundedTcpServer(LiveBounds bounds, QObject* parent)
     : QTcpServer(parent), bounds_(bounds) {}
 
 void BoundedTcpServer::Refuse(QTcpSocket* socket, int status, const char* reason) {

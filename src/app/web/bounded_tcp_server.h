@@ -14,19 +14,15 @@
 #include <QTcpSocket>
 #include <memory>
 
+#include "app/web/live_service.h"
+
 namespace tally::app {
 
 class BoundedTcpServer : public QTcpServer {
     Q_OBJECT
 
   public:
-    struct Bounds {
-        int connections = 64;              // open at once, WebSockets included
-        qint64 requestBytes = 16 * 1024;   // read from one connection
-        int requestMilliseconds = 10'000;  // from connecting to the last byte of a request
-    };
-
-    explicit BoundedTcpServer(Bounds bounds, QObject* parent = nullptr);
+    explicit BoundedTcpServer(LiveBounds bounds, QObject* parent = nullptr);
 
     int openConnections() const { return *open_; }
 
@@ -38,7 +34,7 @@ class BoundedTcpServer : public QTcpServer {
     // outright if the other side does not take the answer within a second.
     static void Refuse(QTcpSocket* socket, int status, const char* reason);
 
-    Bounds bounds_;
+    LiveBounds bounds_;
     // Shared with a small object each open socket owns, which counts it off
     // when the socket goes: an upgrade cuts every signal of the socket, so
     // its destroyed() cannot be followed.

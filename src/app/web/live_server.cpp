@@ -47,8 +47,8 @@ bool IsUpgrade(const QHttpServerRequest& request) {
 
 }  // namespace
 
-LiveServer::LiveServer(BoundedTcpServer::Bounds bounds, QObject* parent)
-    : QObject(parent), bounds_(bounds), cast_(IdleLiveWebcast()) {}
+LiveServer::LiveServer(LiveAnswer answer, LiveBounds bounds, QObject* parent)
+    : QObject(parent), answer_(answer), bounds_(bounds) {}
 
 LiveServer::~LiveServer() {
     Stop();
@@ -138,7 +138,7 @@ void LiveServer::Send(Follower& follower, const QString& content) {
 // core's table answers every request by its exact path.
 void LiveServer::Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     const bool isGet = request.method() == QHttpServerRequest::Method::Get;
-    const LiveReply reply = AnswerLiveRequest(cast_, isGet, request.url().path().toStdString());
+    const LiveReply reply = answer_(cast_, isGet, request.url().path().toStdString());
     const QByteArray type = Bytes(reply.contentType);
     const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
     // A browser opens a new connection for its next request, so the bytes a

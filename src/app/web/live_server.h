@@ -3,6 +3,9 @@
 // the webcast it was last given and pushes each new one's content to every
 // page that follows it over a WebSocket; a request never changes anything.
 //
+// Built only into the web module (live_server_module.h); the program reaches
+// it through LiveService.
+//
 // Design note: everything runs in the window's event loop, and every answer is
 // bytes composed once per change, so a request costs the form only a copy into
 // a socket buffer; sockets never block, so a slow phone never holds it up.
@@ -15,8 +18,7 @@
 #include <vector>
 
 #include "app/web/bounded_tcp_server.h"
-#include "core/reports/live_webcast.h"
-#include "core/settings/settings.h"
+#include "app/web/live_service.h"
 
 class QHttpServer;
 class QHttpServerRequest;
@@ -25,36 +27,23 @@ class QWebSocket;
 
 namespace tally::app {
 
-class LiveServer : public QObject {
+class LiveServer final : public QObject, public LiveService {
     Q_OBJECT
 
   public:
-    // What a follower may send us in one message (it needs to send nothing).
-    static constexpr quint64 kMaxFollowerMessage = 1024;
-    // What may wait unsent to one follower (a phone that went to sleep with
-    // its connection open): more, and it is dropped; on its return it
-    // connects again and is sent the page as it stands.
-    static constexpr qint64 kMaxFollowerBacklog = 2 * 1024 * 1024;
-
-    explicit LiveServer(BoundedTcpServer::Bounds bounds = {}, QObject* parent = nullptr);
+    // Answers each request with `answer` from the webcast last published.
+    LiveServer(LiveAnswer answer, LiveBounds bounds, QObject* parent = nullptr);
     ~LiveServer() override;
 
-    // Listens as `serving` says, stopping first what listened before (unless
-    // it listens so already); on failure nothing listens and the reason is
-    // returned. Port 0 takes any free port (as a test does).
-    std::optional<std::string> Start(const LiveServing& serving);
-    void Stop();
-    bool listening() const { return tcp_ != nullptr; }
-    // The port listened on (the chosen one), 0 when not listening.
-    quint16 port() const;
-    // "http://127.0.0.1:8080/"; with the network, each address of this
-    // computer's interfaces that are up, joined by " or ".
-    std::string Address() const;
+    std::optional<std::string> Start(const LiveServing& serving) override;
+    void Stop() override;
+    bool listening() const override { return tcp_ != nullptr; }
+    quint16 port() const override;
+    std::string Address() const override;
 
-    // Served from now on; each follower is pushed its content.
-    void Publish(LiveWebcast cast);
-    int followers() const { return static_cast<int>(followers_.size()); }
-    int openConnections() const { return tcp_ ? tcp_->openConnections() : 0; }
+    void Publish(LiveWebcast cast) override;
+    int followers() const override { return static_cast<int>(followers_.size()); }
+    int openConnections() const override { return tcp_ ? tcp_->openConnections() : 0; }
 
   private:
     void Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder);
@@ -68,7 +57,8 @@ class LiveServer : public QObject {
     void Drop(QWebSocket* follower);
     Follower* Find(QWebSocket* follower);
 
-    BoundedTcpServer::Bounds bounds_;
+    LiveAnswer answer_;
+    LiveBounds bounds_;
     LiveServing serving_;
     LiveWebcast cast_;
     std::unique_ptr<QHttpServer> http_;

@@ -132,9 +132,9 @@ class LivePageTest : public QObject {
         AppSession& session = window.session();
         QCOMPARE(session.liveServer().listening(), false);  // off by default
 
-        LiveServer occupant;
-        QCOMPARE(occupant.Start({.on = true, .network = false, .port = 0}), std::nullopt);
-        const int busy = occupant.port();
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::LocalHost));
+        const int busy = occupant.serverPort();
         QTcpServer probe;  // a port nobody listens at
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const int free = probe.serverPort();
@@ -174,14 +174,14 @@ class LivePageTest : public QObject {
     // The settings file's choice serves from start-up on; a port another
     // program holds is told then, and nothing is served.
     void theSettingsServeFromStartUp() {
-        LiveServer occupant;
-        QCOMPARE(occupant.Start({.on = true, .network = false, .port = 0}), std::nullopt);
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::LocalHost));
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const int free = probe.serverPort();
         probe.close();
 
-        for (const int port : {free, int(occupant.port())}) {
+        for (const int port : {free, int(occupant.serverPort())}) {
             testing::ProgramFolder folder;
             testing::ScriptedPrompter prompter;
             QVector<qsizetype> played;

@@ -40,7 +40,10 @@ class ProgramFolder {
     ~ProgramFolder() { QDir::setCurrent(previous_); }
 
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-    app::ShellPaths paths() const { return {dir_.path(), path("football.ini")}; }
+    // The modules are the built program's.
+    app::ShellPaths paths() const {
+        return {dir_.path(), path("football.ini"), TALLYFOLD_PROGRAM_DIR};
+    }
 
     QByteArray read(const QString& name) const {
         QFile file(path(name));

@@ -1,18 +1,22 @@
-// The live page's web server over real sockets: what it answers and what it
-// refuses (other paths, other methods, a request too large or too slow, one
-// connection too many), and the pushes a following page gets after each change.
+// The live page's web server over real sockets, as the program loads it from
+// its web module: what it answers and what it refuses (other paths, other
+// methods, a request too large or too slow, one connection too many), and the
+// pushes a following page gets after each change.
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QtTest>
 #include <filesystem>
 
-#include "app/web/live_server.h"
+#include "app/session/module_live_server.h"
 #include "core/model/game_file.h"
 #include "core/reports/live_page.h"
 
 namespace tally::app {
 namespace {
+
+// Where the built program's modules are.
+const QString kModules = TALLYFOLD_PROGRAM_DIR;
 
 const std::filesystem::path kSampleGame =
     std::filesystem::path(TALLYFOLD_SOURCE_DIR) / "examples" / "sample-game.gam";
@@ -99,7 +103,7 @@ class LiveServerTest : public QObject {
 
   private slots:
     void answersItsRoutesAndRefusesTheRest() {
-        LiveServer server;
+        ModuleLiveServer server(kModules);
         QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
         const LiveWebcast cast = SampleCast();
         server.Publish(cast);
@@ -147,7 +151,8 @@ class LiveServerTest : public QObject {
     }
 
     void aRequestTooLargeOrTooSlowIsRefusedAndClosed() {
-        LiveServer server({.connections = 8, .requestBytes = 4096, .requestMilliseconds = 300});
+        ModuleLiveServer server(
+            kModules, {.connections = 8, .requestBytes = 4096, .requestMilliseconds = 300});
         QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
         const quint16 port = server.port();
 
@@ -168,7 +173,8 @@ class LiveServerTest : public QObject {
     }
 
     void connectionsOverTheCapAreTurnedAway() {
-        LiveServer server({.connections = 2, .requestBytes = 4096, .requestMilliseconds = 10'000});
+        ModuleLiveServer server(
+            kModules, {.connections = 2, .requestBytes = 4096, .requestMilliseconds = 10'000});
         QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
         const quint16 port = server.port();
         QTcpSocket first;
@@ -187,7 +193,7 @@ class LiveServerTest : public QObject {
     }
 
     void followersAreToldEachChangeAndNothingElseIsTaken() {
-        LiveServer server;
+        ModuleLiveServer server(kModules);
         QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
         const quint16 port = server.port();
 
@@ -211,7 +217,7 @@ class LiveServerTest : public QObject {
         stray.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/elsewhere").arg(port)));
         QVERIFY(strayClosed.wait(5000));
         QSignalSpy closed(&follower, &QWebSocket::disconnected);
-        follower.sendTextMessage(QString(int(LiveServer::kMaxFollowerMessage) + 1, 'x'));
+        follower.sendTextMessage(QString(int(LiveService::kMaxFollowerMessage) + 1, 'x'));
         QVERIFY(closed.wait(5000));
         QTRY_COMPARE(server.followers(), 0);
         // A WebSocket that is gone no longer counts against the cap.
@@ -221,7 +227,7 @@ class LiveServerTest : public QObject {
     // A follower that stops reading (a phone asleep with its connection open)
     // is dropped once its backlog passes the bound, and the others go on.
     void aFollowerThatStopsReadingIsDropped() {
-        LiveServer server;
+        ModuleLiveServer server(kModules);
         QCOMPARE(server.Start({.on = true, .network = false, .port = 0}), std::nullopt);
         QTcpSocket asleep;
         asleep.setReadBufferSize(1);  // takes almost nothing from the network
@@ -254,7 +260,7 @@ class LiveServerTest : public QObject {
 
     // Ticked for the network, every address it names answers.
     void theNetworkAddressesAnswer() {
-        LiveServer server;
+        ModuleLiveServer server(kModules);
         QCOMPARE(server.Start({.on = true, .network = true, .port = 0}), std::nullopt);
         const QStringList urls = QString::fromStdString(server.Address()).split(" or ");
         QVERIFY(!urls.isEmpty());
@@ -267,9 +273,9 @@ class LiveServerTest : public QObject {
     }
 
     void aPortInUseIsToldAndNothingListens() {
-        LiveServer first;
+        ModuleLiveServer first(kModules);
         QCOMPARE(first.Start({.on = true, .network = false, .port = 0}), std::nullopt);
-        LiveServer second;
+        ModuleLiveServer second(kModules);
         const auto failure = second.Start({.on = true, .network = false, .port = first.port()});
         QVERIFY(failure.has_value());
         QVERIFY2(failure->starts_with("The game cannot be served on port " +

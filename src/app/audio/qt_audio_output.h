@@ -1,5 +1,6 @@
 // Plays sample bytes through the default audio device and waits until they
 // have played; a machine without a device reports failure, which turns sound off.
+// Built only into the audio module (audio_module.h), loaded at the first cue.
 #pragma once
 
 #include "core/sound/sound_cues.h"

@@ -1,4 +1,4 @@
-#include "app/session/qt_audio_output.h"
+#include "app/audio/qt_audio_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
