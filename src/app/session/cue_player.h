@@ -16,6 +16,7 @@ class CuePlayer final : public SoundPlayer {
     explicit CuePlayer(std::unique_ptr<AudioOutput> output);
 
     bool Open(const std::string& wavePath) { return cues_.Open(wavePath); }
+    bool isOpen() const { return cues_.isOpen(); }
     bool on() const { return cues_.on(); }
     void SetOn(bool on) { cues_.SetOn(on); }
     bool Toggle() { return cues_.Toggle(); }

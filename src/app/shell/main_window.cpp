@@ -27,18 +27,10 @@ MainWindow::MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
     : session_(paths, *this, std::move(output), prompter) {
     setWindowTitle(kMainWindowCaption);
     Settings& settings = session_.settings();
-    CuePlayer& sound = session_.sound();
-
-    // Without a settings file the sound switch becomes whether the sound file
-    // could be opened; the settings file has its say over that.
-    sound.Open(QDir(paths.programDir).filePath("football.wav").toStdString());
-    if (stored) {
-        settings = *stored;
-    } else {
-        settings = Settings{};
-        settings.soundOn = sound.on();
-    }
-    sound.SetOn(settings.soundOn);
+    settingsStored_ = stored.has_value();
+    settings = stored.value_or(Settings{});
+    // The sound file is read after the first paint (FinishStartUp).
+    session_.sound().SetOn(settings.soundOn);
     if (const QString places = PlacesFileOf(paths); !places.isEmpty()) {
         ReadPlacesFile(places.toStdString(), session_.places());
     }
@@ -74,6 +66,14 @@ void MainWindow::FinishStartUp() {
     }
     startedUp_ = true;
     disconnect(view_, &WallpaperView::painted, this, &MainWindow::FinishStartUp);
+    // Without a settings file the sound switch becomes whether the sound file
+    // could be opened; the settings file has its say over that.
+    CuePlayer& sound = session_.sound();
+    sound.Open(QDir(session_.paths().programDir).filePath("football.wav").toStdString());
+    if (!settingsStored_) {
+        session_.settings().soundOn = sound.on();
+    }
+    sound.SetOn(session_.settings().soundOn);
     LoadWallpaperAtCreation();
     QApplication::setWindowIcon(QIcon(":/art/tallyfold.png"));
     // The cue plays to its end; a device that cannot play it turns sound off,

@@ -21,8 +21,8 @@ class MainWindow : public QMainWindow {
   public:
     // Starts up: the settings `stored` in the settings file (the defaults, sound
     // on when the sound file opens, without one), the window's place and the
-    // menu; after the window's first paint, the wallpaper, the window icon and
-    // the start-up cue (see FinishStartUp). `output` plays the sound; the
+    // menu; after the window's first paint, the sound file, the wallpaper, the
+    // window icon and the start-up cue (see FinishStartUp). `output` plays the sound; the
     // default is the machine's audio device. `prompter`, when given, answers
     // the message boxes (a test's script).
     MainWindow(const ShellPaths& paths, std::optional<Settings> stored,
@@ -32,8 +32,9 @@ class MainWindow : public QMainWindow {
                         Prompter* prompter = nullptr);
     ~MainWindow() override;
 
-    // What the first paint does not need, done once: the wallpaper, the window
-    // icon, the start-up cue; then startUpFinished() is emitted. Runs after the first
+    // What the first paint does not need, done once: the sound file, the
+    // wallpaper, the window icon, the start-up cue (whose module loads then);
+    // then startUpFinished() is emitted. Runs after the first
     // paint, or before the first command if that comes sooner.
     void FinishStartUp();
     bool startedUp() const { return startedUp_; }
@@ -74,6 +75,7 @@ class MainWindow : public QMainWindow {
     AppSession session_;
     bool maximized_ = false;
     bool startedUp_ = false;
+    bool settingsStored_ = false;  // the settings came from a settings file
     WallpaperView* view_ = nullptr;
     MainMenu menu_;
 };

@@ -257,8 +257,10 @@ class MainWindowTest : public QObject {
                                            : QStringList{"logo.bmp"});
         QVector<qsizetype> played;
         MainWindow window(folder.paths(), std::make_unique<RecordingOutput>(&played));
-        // Only what the first paint needs comes before it: no wallpaper, no cue.
+        // Only what the first paint needs comes before it: no wallpaper, no
+        // sound file read, no cue.
         QVERIFY(window.wallpaper().picture().isNull());
+        QVERIFY(!window.sound().isOpen());
         QVERIFY(played.isEmpty());
         QCOMPARE(window.geometry(), QRect(0, 0, 640, 480));
         bool pictureWhenFinished = false;
