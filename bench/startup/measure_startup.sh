@@ -1,13 +1,14 @@
 #!/bin/bash
 # Cold start to a mapped main window, under Xvfb: the desktop program against
-# a minimal Qt Widgets program on the same machine, in one run. Each start is
-# timed from launching the program until xwininfo sees its window viewable
-# (polled, so a figure carries a few milliseconds of polling).
+# a minimal Qt Widgets program, and against the same with a one-item menu bar
+# (which needs the fonts the bare window never reads), on the same machine in
+# one run. Each start is timed from launching the program until xwininfo sees
+# its window viewable (polled, so a figure carries a few milliseconds of polling).
 #
 #   bench/startup/measure_startup.sh [BUILD_DIR] [RUNS]
 #
-# BUILD_DIR (default build/release) must hold src/app/tallyfold and
-# bench/minimal_window.
+# BUILD_DIR (default build/release) must hold src/app/tallyfold,
+# bench/minimal_window and bench/minimal_menu_window.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -50,14 +51,19 @@ start_ms() {
 
 median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 
-ours=() minimal=()
-for _ in $(seq "$runs"); do  # in turn, so both see the same machine
+ours=() minimal=() menu=()
+for _ in $(seq "$runs"); do  # in turn, so all see the same machine
   ours+=("$(start_ms "$build/src/app/tallyfold" "Football Tallyfold")")
   minimal+=("$(start_ms "$build/bench/minimal_window" "Minimal Qt Widgets window")")
+  menu+=("$(start_ms "$build/bench/minimal_menu_window" \
+    "Minimal Qt Widgets window with a menu bar")")
 done
 o=$(printf '%s\n' "${ours[@]}" | median)
 m=$(printf '%s\n' "${minimal[@]}" | median)
+b=$(printf '%s\n' "${menu[@]}" | median)
 echo "start-up to a mapped main window under Xvfb, median of $runs runs"
 echo "  tallyfold            $o ms   (runs: ${ours[*]})"
 echo "  minimal Qt Widgets   $m ms   (runs: ${minimal[*]})"
-awk -v a="$o" -v b="$m" 'BEGIN {printf "  ratio %.2f\n", a / b}'
+echo "  the same, menu bar   $b ms   (runs: ${menu[*]})"
+awk -v a="$o" -v m="$m" -v b="$b" \
+  'BEGIN {printf "  ratio %.2f (to the window with a menu bar %.2f)\n", a / m, a / b}'
