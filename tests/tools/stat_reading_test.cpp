@@ -158,16 +158,23 @@ std::string LeagueText(const std::vector<std::string>& files, unsigned jobs) {
 TEST(StatReading, EveryNumberOfJobsGivesTheFiguresOfOne) {
     testing::TempDir dir;
     SeasonOptions season;
-    season.games = 40;  // many times the ring of files read ahead, for every number of jobs
+    season.games = 40;
     season.teams = 6;
     const GeneratedSeason generated = GenerateSeason(season, dir.path());
     ASSERT_TRUE(generated.ok) << generated.error;
     // Damaged and missing files among them, which each reading must skip in its place.
-    std::vector<std::string> files = generated.gameFiles;
+    std::vector<std::string> season40 = generated.gameFiles;
     WriteFile(dir.File("empty.gam"), {});
-    files.insert(files.begin() + 3, dir.File("empty.gam"));
-    files.insert(files.begin() + 17, dir.File("absent.gam"));
-    files.push_back(generated.teamFiles[0]);
+    season40.insert(season40.begin() + 3, dir.File("empty.gam"));
+    season40.insert(season40.begin() + 17, dir.File("absent.gam"));
+    season40.push_back(generated.teamFiles[0]);
+    // The season named eight times over: many times the statistics' ring of
+    // files read ahead for two and three jobs, so that each slot is used
+    // again, by games of the team and by others in turn.
+    std::vector<std::string> files;
+    for (int round = 0; round < 8; ++round) {
+        files.insert(files.end(), season40.begin(), season40.end());
+    }
 
     for (const GameReading reading : {GameReading::kStatFields, GameReading::kWholeGames}) {
         Stat one;

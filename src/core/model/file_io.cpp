@@ -1,6 +1,8 @@
 // Reading a whole file of ours, refusing anything larger than any of ours could be.
 #include "core/model/file_io.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include "core/model/descriptor.h"
 
 namespace tally {
 
@@ -67,30 +71,41 @@ FileResult FileReadBuffer::Read(const std::string& path) {
     // Room for the largest game file of a long season at once; more when needed.
     constexpr std::size_t kFirstSize = 256 * 1024;
     size_ = 0;
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    // A plain descriptor: no stdio stream to allocate and link into the
+    // process-wide list of streams, which readers on several threads share.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(errno));
     }
-    // Unbuffered: fread then reads straight into the storage, with no copy and no fstat.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    if (storage_.empty()) {
-        storage_.resize(kFirstSize);
+    if (capacity_ == 0) {
+        storage_ = std::make_unique_for_overwrite<std::uint8_t[]>(kFirstSize);
+        capacity_ = kFirstSize;
     }
     for (;;) {
-        size_ += std::fread(storage_.data() + size_, 1, storage_.size() - size_, file.get());
-        if (std::ferror(file.get())) {
+        const ::ssize_t got = ::read(file.get(), storage_.get() + size_, capacity_ - size_);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             const int err = errno;
             size_ = 0;
             return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(err));
         }
-        if (size_ < storage_.size()) {
+        if (got == 0) {
             return FileResult::Ok();  // the end of the file
         }
+        size_ += static_cast<std::size_t>(got);
         if (size_ > kMaxFileBytes) {
             size_ = 0;
             return FileResult::Fail(FileStatus::kDamaged, path + ": file is too large");
         }
-        storage_.resize(std::min<std::size_t>(storage_.size() * 2, kMaxFileBytes + 1));
+        if (size_ == capacity_) {
+            const std::size_t grown = std::min<std::size_t>(capacity_ * 2, kMaxFileBytes + 1);
+            auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+            std::memcpy(larger.get(), storage_.get(), size_);
+            storage_ = std::move(larger);
+            capacity_ = grown;
+        }
     }
 }
 

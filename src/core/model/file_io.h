@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,18 +21,22 @@ inline constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Reads whole files one after another into storage it keeps, so that a run
-// over many files allocates and clears its buffer once, not once a file, and
-// each file costs an open, two reads (the last one finding the end) and a close.
+// over many files allocates its buffer once, not once a file, and each file
+// costs an open, two reads (the last one finding the end) and a close.
 class FileReadBuffer {
   public:
     // The file's bytes replace the previous file's; on failure none are held.
     FileResult Read(const std::string& path);
-    std::span<const std::uint8_t> bytes() const {
-        return std::span<const std::uint8_t>(storage_).first(size_);
-    }
+    std::span<const std::uint8_t> bytes() const { return {storage_.get(), size_}; }
+
+    // Whether it holds storage from an earlier read (a fresh buffer holds none).
+    bool holdsStorage() const { return capacity_ > 0; }
 
   private:
-    std::vector<std::uint8_t> storage_;
+    // Left uninitialised: a read writes the bytes before anyone sees them, and
+    // pages never written are never touched, so a small file costs only its size.
+    std::unique_ptr<std::uint8_t[]> storage_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };
 

@@ -26,6 +26,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/model/descriptor.h"
 #include "core/model/file_io.h"
 
 namespace tally {
@@ -36,29 +37,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;  // as the kernel allows before ELOOP
 constexpr int kMaxNameTries = 100;
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now, so that the caller sees the error a delayed write reports.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 std::string Why(int err) {
     return std::strerror(err);

@@ -15,49 +15,96 @@ std::string SkippedGame::Said() const {
 
 namespace {
 
-// One file as a pass over games takes it: whether it was whole, the side of
-// the analysed team if it plays, and the fields of its plays. The fields point
-// into the file's bytes (or its decoded game), so each slot keeps its own,
-// reused from one file to the next.
-struct AnalysedSlot {
-    FileResult result;
-    std::optional<Side> side;
+// What reading one file leaves for the statistics: the fields of its plays
+// and what they point into, the file's bytes or its decoded game.
+struct ReadGame {
     std::vector<PlayFacts> facts;
     FileReadBuffer buffer;
     Game game;
+
+    bool holdsStorage() const {
+        return buffer.holdsStorage() || facts.capacity() > 0 || game.plays.capacity() > 0;
+    }
 };
 
-void ReadStatFields(const std::string& path, std::string_view teamName, AnalysedSlot& slot) {
-    slot.result = slot.buffer.Read(path);
+// One file as a pass over games takes it: whether it was whole, and the side
+// of the analysed team with its game if it plays.
+struct AnalysedSlot {
+    FileResult result;
+    std::optional<Side> side;
+    ReadGame kept;
+};
+
+// A reading thread reads into its own storage, and only a game of the team is
+// handed to its slot (the slot's old storage coming back in exchange): the
+// ring can then be long enough to keep the threads busy while holding about
+// as many games as the team plays among the files read ahead. A spare keeps
+// what a slot gives back when the thread has storage already.
+struct AnalysedScratch {
+    ReadGame reading;
+    ReadGame spare;
+
+    void HandOver(AnalysedSlot& slot) {
+        std::swap(slot.kept, reading);
+        if (!reading.holdsStorage()) {
+            std::swap(reading, spare);
+        }
+    }
+    void TakeBack(AnalysedSlot& slot) {
+        if (!slot.kept.holdsStorage()) {
+            return;
+        }
+        if (spare.holdsStorage()) {
+            slot.kept = ReadGame{};
+        } else {
+            spare = std::move(slot.kept);
+            slot.kept = ReadGame{};
+        }
+    }
+};
+
+FileResult ReadStatFields(const std::string& path, std::string_view teamName, ReadGame& read,
+                          std::optional<Side>& side) {
+    FileResult result = read.buffer.Read(path);
     GameFileView view;
-    if (slot.result) {
-        slot.result = ScanGameFile(slot.buffer.bytes(), view);
-        if (!slot.result) {
-            NameWrongKind(path, slot.buffer.bytes(), FileKind::kGame, slot.result);
+    if (result) {
+        result = ScanGameFile(read.buffer.bytes(), view);
+        if (!result) {
+            NameWrongKind(path, read.buffer.bytes(), FileKind::kGame, result);
         }
     }
-    if (!slot.result) {
-        return;
+    if (!result) {
+        return result;
     }
-    slot.side = AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName);
-    if (slot.side) {
-        slot.facts.clear();
+    side = AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName);
+    if (side) {
+        read.facts.clear();
         for (std::size_t i = 0; i < view.plays.size(); ++i) {
-            slot.facts.push_back(view.plays.Facts(i));
+            read.facts.push_back(view.plays.Facts(i));
         }
     }
+    return result;
 }
 
-void ReadWholeGame(const std::string& path, std::string_view teamName, AnalysedSlot& slot) {
-    slot.game = Game{};
-    slot.result = Load(slot.game, path);
-    if (slot.result) {
-        slot.side = AnalysedSide(slot.game, teamName);
-        if (slot.side) {
-            slot.facts = FactsOfPlays(slot.game);
+FileResult ReadWholeGame(const std::string& path, std::string_view teamName, ReadGame& read,
+                         std::optional<Side>& side) {
+    read.game = Game{};
+    FileResult result = Load(read.game, path);
+    if (result) {
+        side = AnalysedSide(read.game, teamName);
+        if (side) {
+            read.facts = FactsOfPlays(read.game);
         }
     }
+    return result;
 }
+
+// Files of whole games decode to far more than their bytes, and take longer:
+// a shorter ring keeps the threads busy.
+constexpr std::size_t kGamesPerJob = 4;
+// Each file of the statistics is mostly a read: a ring this long absorbs a
+// slow file and a late wake-up without the readers waiting.
+constexpr std::size_t kAnalysedPerJob = 32;
 
 struct GameSlot {
     FileResult result;
@@ -70,8 +117,8 @@ GameReadReport ForEachGameFile(std::span<const std::string> paths,
                                const std::function<void(const Game&)>& visit, unsigned jobs) {
     GameReadReport report;
     ReadInOrder<GameSlot>(
-        paths.size(), jobs,
-        [&](std::size_t i, GameSlot& slot) {
+        paths.size(), jobs, kGamesPerJob,
+        [&](std::size_t i, GameSlot& slot, NoScratch&) {
             slot.game = Game{};
             slot.result = Load(slot.game, paths[i]);
         },
@@ -90,19 +137,25 @@ GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::stri
                                    const std::function<void(const AnalysedGame&)>& visit,
                                    unsigned jobs) {
     GameReadReport report;
-    ReadInOrder<AnalysedSlot>(
-        paths.size(), jobs,
-        [&](std::size_t i, AnalysedSlot& slot) {
+    ReadInOrder<AnalysedSlot, AnalysedScratch>(
+        paths.size(), jobs, kAnalysedPerJob,
+        [&](std::size_t i, AnalysedSlot& slot, AnalysedScratch& scratch) {
             slot.side.reset();
-            reading == GameReading::kStatFields ? ReadStatFields(paths[i], teamName, slot)
-                                                : ReadWholeGame(paths[i], teamName, slot);
+            slot.result = reading == GameReading::kStatFields
+                              ? ReadStatFields(paths[i], teamName, scratch.reading, slot.side)
+                              : ReadWholeGame(paths[i], teamName, scratch.reading, slot.side);
+            if (slot.result && slot.side) {
+                scratch.HandOver(slot);
+            } else {
+                scratch.TakeBack(slot);
+            }
         },
         [&](std::size_t i, AnalysedSlot& slot) {
             if (!slot.result) {
                 report.skipped.push_back({paths[i], std::move(slot.result)});
             } else if (slot.side) {
                 report.analysed += 1;
-                visit(AnalysedGame{*slot.side, slot.facts});
+                visit(AnalysedGame{*slot.side, slot.kept.facts});
             }
         });
     return report;

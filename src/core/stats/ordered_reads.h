@@ -2,11 +2,16 @@
 // file order on the calling thread, so that a pass over games gives exactly
 // the figures of a pass that reads them one after another.
 //
-// Design note: the reading threads fill the slots of a ring a few items ahead
-// of the taker. A slot holds everything its item's contents point into (the
-// file's bytes, say) and is read again only after the taker has let it go, so
-// memory stays a few games whatever the number of files, each slot's buffers
-// are reused, and `take` sees item i only once items 0..i-1 have been taken.
+// Design note: the readers fill the slots of a ring ahead of the taker, each
+// claiming a run of items at a time. A slot holds everything its item's
+// contents point into and is read again only after the taker has let it go,
+// so memory stays a few slots a job whatever the number of files, and `take`
+// sees item i only once items 0..i-1 have been taken. Waking a thread costs
+// more than reading a file, so both sides sleep and wake in bulk: the taker
+// until half the ring is read (or the last item is), a reader that found the
+// ring full until the taker has freed half of it. A ring of a few items, or a
+// wake-up for each, left the readers waiting on the slowest file or on the
+// taker, and four jobs took longer than one.
 #pragma once
 
 #include <algorithm>
@@ -18,57 +23,77 @@
 
 namespace tally {
 
-// `read(i, slot)` fills a slot with item i, on any thread; `take(i, slot)` is
-// called for i = 0..count-1 in order, on the calling thread. With one job
-// everything runs on the calling thread.
-template <class Slot, class Read, class Take>
-void ReadInOrder(std::size_t count, unsigned jobs, Read read, Take take) {
+// What a reading thread keeps from one item to the next when it needs nothing.
+struct NoScratch {};
+
+// `read(i, slot, scratch)` fills a slot with item i, on any thread, with that
+// thread's own scratch; `take(i, slot)` is called for i = 0..count-1 in order,
+// on the calling thread. The ring holds `slotsPerJob` slots for each job. With
+// one job everything runs on the calling thread through one slot.
+template <class Slot, class Scratch = NoScratch, class Read, class Take>
+void ReadInOrder(std::size_t count, unsigned jobs, std::size_t slotsPerJob, Read read, Take take) {
     if (jobs <= 1 || count <= 1) {
         Slot slot{};
+        Scratch scratch{};
         for (std::size_t i = 0; i < count; ++i) {
-            read(i, slot);
+            read(i, slot, scratch);
             take(i, slot);
         }
         return;
     }
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-    const std::size_t ring = 2 * static_cast<std::size_t>(threads);  // each slot holds a file
+    const std::size_t ring = std::max<std::size_t>(slotsPerJob, 4) * threads;
+    const std::size_t claimRun =
+        std::max<std::size_t>(slotsPerJob / 4, 1);  // items claimed at once
     std::vector<Slot> slots(ring);
     std::vector<char> ready(ring, 0);
     std::mutex mutex;
     std::condition_variable readable;  // the taker waits here for its next slot
-    std::condition_variable writable;  // the readers wait here for a free slot
+    std::condition_variable writable;  // the readers wait here for free slots
     std::size_t claimed = 0;           // the next item a thread may read
     std::size_t finished = 0;          // items read
     std::size_t waiting = 0;           // items read and not yet taken
     std::size_t taken = 0;             // items the taker has let go
+    std::size_t readersAsleep = 0;
     bool takerAsleep = false;
     bool stop = false;  // the taker gave up (it threw)
-    // The taker, once it ran out of items, sleeps until half the ring is read
-    // (or the last item is): a wake-up per item would cost more than the item.
     const auto enoughToWake = [&](std::size_t i) {
         return ready[i % ring] != 0 && (2 * waiting >= ring || finished == count);
     };
 
     const auto work = [&] {
+        Scratch scratch{};
         while (true) {
-            std::size_t i = 0;
+            std::size_t first = 0;
+            std::size_t last = 0;
             {
                 std::unique_lock lock(mutex);
-                writable.wait(lock,
-                              [&] { return stop || claimed >= count || claimed < taken + ring; });
+                const auto mayGoOn = [&] {
+                    return stop || claimed >= count || claimed < taken + ring;
+                };
+                if (!mayGoOn()) {
+                    ++readersAsleep;
+                    writable.wait(lock, mayGoOn);
+                    --readersAsleep;
+                }
                 if (stop || claimed >= count) {
                     return;
                 }
-                i = claimed++;
+                first = claimed;
+                last = std::min({claimed + claimRun, count, taken + ring});
+                claimed = last;
             }
-            read(i, slots[i % ring]);
+            for (std::size_t i = first; i < last; ++i) {
+                read(i, slots[i % ring], scratch);
+            }
             bool wake = false;
             {
                 const std::lock_guard lock(mutex);
-                ready[i % ring] = 1;
-                ++finished;
-                ++waiting;
+                for (std::size_t i = first; i < last; ++i) {
+                    ready[i % ring] = 1;
+                }
+                finished += last - first;
+                waiting += last - first;
                 wake = takerAsleep && enoughToWake(taken);
             }
             if (wake) {
@@ -97,7 +122,11 @@ void ReadInOrder(std::size_t count, unsigned jobs, Read read, Take take) {
     for (unsigned t = 0; t < threads; ++t) {
         pool.emplace_back(work);
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    // The taker lets slots go a quarter of the ring at a time, so that the
+    // readers need not wait for it to get through all that was ready.
+    const std::size_t mostAtOnce = std::max<std::size_t>(ring / 4, 1);
+    for (std::size_t i = 0; i < count;) {
+        std::size_t end = i;
         {
             std::unique_lock lock(mutex);
             if (ready[i % ring] == 0) {
@@ -105,15 +134,27 @@ void ReadInOrder(std::size_t count, unsigned jobs, Read read, Take take) {
                 readable.wait(lock, [&] { return enoughToWake(i); });
                 takerAsleep = false;
             }
+            while (end < count && end - i < mostAtOnce && ready[end % ring] != 0) {
+                ++end;
+            }
         }
-        take(i, slots[i % ring]);
+        for (std::size_t j = i; j < end; ++j) {
+            take(j, slots[j % ring]);
+        }
+        bool wake = false;
         {
             const std::lock_guard lock(mutex);
-            ready[i % ring] = 0;
-            --waiting;
-            taken = i + 1;
+            for (std::size_t j = i; j < end; ++j) {
+                ready[j % ring] = 0;
+            }
+            waiting -= end - i;
+            taken = end;
+            wake = readersAsleep > 0 && 2 * (taken + ring - claimed) >= ring;
         }
-        writable.notify_one();  // one slot came free: one reader may go on
+        if (wake) {
+            writable.notify_all();
+        }
+        i = end;
     }
 }
 
