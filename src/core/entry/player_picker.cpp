@@ -1,9 +1,9 @@
 #include "core/entry/player_picker.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/entry/number_text.h"
-#include "core/model/format.h"
 
 namespace tally {
 namespace {
@@ -17,13 +17,23 @@ const Player* Selected(const PickerForm& form, const Roster& roster) {
     return nullptr;
 }
 
+// What a list item begins with: the number in two places at least ("%2d"),
+// "00" for a stored number below 0.
+std::string ItemNumber(std::int32_t number) {
+    if (number < 0) {
+        return "00";
+    }
+    std::string text = std::to_string(number);
+    if (text.size() < 2) {
+        text.insert(text.begin(), ' ');
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string PlayerListItem(const Player& player) {
-    if (player.number < 0) {
-        return Format("00 - %s", player.name.str().c_str());
-    }
-    return Format("%2d - %s", player.number, player.name.str().c_str());
+    return ItemNumber(player.number) + " - " + std::string(player.name.view());
 }
 
 std::vector<std::string> PlayerListItems(const Roster& roster) {
@@ -41,7 +51,9 @@ void ChoosePlayerItem(PickerForm& form, const Roster& roster, std::size_t index)
         return;
     }
     form.selected = index;
-    form.numberText = PlayerListItem(roster.players()[index]).substr(0, 2);
+    // The item's first two characters, without composing the item: every
+    // entry preselects its starters this way.
+    form.numberText = ItemNumber(roster.players()[index].number).substr(0, 2);
 }
 
 void ClearPicker(PickerForm& form) {
@@ -75,9 +87,10 @@ PickerResolution ResolvePickerForm(const PickerForm& form, const Roster& roster,
         return r;
     }
     const auto& players = roster.players();
-    const auto carriers = std::count_if(players.begin(), players.end(),
-                                        [&](const Player& p) { return p.number == r.number; });
-    if (carriers >= 2) {
+    const auto carries = [&](const Player& p) { return p.number == r.number; };
+    const auto first = std::find_if(players.begin(), players.end(), carries);
+    if (first != players.end() &&
+        std::find_if(first + 1, players.end(), carries) != players.end()) {
         if (selected) {
             r.player = *selected;
         } else {
@@ -85,9 +98,8 @@ PickerResolution ResolvePickerForm(const PickerForm& form, const Roster& roster,
         }
         return r;
     }
-    if (carriers == 1) {
-        r.player = *std::find_if(players.begin(), players.end(),
-                                 [&](const Player& p) { return p.number == r.number; });
+    if (first != players.end()) {
+        r.player = *first;
         return r;
     }
     if (mode == PickerMode::kEditPlay) {

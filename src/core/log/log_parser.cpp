@@ -52,7 +52,7 @@ std::string ReadBare(std::string_view text, std::size_t& at) {
     return std::string(text.substr(begin, at - begin));
 }
 
-void CheckWords(const LogLine& line) {
+void CheckWords(const LogLine& line, const VerbRule& rule) {
     const auto words = [&](std::size_t n) {
         if (line.words.size() != n) {
             throw LogError(line.number, line.verb + " takes " + std::to_string(n) +
@@ -72,8 +72,7 @@ void CheckWords(const LogLine& line) {
             throw LogError(line.number, line.verb + ": \"" + w + "\" is not a play number");
         }
     };
-    const VerbRule* rule = FindVerbRule(line.verb);
-    if (rule->entry) {
+    if (rule.entry) {
         if (!line.words.empty()) {
             words(1);
             oneOf(0, "cancel");
@@ -124,6 +123,9 @@ LogLine TokenizeLogLine(std::string_view text, int number) {
     LogLine line;
     line.number = number;
     line.text = std::string(text.substr(0, text.find_last_not_of(" \t\r") + 1));
+    // Every field has its "=": room for them all at once, where a long line
+    // would move its fields as they come.
+    line.fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')));
     std::size_t at = 0;
     bool first = true;
     while (true) {
@@ -184,7 +186,7 @@ void CheckLine(const LogLine& line) {
             throw LogError(number, e);
         }
     }
-    CheckWords(line);
+    CheckWords(line, *rule);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/log/log_replay.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/engine/game_flow.h"
 #include "core/entry/down_and_distance.h"
@@ -154,8 +156,7 @@ class Replayer final : public Prompter,
 
     // ------------------------------------------------------------ EntryRunner
     EntryResult RunEntry(PlayKind kind, Scorebook& book) override {
-        const VerbRule* rule = FindVerbRule(line_->verb);
-        if (!rule->entry || entryTaken_) {
+        if (!rule_->entry || entryTaken_) {
             // The entry was opened by this line; the next line fills it.
             const std::string verb = EntryVerb(kind, book.conversionPending());
             if (next_ >= log_.actions.size() && fallback_ != nullptr) {
@@ -184,6 +185,12 @@ class Replayer final : public Prompter,
         if (!line_->words.empty())
             return EntryResult::kCancel;  // "cancel"
         EntryServices services{*this, sound_, *this};
+        if (observer_ == nullptr) {
+            // Nobody reads the forms as they opened and closed: they are not copied.
+            if (!RunEntryLine(kind, *line_, book, services, nullptr))
+                throw Fault("the entry stayed open");
+            return EntryResult::kOk;
+        }
         AcceptedEntry accepted;
         if (!RunEntryLine(kind, *line_, book, services, &accepted))
             throw Fault("the entry stayed open");
@@ -241,24 +248,31 @@ class Replayer final : public Prompter,
 
     // The line's answer to a question, noted as asked.
     std::optional<std::string> Answer(const char* key) {
-        asked_.insert(key);
+        asked_.push_back(key);
         return line_->Value(key);
     }
 
     void BeginLine() {
         line_ = &log_.actions[next_++];
+        rule_ = FindVerbRule(line_->verb);
         asked_.clear();
         touched_.reset();
         entryTaken_ = false;
         verbAnswer_.reset();
-        action_ = ReplayedAction{book_.state, {}, {}, {}, {}, {}};
+        // Emptied in place: a whole new record for every line would cost more
+        // than the line's play itself.
+        action_.before = book_.state;
+        action_.entry.reset();
+        action_.edited.reset();
+        action_.editOpened.reset();
+        action_.editAccepted.reset();
+        action_.answers = {};
     }
 
     void FinishLine() {
-        const VerbRule* rule = FindVerbRule(line_->verb);
         for (const LogField& field : line_->fields) {
-            const KeyRule* key = FindKeyRule(*rule, field.key);
-            if (key->answer && !asked_.contains(field.key)) {
+            const KeyRule* key = FindKeyRule(*rule_, field.key);
+            if (key->answer && std::find(asked_.begin(), asked_.end(), field.key) == asked_.end()) {
                 throw Fault(field.key + "=" + field.value +
                             " answers a question that was not asked");
             }
@@ -326,12 +340,14 @@ class Replayer final : public Prompter,
     ScoringView& view_;
     const ReplayFallback* fallback_;
 
-    std::size_t next_ = 0;           // the next action line to replay
-    const LogLine* line_ = nullptr;  // the line being replayed
-    bool entryTaken_ = false;        // the line has filled its entry dialog
+    std::size_t next_ = 0;            // the next action line to replay
+    const LogLine* line_ = nullptr;   // the line being replayed
+    const VerbRule* rule_ = nullptr;  // the rule of its verb
+    bool entryTaken_ = false;         // the line has filled its entry dialog
     // The question the verb itself answers (delete: Yes; insert before: Yes).
     std::optional<std::pair<std::string_view, bool>> verbAnswer_;
-    std::set<std::string> asked_;  // the keys of the questions asked of the line
+    // The keys of the questions asked of the line: a few, each a literal.
+    std::vector<std::string_view> asked_;
     std::optional<std::size_t> touched_;
     ReplayedAction action_;  // what the line being replayed did so far
 };

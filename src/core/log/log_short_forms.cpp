@@ -40,9 +40,9 @@ std::string Initials(std::string_view verb) {
     return out;
 }
 
-// The verb `word` stands for, when it stands for exactly one.
+// The verb that `word`, itself no verb, stands for, when it stands for exactly one.
 std::optional<std::string_view> LongVerb(std::string_view word) {
-    if (FindVerbRule(word) != nullptr || word.empty())
+    if (word.empty())
         return std::nullopt;
     std::optional<std::string_view> found;
     for (std::string_view verb : kActionVerbs) {
@@ -78,9 +78,13 @@ std::string_view FirstPlayerKey(std::string_view verb) {
 }
 
 void ExpandShortForms(LogLine& line) {
-    if (const auto verb = LongVerb(line.verb))
-        line.verb = std::string(*verb);
     const VerbRule* rule = FindVerbRule(line.verb);
+    if (rule == nullptr) {
+        if (const auto verb = LongVerb(line.verb)) {
+            line.verb = std::string(*verb);
+            rule = FindVerbRule(line.verb);
+        }
+    }
     if (rule == nullptr || !rule->entry)
         return;
     std::vector<std::string> kept;

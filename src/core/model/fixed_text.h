@@ -48,7 +48,19 @@ class FixedText {
     }
 
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
-    friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+    // a.view() == b, without measuring a: a text of another length has no NUL
+    // just past b's length, so most of a roster's names are passed over by one byte.
+    friend bool operator==(const FixedText& a, std::string_view b) {
+        if (b.size() > kMaxLength || (b.size() < kMaxLength && a.bytes_[b.size()] != 0)) {
+            return false;
+        }
+        if (b.empty()) {
+            return true;
+        }
+        // b may itself hold a NUL, which a's text never does.
+        return std::memcmp(a.bytes_.data(), b.data(), b.size()) == 0 &&
+               std::memchr(a.bytes_.data(), 0, b.size()) == nullptr;
+    }
 
   private:
     std::array<char, N> bytes_;
