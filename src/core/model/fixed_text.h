@@ -58,7 +58,7 @@ class FixedText {
             return true;
         }
         // b may itself hold a NUL, which a's text never does.
-        return std::memcmp(a.bytes_.data(), b.data(), b.size()) == 0 &&
+        return a.bytes_[0] == b[0] && std::memcmp(a.bytes_.data(), b.data(), b.size()) == 0 &&
                std::memchr(a.bytes_.data(), 0, b.size()) == nullptr;
     }
 
