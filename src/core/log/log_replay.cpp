@@ -16,6 +16,7 @@
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
 #include "core/log/log_setup.h"
+#include "core/model/large_pages.h"
 
 namespace tally {
 
@@ -92,7 +93,9 @@ class Replayer final : public Prompter,
 
     void ReplayAll() {
         // An action line records at most one play: the list is never moved as it grows.
-        book_.game().plays.reserve(book_.game().plays.size() + log_.actions.size());
+        std::vector<Play>& plays = book_.game().plays;
+        plays.reserve(plays.size() + log_.actions.size());
+        AdviseLargePages(plays.data(), plays.capacity() * sizeof(Play));
         while (next_ < log_.actions.size()) {
             BeginLine();
             Dispatch();
