@@ -1,10 +1,11 @@
 // Replaying a long scorer's log as `tallyfold-cli score LOG -o GAME.gam` does
 // (read the log, replay it, save the game safely), against its floor: reading
 // the same log's bytes and putting the same game's bytes in place with the same
-// safe save. Prints each median, their ratio (target 2 at most) and how the
-// time grows from the short log to the long one (linear: 10 for 10 times the
-// plays). Runs alternate, so both see the same machine, and each runs in a
-// process of its own, as the command does.
+// safe save. Two logs: time-outs alone, the least work a line asks, and runs
+// and passes, which open an entry each. Prints each median, their ratio
+// (target 2 at most) and how the time grows from the short log to the long
+// one (linear: 10 for 10 times the plays). Runs alternate, so both see the
+// same machine, and each runs in a process of its own, as the command does.
 //   replay_bench [RUNS] [PLAYS...]     (defaults: 9 runs, 6000 and 60000 plays)
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench_data.h"
@@ -29,15 +32,39 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tally;
 
-// The sample teams: a kick-off, then time-outs of either side, each a play
-// the replay records and the game file keeps.
-void WriteLongLog(const fs::path& path, int plays) {
+// The sample teams: a kick-off, then plays of one kind or another, each a
+// play the replay records and the game file keeps.
+enum class LogKind { kTimeOuts, kEntries };
+
+// Entries as a scorer writes them, each preselecting its starter and finding
+// its players on the roster: a run and a pass that give back what it made,
+// an incomplete pass, a time-out, and the downs set back so the drive never
+// ends. Lines that set the down record no play.
+constexpr const char* kEntryCycle[] = {
+    "rush rusher=6 yards=4 type=middle-rush tackler=68",
+    "pass receiver=83 yards=-4 tackler=64",
+    "down down",
+    "down down",
+    "pass receiver=34 result=incomplete",
+    "down down",
+    "time-out visitor",
+};
+
+void WriteLongLog(const fs::path& path, LogKind kind, int plays) {
     std::ofstream out(path, std::ios::binary);
     out << "game date=10/3/2026 time=13:30 field=Common season=2026\n"
            "home brenmoor-ravens.tem\nvisitor kestrel-bay-otters.tem\nstart kicking=visitor\n"
            "kick-off kicker=46 returner=6 kicked-to=H3 to=H27 tackler=68 clock=15:00\n";
-    for (int i = 1; i < plays; ++i) {
-        out << (i % 2 == 0 ? "time-out home\n" : "time-out visitor\n");
+    if (kind == LogKind::kTimeOuts) {
+        for (int i = 1; i < plays; ++i) {
+            out << (i % 2 == 0 ? "time-out home\n" : "time-out visitor\n");
+        }
+        return;
+    }
+    for (int recorded = 1, line = 0; recorded < plays; ++line) {
+        const std::string_view text = kEntryCycle[line % std::size(kEntryCycle)];
+        out << text << '\n';
+        recorded += text.starts_with("down ") ? 0 : 1;
     }
 }
 
@@ -70,10 +97,10 @@ struct Figures {
     double floor = 0;
 };
 
-Figures Measure(const fs::path& folder, int plays, int runs) {
+Figures Measure(const fs::path& folder, LogKind kind, int plays, int runs) {
     const fs::path log = folder / ("long-" + std::to_string(plays) + ".log");
     const std::string game = (folder / "long.gam").string();
-    WriteLongLog(log, plays);
+    WriteLongLog(log, kind, plays);
 
     std::vector<std::uint8_t> gameBytes;  // what the replay saves, for the floor to write
     std::vector<double> replay, floor;
@@ -123,19 +150,23 @@ int main(int argc, char** argv) {
         fs::copy_file(fs::path(TALLYFOLD_EXAMPLES_DIR) / team, folder / team);
     }
     std::printf("replaying a scorer's log and saving the game, median of %d runs\n", runs);
-    std::printf("%8s %14s %14s %8s\n", "plays", "score", "read + save", "ratio");
-    double first = 0;
-    int firstPlays = 0;
-    for (const int plays : sizes) {
-        const Figures f = Measure(folder, plays, runs);
-        std::printf("%8d %11.2f ms %11.2f ms %8.2f\n", plays, f.replay * 1e3, f.floor * 1e3,
-                    f.replay / f.floor);
-        if (firstPlays == 0) {
-            first = f.replay;
-            firstPlays = plays;
-        } else {
-            std::printf("  %d plays take %.2f times as long as %d (%.1f times the plays)\n", plays,
-                        f.replay / first, firstPlays, static_cast<double>(plays) / firstPlays);
+    std::printf("%-10s %8s %14s %14s %8s\n", "log", "plays", "score", "read + save", "ratio");
+    for (const auto& [kind, name] :
+         {std::pair{LogKind::kTimeOuts, "time-outs"}, std::pair{LogKind::kEntries, "entries"}}) {
+        double first = 0;
+        int firstPlays = 0;
+        for (const int plays : sizes) {
+            const Figures f = Measure(folder, kind, plays, runs);
+            std::printf("%-10s %8d %11.2f ms %11.2f ms %8.2f\n", name, plays, f.replay * 1e3,
+                        f.floor * 1e3, f.replay / f.floor);
+            if (firstPlays == 0) {
+                first = f.replay;
+                firstPlays = plays;
+            } else {
+                std::printf("  %d plays take %.2f times as long as %d (%.1f times the plays)\n",
+                            plays, f.replay / first, firstPlays,
+                            static_cast<double>(plays) / firstPlays);
+            }
         }
     }
     fs::remove_all(folder);
