@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/model/file_io.h"
-#include "core/model/game.h"
-#include "core/model/game_file.h"
+#include "core/model/game_file_view.h"
+#include "core/model/team.h"
 #include "core/model/team_file.h"
 
 namespace tally {
@@ -17,9 +17,11 @@ FileKind KindOfBytes(std::span<const std::uint8_t> bytes) {
     }
     // The game first: a team file never decodes as a game (its first team
     // image would begin inside the game header), but the header and first
-    // team of a game can pass for a team image followed by spare bytes.
-    Game game;
-    if (DecodeGame(bytes, game)) {
+    // team of a game can pass for a team image followed by spare bytes. The
+    // scan finds a game whole exactly where the decoder does, without
+    // decoding its plays (20 MB for the game of a long log).
+    GameFileView game;
+    if (ScanGameFile(bytes, game)) {
         return FileKind::kGame;
     }
     Team team;
