@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     const unsigned jobs = static_cast<unsigned>(std::stoul(argv[4]));
     tally::Stat stat;
     stat.teamName.Set(argv[1]);
-    stat.gameFiles.assign(argv + 5, argv + argc);
+    stat.gameFiles = tally::PathList::Borrowing(
+        {const_cast<const char* const*>(argv) + 5, static_cast<std::size_t>(argc - 5)});
     const tally::LeagueOptions options;
     const auto compute = [&](unsigned readJobs) {
         stat.readJobs = readJobs;
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
 
     std::vector<tally::Game> games;
     games.reserve(stat.gameFiles.size());
-    for (const std::string& path : stat.gameFiles) {
+    for (const std::string_view name : stat.gameFiles) {
+        const std::string path(name);
         games.push_back(tally::Game::New());
         if (!tally::Load(games.back(), path)) {
             std::fprintf(stderr, "peer_our_tables: %s could not be read\n", path.c_str());

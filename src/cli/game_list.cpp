@@ -19,18 +19,16 @@ unsigned DefaultJobs() {
 }
 
 void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std::string& help) {
-    // Each name is moved out of CLI11's results as it is checked, into a list
-    // sized once: a season named file by file is then not held twice.
+    // Each name CLI11 parsed goes to the one list as it is checked and leaves
+    // CLI11's results: a season named file by file is then not held twice.
     CLI::Option* games = app.add_option(
         "GAME.gam", [](const CLI::results_t&) { return true; },
         help + "; a folder stands for its .gam files");
     games->type_name("TEXT")->type_size(1)->expected(CLI::detail::expected_max_vector_size);
     games->transform(CLI::Validator(
-        [&named = arguments.named, games](std::string& name) {
-            if (named.empty()) {
-                named.reserve(games->count());
-            }
-            named.push_back(std::move(name));
+        [&named = arguments.named](std::string& name) {
+            named.push_back(name);
+            std::string().swap(name);
             return std::string();
         },
         ""));
@@ -43,8 +41,8 @@ void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std
         ->check(CLI::Range(1u, 256u));
 }
 
-std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments, std::istream& in,
-                                                   std::ostream& err, const std::string& command) {
+std::optional<PathList> GameListOf(GameListArguments& arguments, std::istream& in,
+                                   std::ostream& err, const std::string& command) {
     GameList list = ExpandGameList(std::move(arguments.named), arguments.filesFrom, in);
     arguments.named = {};
     if (!list.error.empty()) {
@@ -54,9 +52,9 @@ std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments,
     return std::move(list.games);
 }
 
-std::optional<std::vector<std::string>> SomeGamesOf(GameListArguments& arguments, std::istream& in,
-                                                    std::ostream& err, const std::string& command) {
-    std::optional<std::vector<std::string>> games = GameListOf(arguments, in, err, command);
+std::optional<PathList> SomeGamesOf(GameListArguments& arguments, std::istream& in,
+                                    std::ostream& err, const std::string& command) {
+    std::optional<PathList> games = GameListOf(arguments, in, err, command);
     if (games && games->empty()) {
         err << command << ": the folders and lists given name no game file\n";
         return std::nullopt;

@@ -10,9 +10,9 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/stats/game_source.h"
+#include "core/stats/path_list.h"
 
 namespace tally::cli {
 
@@ -21,7 +21,7 @@ namespace tally::cli {
 unsigned DefaultJobs();
 
 struct GameListArguments {
-    std::vector<std::string> named;  // as given: files and folders
+    PathList named;  // as given: files and folders
     std::optional<std::string> filesFrom;
     unsigned jobs = DefaultJobs();  // threads reading the files; the figures do not depend on it
     bool given() const { return !named.empty() || filesFrom.has_value(); }
@@ -32,12 +32,12 @@ void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std
 
 // The files, in order, moved out of `arguments`; nothing after one line on
 // `err` ("COMMAND: Can't read ...") when a folder or the list cannot be read.
-std::optional<std::vector<std::string>> GameListOf(GameListArguments& arguments, std::istream& in,
-                                                   std::ostream& err, const std::string& command);
+std::optional<PathList> GameListOf(GameListArguments& arguments, std::istream& in,
+                                   std::ostream& err, const std::string& command);
 // The same for a command that needs a game: nothing, after "COMMAND: the
 // folders and lists given name no game file", when they name none.
-std::optional<std::vector<std::string>> SomeGamesOf(GameListArguments& arguments, std::istream& in,
-                                                    std::ostream& err, const std::string& command);
+std::optional<PathList> SomeGamesOf(GameListArguments& arguments, std::istream& in,
+                                    std::ostream& err, const std::string& command);
 
 // Names on `err` each file the statistics skipped ("COMMAND: skipped PATH:
 // reason"); false, after saying so, when none of the `games` could be read.

@@ -30,8 +30,7 @@ int RunPlays(CommandContext& ctx, PlaysOptions& o) {
     if (!league) {
         return kExitRefused;
     }
-    const std::optional<std::vector<std::string>> games =
-        GameListOf(o.games, std::cin, ctx.err, "plays");
+    const std::optional<PathList> games = GameListOf(o.games, std::cin, ctx.err, "plays");
     if (!games) {
         return kExitRefused;
     }

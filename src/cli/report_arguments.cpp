@@ -86,7 +86,18 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     if (TakesManyGames(kind)) {
         AddGameListArguments(app, o.gameList, "the game files");
     } else {
-        app.add_option("GAME.gam", o.gameList.named, "the game file");
+        app.add_option(
+               "GAME.gam",
+               [&named = o.gameList.named](const CLI::results_t& games) {
+                   for (const std::string& game : games) {
+                       named.push_back(game);
+                   }
+                   return true;
+               },
+               "the game file")
+            ->type_name("TEXT")
+            ->type_size(1)
+            ->expected(CLI::detail::expected_max_vector_size);
     }
     if (kind == ReportKind::kLive) {
         app.add_option("--export", g.options.exportPath, "write the page, replacing the file")
@@ -196,11 +207,20 @@ ReportOptions Checked(Given& g) {
 
 std::function<ReportOptions()> DefineReportArguments(CLI::App& app) {
     auto given = std::make_shared<Given>();
-    app.add_option("--list-teams", given->options.gameList.named,
-                   "list the teams these games name (a folder: its .gam files)")
+    app.add_option(
+           "--list-teams",
+           [given](const CLI::results_t& games) {
+               for (const std::string& game : games) {
+                   given->options.gameList.named.push_back(game);
+               }
+               given->listTeams = true;
+               return true;
+           },
+           "list the teams these games name (a folder: its .gam files)")
+        ->type_size(1)
         ->expected(1, -1)
-        ->type_name("GAME.gam")
-        ->each([given](const std::string&) { given->listTeams = true; });
+        ->allow_extra_args()
+        ->type_name("GAME.gam");
     app.require_subcommand(0, 1);
     for (const NamedKind& k : kKinds) {
         CLI::App* sub = app.add_subcommand(k.name, k.summary);

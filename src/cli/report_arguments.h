@@ -42,8 +42,8 @@ inline constexpr std::int32_t kAllCategories = -1;
 
 struct ReportOptions {
     ReportKind kind = ReportKind::kSummary;
-    GameListArguments gameList;      // as given
-    std::vector<std::string> games;  // the files, once the run has read the list
+    GameListArguments gameList;  // as given
+    PathList games;              // the files, once the run has read the list
     std::string team;
     Period period = Period::WholeGame();
     std::int32_t category = kAllCategories;

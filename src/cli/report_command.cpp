@@ -164,7 +164,7 @@ GameReportKind GameReportKindOf(ReportKind kind) {
 }
 
 int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
-    const std::optional<Game> loaded = LoadGameOrSaySo(ctx, o.games[0]);
+    const std::optional<Game> loaded = LoadGameOrSaySo(ctx, std::string(o.games[0]));
     if (!loaded) {
         return kExitRefused;
     }
@@ -195,8 +195,7 @@ int OneGame(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& le
 // The team names the headers of these files give, each once, in the order
 // they first appear; every file is read, however many are named. A file that
 // cannot be read is named when `tellUnreadable`.
-std::vector<std::string> ListedTeams(CommandContext& ctx, std::span<const std::string> games,
-                                     bool tellUnreadable) {
+std::vector<std::string> ListedTeams(CommandContext& ctx, PathSpan games, bool tellUnreadable) {
     std::vector<std::string> unreadable;
     std::vector<std::string> teams = TeamsNamedBy(games, tellUnreadable ? &unreadable : nullptr);
     for (const std::string& path : unreadable) {
@@ -242,7 +241,7 @@ int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league
     stat.teamName.Set(o.team);
     stat.gameFiles = std::move(o.games);  // the list is held once, however long
     stat.readJobs = o.gameList.jobs;
-    const std::vector<std::string>& files = stat.gameFiles;
+    const PathList& files = stat.gameFiles;
     TeamStat versus;
     const auto compute = [&] {
         return o.kind == ReportKind::kIndividual
@@ -331,8 +330,7 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
 
 // The files of a report over many games: those named, folders' and listed.
 bool ReadGameList(CommandContext& ctx, ReportOptions& o) {
-    std::optional<std::vector<std::string>> games =
-        SomeGamesOf(o.gameList, std::cin, ctx.err, "report");
+    std::optional<PathList> games = SomeGamesOf(o.gameList, std::cin, ctx.err, "report");
     if (!games) {
         return false;
     }

@@ -76,8 +76,7 @@ int RunSite(CommandContext& ctx, SiteOptions& o) {
     if (!league) {
         return kExitRefused;
     }
-    const std::optional<std::vector<std::string>> games =
-        SomeGamesOf(o.gameList, std::cin, ctx.err, "site");
+    const std::optional<PathList> games = SomeGamesOf(o.gameList, std::cin, ctx.err, "site");
     if (!games || !MayWriteInto(ctx, o)) {
         return kExitRefused;
     }

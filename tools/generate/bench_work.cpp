@@ -213,7 +213,7 @@ SeasonResults ComputeSeasonStats(std::span<const std::string> paths, std::string
                                  const LeagueOptions& options) {
     SeasonResults out;
     out.stat.teamName = teamName;
-    out.stat.gameFiles.assign(paths.begin(), paths.end());
+    out.stat.gameFiles = PathList(paths);
     out.statRead = out.stat.Compute(options);
     out.teamRead = ComputeTeamVersusOpponents(out.team, out.stat, Period::WholeGame(), options);
     return out;

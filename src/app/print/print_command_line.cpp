@@ -86,8 +86,7 @@ std::optional<JobOrError> Unread(const GameReadReport& report) {
 
 // A team's statistics over the games, the team named as the games spell it
 // whatever the case --team gives it.
-JobOrError StatisticsJob(const PrintRequest& r, const std::vector<std::string>& games,
-                         const LeagueOptions& league) {
+JobOrError StatisticsJob(const PrintRequest& r, PathList games, const LeagueOptions& league) {
     if (!r.team) {
         return Refused(r.report + " needs --team NAME", kPrintExitUsage);
     }
@@ -99,7 +98,7 @@ JobOrError StatisticsJob(const PrintRequest& r, const std::vector<std::string>& 
     std::vector<GameLabel> labels = GameLabelsOf(games, team, league);
     Stat stat;
     stat.teamName.Set(team);
-    stat.gameFiles = games;
+    stat.gameFiles = std::move(games);
     if (r.report == "team") {
         TeamStat versus;
         if (auto unread =
@@ -121,8 +120,7 @@ JobOrError StatisticsJob(const PrintRequest& r, const std::vector<std::string>& 
 }
 
 // The standings or the leaders (by the first figure of the category's list).
-JobOrError LeagueJob(const PrintRequest& r, const std::vector<std::string>& games,
-                     const LeagueOptions& league) {
+JobOrError LeagueJob(const PrintRequest& r, const PathList& games, const LeagueOptions& league) {
     if (r.report == "standings") {
         const Standings standings = ComputeStandings(games, league);
         if (auto unread = Unread(standings.report)) {
@@ -181,7 +179,7 @@ JobOrError BuildJob(const PrintRequest& r, const LeagueOptions& league) {
     if (r.category && r.report != "individual" && r.report != "leaders") {
         return Refused("--category belongs to individual and leaders", kPrintExitUsage);
     }
-    std::vector<std::string> named;
+    PathList named;
     for (const QString& game : r.games) {
         named.push_back(game.toStdString());
     }
@@ -201,15 +199,16 @@ JobOrError BuildJob(const PrintRequest& r, const LeagueOptions& league) {
         }
         return r.report == "standings" || r.report == "leaders"
                    ? LeagueJob(r, list.games, league)
-                   : StatisticsJob(r, list.games, league);
+                   : StatisticsJob(r, std::move(list.games), league);
     }
     if (list.games.size() != 1) {
         return Refused(r.report + " prints one game: name one game file", kPrintExitUsage);
     }
     Game game = Game::New();
-    if (const FileResult loaded = Load(game, list.games.front()); !loaded) {
-        return Refused(QString("Can't load game %1: %2")
-                           .arg(PrintText(list.games.front()), PrintText(loaded.reason)));
+    const std::string path(list.games[0]);
+    if (const FileResult loaded = Load(game, path); !loaded) {
+        return Refused(
+            QString("Can't load game %1: %2").arg(PrintText(path), PrintText(loaded.reason)));
     }
     return GameJob(r, game, league);
 }

@@ -34,7 +34,7 @@ void AddSortKey(ReportData& data, std::int32_t category, std::optional<std::int3
 
 }  // namespace
 
-std::vector<GameLabel> GameLabelsOf(std::span<const std::string> paths, std::string_view team,
+std::vector<GameLabel> GameLabelsOf(PathSpan paths, std::string_view team,
                                     const LeagueOptions& options) {
     std::vector<GameLabel> labels;
     ForEachGameFile(paths, [&](const Game& game) {

@@ -24,7 +24,7 @@ namespace tally {
 
 // The games among `paths` that name `team` (every readable game when it is
 // empty), read one at a time: the games a report over saved games lists.
-std::vector<GameLabel> GameLabelsOf(std::span<const std::string> paths, std::string_view team,
+std::vector<GameLabel> GameLabelsOf(PathSpan paths, std::string_view team,
                                     const LeagueOptions& options);
 
 // `periodLabel` names the period when it is not the whole game ("2nd Half").

@@ -263,8 +263,8 @@ bool IsSiteFile(std::string_view relativePath) {
            (folder == kGames && (name.ends_with(".html") || name.ends_with(".svg")));
 }
 
-SiteOutcome WriteSeasonSite(std::span<const std::string> paths, const LeagueOptions& options,
-                            unsigned jobs, const SiteSink& sink) {
+SiteOutcome WriteSeasonSite(PathSpan paths, const LeagueOptions& options, unsigned jobs,
+                            const SiteSink& sink) {
     SiteBuilder site(options, sink);
     site.outcome.report = ForEachGameFile(
         paths, [&](const Game& game) { site.AddGame(game); }, jobs);

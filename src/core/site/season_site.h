@@ -50,7 +50,7 @@ struct SiteOutcome {
 // Every game page as its game is read (one game in memory at a time; `jobs`
 // threads read ahead as ForEachGameFile does), then the team pages and the
 // index. Nothing at all when no game could be read.
-SiteOutcome WriteSeasonSite(std::span<const std::string> paths, const LeagueOptions& options,
-                            unsigned jobs, const SiteSink& sink);
+SiteOutcome WriteSeasonSite(PathSpan paths, const LeagueOptions& options, unsigned jobs,
+                            const SiteSink& sink);
 
 }  // namespace tally

@@ -15,41 +15,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool IsFolder(std::string_view name) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(name), ec);
+}
+
 // A folder's game files, in name order (byte order, as `ls` in the C locale),
 // added straight to `games`: a second list of a big folder would double its peak.
-bool AddFolder(const std::string& folder, std::vector<std::string>& games, std::string& why) {
+bool AddFolder(std::string_view folder, PathList& games, std::string& why) {
     const std::size_t first = games.size();
     std::error_code ec;
-    // Counted first so the list is sized once: growing it by doubling would
+    // Counted first so the list is laid out once: growing it by doubling would
     // hold half as much again while it moves.
     std::size_t entries = 0;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::size_t characters = 0;
+    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
         ++entries;
+        characters += it->path().native().size();
     }
-    games.reserve(first + entries);
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    games.reserve(entries, characters);
+    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         std::error_code typeError;
         if (path.extension() == ".gam" && it->is_regular_file(typeError)) {
-            games.push_back(path.string());
+            games.push_back(path.native());
         }
     }
     if (ec) {
         why = ec.message();
         return false;
     }
-    std::sort(games.begin() + static_cast<std::ptrdiff_t>(first), games.end());
+    games.SortFrom(first);
     return true;
 }
 
 // One name a line; a line's end may be CR LF, and empty lines name nothing.
-void AddListed(std::istream& list, std::vector<std::string>& games) {
+void AddListed(std::istream& list, PathList& games) {
     for (std::string line; std::getline(list, line);) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         if (!line.empty()) {
-            games.push_back(std::move(line));
+            games.push_back(line);
         }
     }
 }
@@ -60,18 +67,29 @@ GameList Failed(std::string error) {
 
 }  // namespace
 
-GameList ExpandGameList(std::vector<std::string> named, const std::optional<std::string>& listFile,
+GameList ExpandGameList(PathList named, const std::optional<std::string>& listFile,
                         std::istream& standardInput) {
+    std::size_t files = 0;
+    while (files < named.size() && !IsFolder(named[files])) {
+        ++files;
+    }
+    if (files == named.size() && !listFile) {
+        return {std::move(named), {}};
+    }
     GameList list;
-    list.games.reserve(named.size());
-    for (std::string& name : named) {
-        std::error_code ec;
-        if (!fs::is_directory(name, ec)) {
-            list.games.push_back(std::move(name));
+    std::size_t characters = 0;
+    for (const std::string_view name : named) {
+        characters += name.size();
+    }
+    list.games.reserve(named.size(), characters);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const std::string_view name = named[i];
+        if (i < files || !IsFolder(name)) {
+            list.games.push_back(name);
             continue;
         }
         if (std::string why; !AddFolder(name, list.games, why)) {
-            return Failed("Can't read folder " + name + ": " + why);
+            return Failed("Can't read folder " + std::string(name) + ": " + why);
         }
     }
     if (listFile) {
@@ -82,13 +100,15 @@ GameList ExpandGameList(std::vector<std::string> named, const std::optional<std:
             if (!file) {
                 return Failed("Can't read list " + *listFile + ": " + std::strerror(errno));
             }
-            // A file on disk can be read twice: its lines, counted first, size the
-            // list once. A pipe is read as it comes.
+            // A file on disk can be read twice: its lines, counted first, and its
+            // size lay the list out once. A pipe is read as it comes.
             std::error_code ec;
             if (fs::is_regular_file(*listFile, ec)) {
                 const auto lines = std::count(std::istreambuf_iterator<char>(file),
                                               std::istreambuf_iterator<char>(), '\n');
-                list.games.reserve(list.games.size() + static_cast<std::size_t>(lines) + 1);
+                const std::uintmax_t bytes = fs::file_size(*listFile, ec);
+                list.games.reserve(static_cast<std::size_t>(lines) + 1,
+                                   ec ? 0 : static_cast<std::size_t>(bytes));
                 file.clear();
                 file.seekg(0);
             }

@@ -7,16 +7,19 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "core/stats/path_list.h"
 
 namespace tally {
 
 struct GameList {
-    std::vector<std::string> games;  // in order
-    std::string error;               // "Can't read folder …: why"; the games are then empty
+    PathList games;     // in order
+    std::string error;  // "Can't read folder …: why"; the games are then empty
 };
 
-GameList ExpandGameList(std::vector<std::string> named, const std::optional<std::string>& listFile,
+// Names that are all files, with no list, come back as they were given (so a
+// list borrowed from a command line stays borrowed).
+GameList ExpandGameList(PathList named, const std::optional<std::string>& listFile,
                         std::istream& standardInput);
 
 }  // namespace tally

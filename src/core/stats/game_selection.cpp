@@ -75,7 +75,9 @@ std::optional<Refusal> GameSelection::Accept(std::string_view chosenTeam, Stat& 
     if (chosenTeam.empty() || !Holds(teamNames_, chosenTeam)) {
         return kNoTeamSelected;
     }
-    stat.gameFiles.insert(stat.gameFiles.end(), paths_.begin(), paths_.end());
+    for (const std::string& path : paths_) {
+        stat.gameFiles.push_back(path);
+    }
     stat.teamName.Set(chosenTeam);
     return std::nullopt;
 }

@@ -113,18 +113,18 @@ struct GameSlot {
 
 }  // namespace
 
-GameReadReport ForEachGameFile(std::span<const std::string> paths,
-                               const std::function<void(const Game&)>& visit, unsigned jobs) {
+GameReadReport ForEachGameFile(PathSpan paths, const std::function<void(const Game&)>& visit,
+                               unsigned jobs) {
     GameReadReport report;
     ReadInOrder<GameSlot>(
         paths.size(), jobs, kGamesPerJob,
         [&](std::size_t i, GameSlot& slot, NoScratch&) {
             slot.game = Game{};
-            slot.result = Load(slot.game, paths[i]);
+            slot.result = Load(slot.game, std::string(paths[i]));
         },
         [&](std::size_t i, GameSlot& slot) {
             if (!slot.result) {
-                report.skipped.push_back({paths[i], std::move(slot.result)});
+                report.skipped.push_back({std::string(paths[i]), std::move(slot.result)});
             } else {
                 visit(slot.game);
             }
@@ -132,8 +132,7 @@ GameReadReport ForEachGameFile(std::span<const std::string> paths,
     return report;
 }
 
-GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::string_view teamName,
-                                   GameReading reading,
+GameReadReport ForEachAnalysedGame(PathSpan paths, std::string_view teamName, GameReading reading,
                                    const std::function<void(const AnalysedGame&)>& visit,
                                    unsigned jobs) {
     GameReadReport report;
@@ -141,9 +140,10 @@ GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::stri
         paths.size(), jobs, kAnalysedPerJob,
         [&](std::size_t i, AnalysedSlot& slot, AnalysedScratch& scratch) {
             slot.side.reset();
+            const std::string path(paths[i]);
             slot.result = reading == GameReading::kStatFields
-                              ? ReadStatFields(paths[i], teamName, scratch.reading, slot.side)
-                              : ReadWholeGame(paths[i], teamName, scratch.reading, slot.side);
+                              ? ReadStatFields(path, teamName, scratch.reading, slot.side)
+                              : ReadWholeGame(path, teamName, scratch.reading, slot.side);
             if (slot.result && slot.side) {
                 scratch.HandOver(slot);
             } else {
@@ -152,7 +152,7 @@ GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::stri
         },
         [&](std::size_t i, AnalysedSlot& slot) {
             if (!slot.result) {
-                report.skipped.push_back({paths[i], std::move(slot.result)});
+                report.skipped.push_back({std::string(paths[i]), std::move(slot.result)});
             } else if (slot.side) {
                 report.analysed += 1;
                 visit(AnalysedGame{*slot.side, slot.kept.facts});

@@ -14,6 +14,7 @@
 #include "core/model/game.h"
 #include "core/model/play_facts.h"
 #include "core/model/side.h"
+#include "core/stats/path_list.h"
 
 namespace tally {
 
@@ -40,8 +41,8 @@ struct GameReadReport {
 // With `jobs` above one, that many threads read and decode the files ahead of
 // `visit`, which still takes them one at a time in order on the calling
 // thread: the same games in the same order, whatever the number of jobs.
-GameReadReport ForEachGameFile(std::span<const std::string> paths,
-                               const std::function<void(const Game&)>& visit, unsigned jobs = 1);
+GameReadReport ForEachGameFile(PathSpan paths, const std::function<void(const Game&)>& visit,
+                               unsigned jobs = 1);
 
 // How the statistics read saved games: the fields they use, straight from
 // each play record's bytes, or every record decoded whole as opening a game
@@ -58,8 +59,7 @@ struct AnalysedGame {
 // in which the team plays is handed to `visit`, the others are only checked.
 // Files that cannot be opened or are damaged are skipped as ForEachGameFile
 // skips them, and `jobs` reads them ahead as it does.
-GameReadReport ForEachAnalysedGame(std::span<const std::string> paths, std::string_view teamName,
-                                   GameReading reading,
+GameReadReport ForEachAnalysedGame(PathSpan paths, std::string_view teamName, GameReading reading,
                                    const std::function<void(const AnalysedGame&)>& visit,
                                    unsigned jobs = 1);
 

@@ -4,8 +4,7 @@
 
 namespace tally {
 
-SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options,
-                               unsigned jobs) {
+SeasonStats ComputeSeasonStats(PathSpan paths, const LeagueOptions& options, unsigned jobs) {
     SeasonStats season;
     std::unordered_map<std::string, std::size_t> index;
     const auto add = [&](const Game& game, const NameText& team) {

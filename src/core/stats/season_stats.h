@@ -30,7 +30,6 @@ struct SeasonStats {
 };
 
 // `jobs` threads read the files ahead, as ForEachGameFile does: the same figures.
-SeasonStats ComputeSeasonStats(std::span<const std::string> paths, const LeagueOptions& options,
-                               unsigned jobs = 1);
+SeasonStats ComputeSeasonStats(PathSpan paths, const LeagueOptions& options, unsigned jobs = 1);
 
 }  // namespace tally

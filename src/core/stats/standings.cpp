@@ -48,8 +48,7 @@ double StandingsLine::winningPercentage() const {
     return games > 0 ? (overall.won + overall.tied / 2.0) / games : 0.0;
 }
 
-Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options,
-                           unsigned jobs) {
+Standings ComputeStandings(PathSpan paths, const LeagueOptions& options, unsigned jobs) {
     Standings standings;
     std::unordered_map<std::string, std::size_t> index;
     const auto lineOf = [&](const std::string& team) -> StandingsLine& {

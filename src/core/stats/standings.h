@@ -58,7 +58,6 @@ bool CountsInStandings(const Game& game);
 
 // One game in memory at a time; files that cannot be read are listed in the report.
 // `jobs` threads read the files ahead, as ForEachGameFile does: the same standings.
-Standings ComputeStandings(std::span<const std::string> paths, const LeagueOptions& options,
-                           unsigned jobs = 1);
+Standings ComputeStandings(PathSpan paths, const LeagueOptions& options, unsigned jobs = 1);
 
 }  // namespace tally

@@ -14,6 +14,7 @@
 #include "core/model/game.h"
 #include "core/model/league_options.h"
 #include "core/stats/game_source.h"
+#include "core/stats/path_list.h"
 #include "core/stats/stat_rows.h"
 #include "core/stats/stat_table.h"
 
@@ -38,7 +39,7 @@ class Stat {
     NameText teamName;
     // Saved games to analyse, in order. No limit here; the game selection
     // dialog sets its own.
-    std::vector<std::string> gameFiles;
+    PathList gameFiles;
     // Threads that read gameFiles ahead of the tables, which take the games in
     // order: the figures are the same for any number.
     unsigned readJobs = 1;

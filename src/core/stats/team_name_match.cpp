@@ -41,11 +41,12 @@ TeamNameMatch MatchTeamName(std::span<const std::string> teams, std::string_view
     return match;
 }
 
-std::vector<std::string> TeamsNamedBy(std::span<const std::string> games,
-                                      std::vector<std::string>* unreadable) {
+std::vector<std::string> TeamsNamedBy(PathSpan games, std::vector<std::string>* unreadable) {
     std::vector<std::string> teams;
     std::unordered_set<std::string> seen;
-    for (const std::string& path : games) {
+    std::string path;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        path.assign(games[i]);
         GameHeader header;
         if (!ReadGameHeader(path, header)) {
             if (unreadable != nullptr) {

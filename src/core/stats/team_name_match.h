@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stats/path_list.h"
+
 namespace tally {
 
 struct TeamNameMatch {
@@ -21,7 +23,7 @@ TeamNameMatch MatchTeamName(std::span<const std::string> teams, std::string_view
 // The teams the games' headers name, in the order they first appear (a game
 // without a name adds none). Only the headers are read; a file whose header
 // cannot be read adds nothing and is listed in `unreadable` when it is given.
-std::vector<std::string> TeamsNamedBy(std::span<const std::string> games,
+std::vector<std::string> TeamsNamedBy(PathSpan games,
                                       std::vector<std::string>* unreadable = nullptr);
 
 }  // namespace tally

@@ -41,7 +41,7 @@ TEST(SeasonSums, YardsOfTheIndividualStatisticsPass32Bits) {
 
     Stat stat;
     stat.teamName.Set("Hawks");
-    stat.gameFiles.assign(kListed, path);
+    stat.gameFiles = PathList(std::vector<std::string>(kListed, path));
     ASSERT_TRUE(stat.Compute(LeagueOptions{}).allRead());
     ASSERT_EQ(stat.rushers().count(), 3);
     for (std::size_t i = 0; i < 2; ++i) {
