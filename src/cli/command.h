@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ inline constexpr int kExitUsage = 2;
 struct CommandContext {
     std::ostream& out;
     std::ostream& err;
+    // The game names main took out of the command line before the parse
+    // (game_names.h); the command's game list takes them.
+    std::span<const char* const> gameNames = {};
 };
 
 using Runner = std::function<int(CommandContext&)>;

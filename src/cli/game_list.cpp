@@ -41,22 +41,38 @@ void AddGameListArguments(CLI::App& app, GameListArguments& arguments, const std
         ->check(CLI::Range(1u, 256u));
 }
 
-std::optional<PathList> GameListOf(GameListArguments& arguments, std::istream& in,
-                                   std::ostream& err, const std::string& command) {
+bool TakesGameList(const CLI::App& app) {
+    return app.get_option_no_throw("--files-from") != nullptr;
+}
+
+void TakeGameNames(GameListArguments& arguments, CommandContext& ctx) {
+    if (arguments.named.empty()) {
+        arguments.named = PathList::Borrowing(ctx.gameNames);
+    } else {
+        for (const char* name : ctx.gameNames) {
+            arguments.named.push_back(name);
+        }
+    }
+    ctx.gameNames = {};
+}
+
+std::optional<PathList> GameListOf(GameListArguments& arguments, CommandContext& ctx,
+                                   std::istream& in, const std::string& command) {
+    TakeGameNames(arguments, ctx);
     GameList list = ExpandGameList(std::move(arguments.named), arguments.filesFrom, in);
     arguments.named = {};
     if (!list.error.empty()) {
-        err << command << ": " << list.error << '\n';
+        ctx.err << command << ": " << list.error << '\n';
         return std::nullopt;
     }
     return std::move(list.games);
 }
 
-std::optional<PathList> SomeGamesOf(GameListArguments& arguments, std::istream& in,
-                                    std::ostream& err, const std::string& command) {
-    std::optional<PathList> games = GameListOf(arguments, in, err, command);
+std::optional<PathList> SomeGamesOf(GameListArguments& arguments, CommandContext& ctx,
+                                    std::istream& in, const std::string& command) {
+    std::optional<PathList> games = GameListOf(arguments, ctx, in, command);
     if (games && games->empty()) {
-        err << command << ": the folders and lists given name no game file\n";
+        ctx.err << command << ": the folders and lists given name no game file\n";
         return std::nullopt;
     }
     return games;

@@ -7,10 +7,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command.h"
 #include "core/model/version.h"
+#include "game_names.h"
 #include "terminal_text.h"
 
 namespace tally::cli {
@@ -103,24 +105,26 @@ int main(int argc, char** argv) {
         "  1  a refused or damaged input; one line on standard error says why\n"
         "  2  a usage error; one line: the command's usage, then the reason in brackets");
 
-    // Views of argv: a season named file by file is not copied for a glance at its command.
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) {
+    // argv is only looked at here: a season named file by file is not copied for
+    // a glance at its command.
+    const int given = argc - 1;
+    const auto arg = [argv](int i) { return std::string_view(argv[i + 1]); };
+    if (given == 0) {
         std::cerr << "usage: tallyfold-cli COMMAND [ARGS...] (name a command; tallyfold-cli help "
                      "lists them)\n";
         return kExitUsage;
     }
-    if (args[0] == "help") {
+    if (arg(0) == "help") {
         // "help report" is "report --help"; "help report individual" the same one level down.
         const CLI::App* asked = &app;
         std::string path;
-        for (std::size_t i = 1; i < args.size(); ++i) {
+        for (int i = 1; i < given; ++i) {
             const auto subs = asked->get_subcommands([](const CLI::App*) { return true; });
             const auto it = std::find_if(subs.begin(), subs.end(), [&](const CLI::App* s) {
-                return s->get_name() == args[i];
+                return s->get_name() == arg(i);
             });
             if (it == subs.end()) {
-                std::cerr << "tallyfold-cli: unknown command '" << args[i]
+                std::cerr << "tallyfold-cli: unknown command '" << arg(i)
                           << "' (try tallyfold-cli help)\n";
                 return kExitUsage;
             }
@@ -130,15 +134,15 @@ int main(int argc, char** argv) {
         std::cout << asked->help(path);
         return kExitOk;
     }
-    const auto named = [&](const Command& c) { return c.name == args[0]; };
-    if (!args[0].starts_with("-") && std::none_of(Commands().begin(), Commands().end(), named)) {
-        std::cerr << "tallyfold-cli: unknown command '" << args[0]
-                  << "' (try tallyfold-cli help)\n";
+    const auto named = [&](const Command& c) { return c.name == arg(0); };
+    if (!arg(0).starts_with("-") && std::none_of(Commands().begin(), Commands().end(), named)) {
+        std::cerr << "tallyfold-cli: unknown command '" << arg(0) << "' (try tallyfold-cli help)\n";
         return kExitUsage;
     }
     try {
-        app.parse(argc, argv);
-        CommandContext ctx{std::cout, std::cerr};
+        const SplitCommandLine split = SplitGameNames(app, argc, argv);
+        app.parse(static_cast<int>(split.parsed.size()), split.parsed.data());
+        CommandContext ctx{std::cout, std::cerr, split.names};
         return runners.at(app.get_subcommands().front())(ctx);
     } catch (const CLI::CallForVersion& e) {
         std::cout << e.what() << '\n';

@@ -30,7 +30,7 @@ int RunPlays(CommandContext& ctx, PlaysOptions& o) {
     if (!league) {
         return kExitRefused;
     }
-    const std::optional<PathList> games = GameListOf(o.games, std::cin, ctx.err, "plays");
+    const std::optional<PathList> games = GameListOf(o.games, ctx, std::cin, "plays");
     if (!games) {
         return kExitRefused;
     }

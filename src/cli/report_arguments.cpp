@@ -205,7 +205,7 @@ ReportOptions Checked(Given& g) {
 
 }  // namespace
 
-std::function<ReportOptions()> DefineReportArguments(CLI::App& app) {
+std::function<ReportOptions(CommandContext&)> DefineReportArguments(CLI::App& app) {
     auto given = std::make_shared<Given>();
     app.add_option(
            "--list-teams",
@@ -227,7 +227,10 @@ std::function<ReportOptions()> DefineReportArguments(CLI::App& app) {
         AddOptions(*sub, k.kind, *given);
         sub->callback([given, kind = k.kind] { given->kind = kind; });
     }
-    return [given] { return Checked(*given); };
+    return [given](CommandContext& ctx) {
+        TakeGameNames(given->options.gameList, ctx);
+        return Checked(*given);
+    };
 }
 
 }  // namespace tally::cli

@@ -57,8 +57,8 @@ struct ReportOptions {
 };
 
 // Declares the report kinds and their options on `app`. The function returned
-// gives the options once parsed, or throws UsageError for a combination they
-// do not allow.
-std::function<ReportOptions()> DefineReportArguments(CLI::App& app);
+// gives the options once parsed (with the game names of ctx), or throws
+// UsageError for a combination they do not allow.
+std::function<ReportOptions(CommandContext&)> DefineReportArguments(CLI::App& app);
 
 }  // namespace tally::cli

@@ -330,7 +330,7 @@ int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& lea
 
 // The files of a report over many games: those named, folders' and listed.
 bool ReadGameList(CommandContext& ctx, ReportOptions& o) {
-    std::optional<PathList> games = SomeGamesOf(o.gameList, std::cin, ctx.err, "report");
+    std::optional<PathList> games = SomeGamesOf(o.gameList, ctx, std::cin, "report");
     if (!games) {
         return false;
     }
@@ -360,7 +360,7 @@ int RunReport(CommandContext& ctx, ReportOptions options) {
 
 Runner DefineReport(CLI::App& app) {
     auto options = DefineReportArguments(app);
-    return [options](CommandContext& ctx) { return RunReport(ctx, options()); };
+    return [options](CommandContext& ctx) { return RunReport(ctx, options(ctx)); };
 }
 
 const CommandRegistration registration({

@@ -76,7 +76,7 @@ int RunSite(CommandContext& ctx, SiteOptions& o) {
     if (!league) {
         return kExitRefused;
     }
-    const std::optional<PathList> games = SomeGamesOf(o.gameList, std::cin, ctx.err, "site");
+    const std::optional<PathList> games = SomeGamesOf(o.gameList, ctx, std::cin, "site");
     if (!games || !MayWriteInto(ctx, o)) {
         return kExitRefused;
     }
@@ -137,6 +137,7 @@ Runner DefineSite(CLI::App& app) {
         "team (its games and statistics). NAME holds only the letters and digits of the game's "
         "date and teams or of the team's name; every link is relative.");
     return [o](CommandContext& ctx) {
+        TakeGameNames(o->gameList, ctx);
         if (!o->gameList.given()) {
             throw UsageError("name the season's game files or a folder of them");
         }
