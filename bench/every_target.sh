@@ -41,6 +41,9 @@ heading "peak memory of report individual --jobs 1, 9,999 games against 10 (KiB,
 for size in 10 9999; do
   find "$work/s$size" -name '*.gam' | sort >"$work/list$size"
 done
+# median A B C: the middle one of three figures.
+median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+declare -A middle
 for size in 10 9999; do
   names=() folder=() list=()
   for _ in 1 2 3; do
@@ -49,7 +52,13 @@ for size in 10 9999; do
     list+=("$(peak_kib --files-from "$work/list$size")")
   done
   echo "  $size games: names one by one ${names[*]}; a folder ${folder[*]}; --files-from ${list[*]}"
+  middle[names$size]=$(median "${names[@]}")
+  middle[folder$size]=$(median "${folder[@]}")
+  middle[list$size]=$(median "${list[@]}")
 done
+ratio() { awk -v a="${middle[${1}9999]}" -v b="${middle[${1}10]}" 'BEGIN { printf "%.2f", a / b }'; }
+echo "  ratio of the medians: names one by one $(ratio names); a folder $(ratio folder);" \
+  "--files-from $(ratio list)"
 
 heading "the individual statistics over 9,999 games with 4 jobs, against a plain read" \
   "jobs_bench 4 $runs DIR"
