@@ -11,7 +11,6 @@
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
 #include "core/log/log_short_forms.h"
-#include "core/model/large_pages.h"
 
 namespace tally {
 
@@ -242,11 +241,6 @@ void ScorersLogReader::Add(std::string_view raw) {
         throw LogError(number, "start given twice");
     }
     log.actions.push_back(std::move(line));
-}
-
-void ScorersLogReader::Expect(std::size_t lines) {
-    log_.actions.reserve(lines);
-    AdviseLargePages(log_.actions.data(), log_.actions.capacity() * sizeof(LogLine));
 }
 
 ScorersLog ScorersLogReader::Finish() && {

@@ -23,7 +23,7 @@ class ScorersLogReader {
     // Throws LogError when the log named no home or no visitor team file.
     ScorersLog Finish() &&;
     // Room for about this many action lines, so a long log is not moved as it grows.
-    void Expect(std::size_t lines);
+    void Expect(std::size_t lines) { log_.actions.reserve(lines); }
 
   private:
     ScorersLog log_;

@@ -16,7 +16,6 @@
 #include "core/log/log_error.h"
 #include "core/log/log_grammar.h"
 #include "core/log/log_setup.h"
-#include "core/model/large_pages.h"
 
 namespace tally {
 
@@ -93,9 +92,7 @@ class Replayer final : public Prompter,
 
     void ReplayAll() {
         // An action line records at most one play: the list is never moved as it grows.
-        std::vector<Play>& plays = book_.game().plays;
-        plays.reserve(plays.size() + log_.actions.size());
-        AdviseLargePages(plays.data(), plays.capacity() * sizeof(Play));
+        book_.game().plays.reserve(book_.game().plays.size() + log_.actions.size());
         while (next_ < log_.actions.size()) {
             BeginLine();
             Dispatch();

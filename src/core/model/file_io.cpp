@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "core/model/descriptor.h"
-#include "core/model/large_pages.h"
 
 namespace tally {
 
@@ -58,8 +57,6 @@ FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
     if (!file) {
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + Why(errno));
     }
-    bytes.reserve(static_cast<std::size_t>(size));
-    AdviseLargePages(bytes.data(), bytes.capacity());  // the game of a long log is 20 MB
     bytes.resize(static_cast<std::size_t>(size));
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (std::ferror(file.get())) {
