@@ -203,6 +203,8 @@ int main(int argc, char* argv[]) {
     // Team logos and the wallpaper are named relative to the program's folder
     // ("default.bmp", "logo.bmp"), so that folder is the current one.
     QDir::setCurrent(paths.programDir);
+    // Qt's font database is filled beside the making of the window.
+    fonts.FillFontDatabase();
     tally::app::MainWindow window(paths, stored);
     // The recovery question and the named file wait for the window's start-up.
     QObject::connect(&window, &tally::app::MainWindow::startUpFinished, &window,

@@ -1,5 +1,8 @@
 #include "app/session/font_warm_up.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #if TALLYFOLD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -10,7 +13,15 @@ namespace tally::app {
 // loaded; fontconfig guards its one configuration for threads.
 FontWarmUp::FontWarmUp() {
 #if TALLYFOLD_HAVE_FONTCONFIG
-    thread_ = std::thread([] { FcInit(); });
+    thread_ = std::thread([this] {
+        FcInit();
+        std::unique_lock lock(mutex_);
+        decided_.wait(lock, [this] { return next_ != Next::kUndecided; });
+        if (next_ == Next::kFill) {
+            lock.unlock();
+            QFontDatabase::families();
+        }
+    });
 #endif
 }
 
@@ -18,7 +29,22 @@ FontWarmUp::~FontWarmUp() {
     Wait();
 }
 
+void FontWarmUp::Decide(Next next) {
+    {
+        std::lock_guard lock(mutex_);
+        if (next_ == Next::kUndecided) {
+            next_ = next;
+        }
+    }
+    decided_.notify_one();
+}
+
+void FontWarmUp::FillFontDatabase() {
+    Decide(Next::kFill);
+}
+
 void FontWarmUp::Wait() {
+    Decide(Next::kStop);
     if (thread_.joinable()) {
         thread_.join();
     }
