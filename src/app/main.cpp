@@ -181,6 +181,10 @@ int main(int argc, char* argv[]) {
     if (!printing) {
         parser.process(app);
     }
+    // Nothing exits on its own from here: Qt's font database is filled on the
+    // font thread beside the settings and the making of the window, and is
+    // done before `app` goes.
+    const tally::app::FontWarmUp::Filling filling = fonts.FillFontDatabase();
 
     // The settings file is read here, once: the printout takes its league
     // options, so its lines read as the program shows them; the window the rest.
@@ -203,8 +207,6 @@ int main(int argc, char* argv[]) {
     // Team logos and the wallpaper are named relative to the program's folder
     // ("default.bmp", "logo.bmp"), so that folder is the current one.
     QDir::setCurrent(paths.programDir);
-    // Qt's font database is filled beside the making of the window.
-    fonts.FillFontDatabase();
     tally::app::MainWindow window(paths, stored);
     // The recovery question and the named file wait for the window's start-up.
     QObject::connect(&window, &tally::app::MainWindow::startUpFinished, &window,

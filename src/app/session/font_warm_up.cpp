@@ -39,8 +39,9 @@ void FontWarmUp::Decide(Next next) {
     decided_.notify_one();
 }
 
-void FontWarmUp::FillFontDatabase() {
+FontWarmUp::Filling FontWarmUp::FillFontDatabase() {
     Decide(Next::kFill);
+    return Filling(*this);
 }
 
 void FontWarmUp::Wait() {

@@ -5,8 +5,8 @@
 //
 // Design note: Qt's font database is filled under its own lock and may be
 // used from any thread once the application object exists; the thread waits
-// for FillFontDatabase, which main calls after making the application object
-// and before anything can end it, and Wait joins before the window is shown.
+// for FillFontDatabase, called once the application object is made, and the
+// Filling it returns, made after that object, joins the thread before it goes.
 #pragma once
 
 #include <condition_variable>
@@ -22,8 +22,21 @@ class FontWarmUp {
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // The application object exists and outlives Wait: fill its font database.
-    void FillFontDatabase();
+    // Joins the thread when it goes: kept in a scope inside the application
+    // object's, it ends the filling before the application object is destroyed.
+    class [[nodiscard]] Filling {
+      public:
+        explicit Filling(FontWarmUp& fonts) : fonts_(fonts) {}
+        ~Filling() { fonts_.Wait(); }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+      private:
+        FontWarmUp& fonts_;
+    };
+
+    // The application object exists: fill its font database.
+    Filling FillFontDatabase();
     // Returns once the thread is done (at once where there is nothing to read);
     // without FillFontDatabase, the database is left to the first text.
     void Wait();
