@@ -1,6 +1,7 @@
 #include "app/session/module_library.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace tally::app {
@@ -10,6 +11,10 @@ ModuleEntry FindModuleEntry(const QString& moduleDir, const char* name, const ch
         return {nullptr, "the program's module folder is not known"};
     }
     const QString path = QDir(moduleDir).filePath(QString::fromLatin1(name) + ".so");
+    // That file and no other: QLibrary would go on to try other names for it.
+    if (!QFileInfo(path).isFile()) {
+        return {nullptr, path.toStdString() + " is missing"};
+    }
     // Never unloaded: QLibrary leaves a library loaded when it goes.
     QLibrary library(path);
     if (!library.load()) {

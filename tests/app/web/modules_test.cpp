@@ -45,6 +45,8 @@ class ModulesTest : public QObject {
         // A relative name would be looked up from wherever the program was started.
         QTest::newRow("a relative folder") << QString("modules") << QByteArray();
         QTest::newRow("a folder without the modules") << QString("%tmp") << QByteArray();
+        // Only the module's own file name is loaded, never a name QLibrary would try for it.
+        QTest::newRow("the module under another name") << QString("%tmp-lib") << QByteArray();
         QTest::newRow("files that are no modules")
             << QString("%tmp") << QByteArray("not a shared object\n");
     }
@@ -52,7 +54,13 @@ class ModulesTest : public QObject {
         QFETCH(QString, folder);
         QFETCH(QByteArray, planted);
         QTemporaryDir scratch;
-        if (folder == "%tmp") {
+        if (folder == "%tmp-lib") {
+            folder = scratch.path();
+            for (const QString name : {"tallyfold-audio.so", "tallyfold-web.so"}) {
+                QVERIFY(QFile::copy(QDir(kBuiltModules).filePath(name),
+                                    QDir(folder).filePath("lib" + name)));
+            }
+        } else if (folder == "%tmp") {
             folder = scratch.path();
         }
         if (!planted.isEmpty()) {
