@@ -1,13 +1,17 @@
 // The scoring form after a play of a 250-play game: its Refresh (the play list and
 // the displays) plus one paint of the whole form into an
 // offscreen image at 100% and 200% scale, beside the core's refresh alone.
-// The target for refresh and paint together is under 4 ms.
+// The targets for refresh and paint together are 1 ms at 100% and 2 ms at 200%.
+// `--pictures=DIR` first writes the form as painted at 100%, 150% and 200%
+// (form-100.png, ...), to compare the pictures of two builds pixel by pixel.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "app/scoring/scoring_form.h"
@@ -73,14 +77,23 @@ struct OpenForm {
     }
 };
 
+// The whole form after a refresh, painted at `percent` % into a picture of its size.
+QImage PaintForm(OpenForm& open, int percent, QImage image = QImage()) {
+    const qreal scale = percent / 100.0;
+    if (image.isNull()) {
+        image = QImage(open.form->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+    }
+    open.form->Refresh();
+    open.form->render(&image);
+    return image;
+}
+
 void BM_FormRefreshAndPaint(benchmark::State& state) {
     OpenForm open;
-    const qreal scale = static_cast<qreal>(state.range(0)) / 100.0;
-    QImage image(open.form->size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
+    QImage image = PaintForm(open, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        open.form->Refresh();
-        open.form->render(&image);
+        image = PaintForm(open, static_cast<int>(state.range(0)), std::move(image));
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["plays"] = static_cast<double>(open.window.session().game()->game.plays.size());
@@ -115,6 +128,24 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString picturesFlag = "--pictures=";
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(picturesFlag))
+            continue;
+        const QDir folder(arg.mid(picturesFlag.size()));
+        tally::bench::OpenForm open;
+        for (const int percent : {100, 150, 200}) {
+            const QString file = folder.filePath(QString("form-%1.png").arg(percent));
+            if (!tally::bench::PaintForm(open, percent).save(file)) {
+                fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+        }
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);
+        --argc;
+        break;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

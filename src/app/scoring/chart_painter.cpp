@@ -1,7 +1,10 @@
+// Paints the field chart: the stretched field, the lines, dots and labels,
+// each dot and the field stamped from pictures kept between paints.
 #include "app/scoring/chart_painter.h"
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <variant>
@@ -44,10 +47,10 @@ void DrawDot(QPainter& painter, const ChartDot& d) {
 
 struct ShapePainter {
     QPainter& painter;
-    DotSprites* sprites;
+    ChartSprites* sprites;
 
     void operator()(const ChartDot& d) const {
-        sprites != nullptr ? sprites->Stamp(painter, d) : DrawDot(painter, d);
+        sprites != nullptr ? sprites->StampDot(painter, d) : DrawDot(painter, d);
     }
     void operator()(const ChartLine& l) const {
         painter.setPen(QPen(ColourOf(l.colour), 1, StyleOf(l.pen)));
@@ -61,10 +64,54 @@ struct ShapePainter {
     }
 };
 
+void DrawField(QPainter& painter, const QRectF& band, const FieldGeometry& geometry) {
+    const QPixmap field = FieldPicture(geometry);
+    painter.drawPixmap(band, field, QRectF(field.rect()));
+}
+
 // A device coordinate as a whole pixel and the part of one past it.
 std::pair<int, double> Split(double at) {
     const double whole = std::floor(at);
     return {int(whole), at - whole};
+}
+
+// Draws `image` with its top left pixel on the device pixel `at`, one image
+// pixel to one device pixel. The scale left under an identity world transform
+// is the device's ratio as this painter sees it: a widget rendered into a
+// picture of another ratio than its screen's has the picture's.
+void DrawOnDevicePixel(QPainter& painter, QPoint at, QImage& image) {
+    const QTransform world = painter.worldTransform();
+    const QTransform base = world.inverted() * painter.deviceTransform();
+    image.setDevicePixelRatio(base.m11());
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(base.inverted().map(QPointF(at)), image);
+    painter.setWorldTransform(world);
+}
+
+// The smallest rectangle holding every pixel of `image` that is not transparent.
+QRect Covered(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return false;
+    }
+    return true;
 }
 
 // Sprites kept at most: a long game's chart moves its dots play by play.
@@ -72,7 +119,7 @@ constexpr std::size_t kMostSprites = 4096;
 
 }  // namespace
 
-void DotSprites::Stamp(QPainter& painter, const ChartDot& d) {
+void ChartSprites::StampDot(QPainter& painter, const ChartDot& d) {
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale) {
         DrawDot(painter, d);
@@ -84,14 +131,13 @@ void DotSprites::Stamp(QPainter& painter, const ChartDot& d) {
     const auto [px, fx] = Split(centre.x());
     const auto [py, fy] = Split(centre.y());
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
-    const double ratio = painter.device()->devicePixelRatio();
     // The dot and its outline (a pen one picture pixel wide) with pixels to spare.
     const int halfWidth = int(std::ceil((d.radius + 1) * sx)) + 1;
     const int halfHeight = int(std::ceil((d.radius + 1) * sy)) + 1;
-    if (sprites_.size() >= kMostSprites) {
-        sprites_.clear();
+    if (dots_.size() >= kMostSprites) {
+        dots_.clear();
     }
-    QImage& sprite = sprites_[Key{d.radius, d.fill, sx, sy, ratio, fx, fy, smooth}];
+    QImage& sprite = dots_[DotKey{d.radius, d.fill, sx, sy, fx, fy, smooth}];
     if (sprite.isNull()) {
         sprite = QImage(2 * halfWidth + 1, 2 * halfHeight + 1, QImage::Format_ARGB32_Premultiplied);
         sprite.fill(Qt::transparent);
@@ -100,20 +146,48 @@ void DotSprites::Stamp(QPainter& painter, const ChartDot& d) {
         p.translate(halfWidth + fx, halfHeight + fy);
         p.scale(sx, sy);
         DrawDot(p, ChartDot{0, 0, d.radius, d.fill});
-        sprite.setDevicePixelRatio(ratio);
     }
-    const QTransform world = painter.worldTransform();
-    painter.setWorldTransform(QTransform());
-    painter.drawImage(QPointF((px - halfWidth) / ratio, (py - halfHeight) / ratio), sprite);
-    painter.setWorldTransform(world);
+    DrawOnDevicePixel(painter, QPoint(px - halfWidth, py - halfHeight), sprite);
+}
+
+void ChartSprites::StampField(QPainter& painter, const QRectF& band,
+                              const FieldGeometry& geometry) {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        DrawField(painter, band, geometry);
+        return;
+    }
+    const QRectF onDevice = toDevice.mapRect(band);
+    const QPoint from(int(std::floor(onDevice.left())), int(std::floor(onDevice.top())));
+    const QRectF within = onDevice.translated(-QPointF(from));
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const FieldKey key{within.x(), within.y(), within.width(), within.height(), &geometry, smooth};
+    if (field_.isNull() || key != fieldKey_) {
+        // Drawn as it would be on the device, then cut to the pixels it covers:
+        // an opaque field is then copied, not blended.
+        QImage drawn(int(std::ceil(within.right())), int(std::ceil(within.bottom())),
+                     QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        p.setTransform(toDevice * QTransform::fromTranslate(-from.x(), -from.y()));
+        DrawField(p, band, geometry);
+        p.end();
+        const QRect covered = Covered(drawn);
+        field_ = drawn.copy(covered);
+        if (Opaque(field_))
+            field_.convertTo(QImage::Format_RGB32);
+        fieldAt_ = covered.topLeft();
+        fieldKey_ = key;
+    }
+    DrawOnDevicePixel(painter, from + fieldAt_, field_);
 }
 
 void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& chart,
-                     DotSprites* sprites) {
+                     ChartSprites* sprites) {
     const FieldGeometry& g = *chart.geometry;
     painter.save();
-    const QPixmap field = FieldPicture(g);
-    painter.drawPixmap(band, field, QRectF(field.rect()));
+    sprites != nullptr ? sprites->StampField(painter, band, g) : DrawField(painter, band, g);
     painter.translate(band.topLeft());
     painter.scale(band.width() / g.width, band.height() / g.height);
 

@@ -208,7 +208,7 @@ void ScoringForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const FieldChart chart = DrawFieldChart(game(), book().state, book().options());
     const QSizeF picture(chart.geometry->width, chart.geometry->height);
-    PaintFieldChart(painter, FieldBand(template_, size(), picture), chart, &dotSprites_);
+    PaintFieldChart(painter, FieldBand(template_, size(), picture), chart, &chartSprites_);
     painter.drawPixmap(PossessionPlace(template_, size(), book().state.homeHasBall),
                        PossessionPicture(), QRectF(0, 0, 30, 19));
 }

@@ -109,7 +109,7 @@ class ScoringForm : public QWidget, public ScoringView {
     InsertPlayRunner inserts_;
     ScoringFormWidgets w_;
     bool asked_ = false;     // Quit Game has settled the save question
-    DotSprites dotSprites_;  // the chart's dots, drawn once for each size and scale
+    ChartSprites chartSprites_;  // the field and dots, drawn once for each size and scale
 };
 
 }  // namespace tally::app

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include "app/scoring/chart_painter.h"
 #include "core/chart/field_chart.h"
@@ -24,14 +25,41 @@ FieldChart SampleSecondQuarter(bool indoor = false) {
     return DrawFieldChart(game, state, options);
 }
 
+// A widget that paints the chart over all of itself, as the scoring form does.
+class ChartWidget : public QWidget {
+  public:
+    ChartWidget(const FieldChart& chart, app::ChartSprites* sprites)
+        : chart_(chart), sprites_(sprites) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        app::PaintFieldChart(painter, QRectF(rect()), chart_, sprites_);
+    }
+
+  private:
+    const FieldChart& chart_;
+    app::ChartSprites* sprites_;
+};
+
+enum class Through { kPainter, kWidget };
+
 // The chart over an image of `scale` times its size, or over one of that many
-// device pixels per pixel (a high-DPI screen) when `ratio` is given.
-QImage Painted(const FieldChart& chart, double scale, app::DotSprites* sprites = nullptr,
-               double ratio = 1) {
+// device pixels per pixel (a high-DPI screen) when `ratio` is given: painted
+// straight onto the image, or by a widget rendered into it (a widget on a
+// screen of one ratio drawn into a picture of another).
+QImage Painted(const FieldChart& chart, double scale, app::ChartSprites* sprites = nullptr,
+               double ratio = 1, Through through = Through::kPainter) {
     QImage image(int(chart.geometry->width * scale * ratio),
                  int(chart.geometry->height * scale * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
+    if (through == Through::kWidget) {
+        ChartWidget widget(chart, sprites);
+        widget.resize(image.deviceIndependentSize().toSize());
+        widget.render(&image);
+        return image;
+    }
     QPainter painter(&image);
     app::PaintFieldChart(painter, QRectF(QPointF(0, 0), image.deviceIndependentSize()), chart,
                          sprites);
@@ -89,15 +117,20 @@ class ChartPainterTest : public QObject {
         QCOMPARE(At(image, 184, 111), QColor(Qt::blue));  // (92, 55.5) doubled
     }
 
-    void dotsStampedFromSpritesLookAsTheyDoDrawnOneByOne() {
+    void spritesLookAsTheDotsAndFieldDrawnOneByOne() {
         const FieldChart chart = SampleSecondQuarter();
         const struct {
             double scale, ratio;
-        } cases[] = {{1, 1}, {2, 1}, {1, 2}, {1.37, 1}, {1.5, 2}};
-        app::DotSprites sprites;  // one cache for every scale, as a form keeps it
+            Through through;
+        } cases[] = {
+            {1, 1, Through::kPainter},    {2, 1, Through::kPainter},     {1, 2, Through::kPainter},
+            {1.37, 1, Through::kPainter}, {1.5, 2, Through::kPainter},   {1, 2, Through::kWidget},
+            {1.37, 2, Through::kWidget},  {1.37, 1.5, Through::kWidget},
+        };
+        app::ChartSprites sprites;  // one cache for every scale, as a form keeps it
         for (const auto& c : cases) {
-            const QImage drawn = Painted(chart, c.scale, nullptr, c.ratio);
-            const QImage stamped = Painted(chart, c.scale, &sprites, c.ratio);
+            const QImage drawn = Painted(chart, c.scale, nullptr, c.ratio, c.through);
+            const QImage stamped = Painted(chart, c.scale, &sprites, c.ratio, c.through);
             QCOMPARE(stamped.size(), drawn.size());
             // The same dot drawn at the same place within a device pixel: the same pixels.
             int dotPixels = 0, differing = 0;
