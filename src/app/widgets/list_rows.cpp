@@ -14,9 +14,15 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
 
 void SetLines(QComboBox* list, const std::vector<std::string>& lines) {
     const QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& line : lines) {
-        list->addItem(ToQString(line));
+    const int count = static_cast<int>(lines.size());
+    while (list->count() > count)
+        list->removeItem(list->count() - 1);
+    for (int row = 0; row < count; ++row) {
+        const std::string& line = lines[static_cast<std::size_t>(row)];
+        if (row == list->count())
+            list->addItem(ToQString(line));
+        else if (!QAnyStringView::equal(list->itemText(row), QUtf8StringView(line)))
+            list->setItemText(row, ToQString(line));
     }
     list->setCurrentIndex(-1);
 }

@@ -18,6 +18,8 @@ inline QString ToQString(std::string_view text) {
 }
 
 // Replaces the lines of `list` by `lines`, quietly; nothing stays selected.
+// A drop-down list keeps the rows whose text is the same (the scoring form's
+// play list sets its 250 lines after every play).
 void SetLines(QListWidget* list, const std::vector<std::string>& lines);
 void SetLines(QComboBox* list, const std::vector<std::string>& lines);
 
