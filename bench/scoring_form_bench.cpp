@@ -3,10 +3,12 @@
 // offscreen image at 100% and 200% scale, beside the core's refresh alone.
 // The targets for refresh and paint together are 1 ms at 100% and 2 ms at 200%.
 // `--pictures=DIR` first writes the form as painted at 100%, 150% and 200%
-// (form-100.png, ...), to compare the pictures of two builds pixel by pixel.
+// (form-100.png, ...) and as its screen shows it (form-screen.png, at the
+// screen's QT_SCALE_FACTOR), to compare the pictures of two builds pixel by pixel.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -89,6 +91,17 @@ QImage PaintForm(OpenForm& open, int percent, QImage image = QImage()) {
     return image;
 }
 
+// The form as its screen shows it: shown, painted into its window's backing
+// store and read from there.
+QImage OnScreen(OpenForm& open) {
+    open.form->Refresh();
+    open.form->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QPaintDevice* store = open.form->backingStore()->paintDevice();
+    return store->devType() == QInternal::Image ? static_cast<QImage*>(store)->copy() : QImage();
+}
+
 void BM_FormRefreshAndPaint(benchmark::State& state) {
     OpenForm open;
     QImage image = PaintForm(open, static_cast<int>(state.range(0)));
@@ -135,9 +148,12 @@ int main(int argc, char** argv) {
             continue;
         const QDir folder(arg.mid(picturesFlag.size()));
         tally::bench::OpenForm open;
-        for (const int percent : {100, 150, 200}) {
-            const QString file = folder.filePath(QString("form-%1.png").arg(percent));
-            if (!tally::bench::PaintForm(open, percent).save(file)) {
+        for (const int percent : {100, 150, 200, 0}) {
+            const QString file = folder.filePath(percent != 0 ? QString("form-%1.png").arg(percent)
+                                                              : QString("form-screen.png"));
+            const QImage picture = percent != 0 ? tally::bench::PaintForm(open, percent)
+                                                : tally::bench::OnScreen(open);
+            if (!picture.save(file)) {
                 fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;
             }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/scoring/field_artwork.h"
+#include "app/widgets/kept_picture.h"
 
 namespace tally::app {
 
@@ -73,19 +74,6 @@ void DrawField(QPainter& painter, const QRectF& band, const FieldGeometry& geome
 std::pair<int, double> Split(double at) {
     const double whole = std::floor(at);
     return {int(whole), at - whole};
-}
-
-// Draws `image` with its top left pixel on the device pixel `at`, one image
-// pixel to one device pixel. The scale left under an identity world transform
-// is the device's ratio as this painter sees it: a widget rendered into a
-// picture of another ratio than its screen's has the picture's.
-void DrawOnDevicePixel(QPainter& painter, QPoint at, QImage& image) {
-    const QTransform world = painter.worldTransform();
-    const QTransform base = world.inverted() * painter.deviceTransform();
-    image.setDevicePixelRatio(base.m11());
-    painter.setWorldTransform(QTransform());
-    painter.drawImage(base.inverted().map(QPointF(at)), image);
-    painter.setWorldTransform(world);
 }
 
 // The smallest rectangle holding every pixel of `image` that is not transparent.

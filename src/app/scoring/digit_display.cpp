@@ -8,7 +8,13 @@
 
 namespace tally::app {
 
+DigitDisplay::DigitDisplay(int digits, QWidget* parent) : QWidget(parent), digits_(digits) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the digits cover it whole
+}
+
 void DigitDisplay::SetValue(int value) {
+    if (value == value_)
+        return;
     value_ = value;
     update();
 }
@@ -25,10 +31,13 @@ std::array<int, 2> DigitDisplay::Shown() const {
 void DigitDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::array<int, 2> shown = Shown();
-    const double w = width() / static_cast<double>(digits_);
-    for (int i = 0; i < digits_; ++i)
-        painter.drawPixmap(QRectF(i * w, 0, w, height()), DigitPicture(shown[i]),
-                           QRectF(0, 0, 24, 30));
+    const KeptPicture::Extra look{digits_, shown[0], shown[1], 0};
+    kept_.Paint(*this, painter, {}, QString(), look, {}, [&](QPainter& p) {
+        const double w = width() / static_cast<double>(digits_);
+        for (int i = 0; i < digits_; ++i)
+            p.drawPixmap(QRectF(i * w, 0, w, height()), DigitPicture(shown[i]),
+                         QRectF(0, 0, 24, 30));
+    });
 }
 
 }  // namespace tally::app

@@ -108,7 +108,7 @@ class ScoringForm : public QWidget, public ScoringView {
     EditPlayRunner edits_;
     InsertPlayRunner inserts_;
     ScoringFormWidgets w_;
-    bool asked_ = false;     // Quit Game has settled the save question
+    bool asked_ = false;         // Quit Game has settled the save question
     ChartSprites chartSprites_;  // the field and dots, drawn once for each size and scale
 };
 

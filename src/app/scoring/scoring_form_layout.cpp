@@ -2,7 +2,6 @@
 #include "app/scoring/scoring_form_layout.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "app/scoring/digit_display.h"
 #include "app/scoring/quick_entry_edit.h"
+#include "app/widgets/kept_picture.h"
 
 namespace tally::app {
 
@@ -104,7 +104,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     w.quarterLabel->setObjectName("quarterLabel");
     add(w.quarterLabel, 44, 17, 28, 9);
     add(new QLabel("Down", &form), 114, 17, 20, 9);
-    auto* playBox = new QGroupBox(layout == FormTemplate::kFull ? "Play By Play" : "", &form);
+    auto* playBox = new KeptGroupBox(layout == FormTemplate::kFull ? "Play By Play" : "", &form);
     playBox->setObjectName("playByPlay");
     add(playBox, 2, rows.boxTop, 209, rows.listTop + kBoxBelowList - rows.boxTop);
     w.playList = new QComboBox(&form);
@@ -144,7 +144,7 @@ ScoringFormWidgets BuildScoringForm(QWidget& form, FormTemplate layout, const QS
     display("time-outs-visitor", 1, 197, 48);
 
     for (const ButtonPlace& b : ButtonPlaces(rows)) {
-        auto* push = new QPushButton(b.caption, &form);
+        auto* push = new KeptButton(b.caption, &form);
         push->setObjectName(b.name);
         push->setAutoDefault(false);
         const auto action =
