@@ -77,6 +77,9 @@ TEST_F(GameListTest, FolderAndListsGiveWhatTheNamesOneByOneGive) {
         {"a list on standard input", {"--files-from", "-"}, listed},
         {"a name, then a list", {a, "--files-from", lastTwo}},
         {"a list through a named pipe", {"--files-from", dir_.File("pipe")}},
+        // The names as people write them among options, and after "--".
+        {"names between options", {a, "--jobs", "2", b, c}},
+        {"names after --", {"--jobs=1", "--", a, b, c}},
     };
     // A pipe is read once, as it comes: nothing may be read ahead of the names.
     ASSERT_EQ(::mkfifo(dir_.File("pipe").c_str(), 0600), 0);
