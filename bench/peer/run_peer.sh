@@ -66,14 +66,16 @@ files=("$work"/season/game-*.gam)
 "$cli" plays --csv "${files[@]}" >"$work/plays.csv"
 
 # Median wall-clock milliseconds of $runs runs of a command, its output dropped.
+# The clock is the shell's own: a `date` before and after would add two
+# process starts, a few milliseconds, to each time.
 median_ms() {
   local times=()
   for _ in $(seq "$runs"); do
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
+    end=${EPOCHREALTIME/[.,]/}
+    times+=($(( end - start )))
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p" |
     awk '{printf "%.1f", $1 / 1000}'

@@ -79,6 +79,7 @@ FileResult ReadStatFields(const std::string& path, std::string_view teamName, Re
     side = AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName);
     if (side) {
         read.facts.clear();
+        read.facts.reserve(view.plays.size());
         for (std::size_t i = 0; i < view.plays.size(); ++i) {
             read.facts.push_back(view.plays.Facts(i));
         }

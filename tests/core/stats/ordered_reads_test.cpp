@@ -1,13 +1,16 @@
 // Reading on several threads while taking in order: every item is taken once,
 // in order, with what its own read left in the slot, however the reads
-// overtake one another; and a take that throws stops the readers.
+// overtake one another; a reader late with an item holds up nothing behind
+// it; and a take that throws stops the readers.
 #include "core/stats/ordered_reads.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -53,6 +56,45 @@ TEST(ReadInOrder, TakesEveryItemInOrderWithItsOwnContents) {
         EXPECT_EQ(next, c.count);
         EXPECT_TRUE(contentsRight);
     }
+}
+
+TEST(ReadInOrder, AReaderLateWithAnItemHoldsUpNothingBehindIt) {
+    // The reader that draws item 5 first stops until item 5 has been taken:
+    // the taker must read it itself, and what the late reader then leaves in
+    // its slot must not pass for a later item.
+    constexpr std::size_t kCount = 300;
+    constexpr std::size_t kLate = 5;
+    std::mutex mutex;
+    std::condition_variable taken;
+    bool lateTaken = false;
+    bool waitedInVain = false;
+    std::atomic<bool> firstRead = true;
+    std::size_t next = 0;
+    bool contentsRight = true;
+    ReadInOrder<Slot>(
+        kCount, 2, 4,
+        [&](std::size_t i, Slot& slot, NoScratch&) {
+            if (i == kLate && firstRead.exchange(false)) {
+                std::unique_lock lock(mutex);
+                waitedInVain =
+                    !taken.wait_for(lock, std::chrono::seconds(10), [&] { return lateTaken; });
+            }
+            ReadItem(i, slot);
+        },
+        [&](std::size_t i, const Slot& slot) {
+            ASSERT_EQ(i, next);
+            ++next;
+            contentsRight = contentsRight && slot.item == i &&
+                            slot.payload == std::vector<std::size_t>(1 + i % 5, i);
+            if (i == kLate) {
+                const std::lock_guard lock(mutex);
+                lateTaken = true;
+                taken.notify_all();
+            }
+        });
+    EXPECT_EQ(next, kCount);
+    EXPECT_TRUE(contentsRight);
+    EXPECT_FALSE(waitedInVain);
 }
 
 TEST(ReadInOrder, ATakeThatThrowsStopsTheReadersAndComesOut) {
