@@ -38,8 +38,8 @@ struct AnalysedSlot {
 // A reading thread reads into its own storage, and only a game of the team is
 // handed to its slot (the slot's old storage coming back in exchange): the
 // ring can then be long enough to keep the threads busy while holding about
-// as many games as the team plays among the files read ahead. A spare keeps
-// what a slot gives back when the thread has storage already.
+// as many games as the team plays among the files read ahead. The spare keeps
+// one storage a slot gives back, for the next game handed over.
 struct AnalysedScratch {
     ReadGame reading;
     ReadGame spare;
@@ -54,12 +54,10 @@ struct AnalysedScratch {
         if (!slot.kept.holdsStorage()) {
             return;
         }
-        if (spare.holdsStorage()) {
-            slot.kept = ReadGame{};
-        } else {
+        if (!spare.holdsStorage()) {
             spare = std::move(slot.kept);
-            slot.kept = ReadGame{};
         }
+        slot.kept = ReadGame{};
     }
 };
 
