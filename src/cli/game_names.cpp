@@ -54,9 +54,9 @@ bool Walk(const CLI::App& top, int argc, const char* const* argv, Visit&& visit)
         }
         const bool isLong = arg.starts_with("--");
         const std::string name(isLong ? arg.substr(0, arg.find('=')) : arg.substr(0, 2));
-        const CLI::Option* option = name.size() > 2 || (!isLong && name.size() == 2)
-                                        ? app.get_option_no_throw(name)
-                                        : nullptr;
+        // Not "-" or "--" alone, nor "--=...".
+        const CLI::Option* option =
+            name.size() > (isLong ? 2u : 1u) ? app.get_option_no_throw(name) : nullptr;
         if (option == nullptr || option->get_positional()) {
             return false;
         }

@@ -65,6 +65,16 @@ std::string KeyList(std::int32_t category) {
     return list;
 }
 
+// What a CLI11 option of game names does with them: adds them to `named`.
+CLI::callback_t AddingTo(PathList& named) {
+    return [&named](const CLI::results_t& games) {
+        for (const std::string& game : games) {
+            named.push_back(game);
+        }
+        return true;
+    };
+}
+
 bool TakesManyGames(ReportKind kind) {
     return kind == ReportKind::kIndividual || kind == ReportKind::kTeam ||
            kind == ReportKind::kStandings || kind == ReportKind::kLeaders;
@@ -86,15 +96,7 @@ void AddOptions(CLI::App& app, ReportKind kind, Given& g) {
     if (TakesManyGames(kind)) {
         AddGameListArguments(app, o.gameList, "the game files");
     } else {
-        app.add_option(
-               "GAME.gam",
-               [&named = o.gameList.named](const CLI::results_t& games) {
-                   for (const std::string& game : games) {
-                       named.push_back(game);
-                   }
-                   return true;
-               },
-               "the game file")
+        app.add_option("GAME.gam", AddingTo(o.gameList.named), "the game file")
             ->type_name("TEXT")
             ->type_size(1)
             ->expected(CLI::detail::expected_max_vector_size);
@@ -207,20 +209,13 @@ ReportOptions Checked(Given& g) {
 
 std::function<ReportOptions(CommandContext&)> DefineReportArguments(CLI::App& app) {
     auto given = std::make_shared<Given>();
-    app.add_option(
-           "--list-teams",
-           [given](const CLI::results_t& games) {
-               for (const std::string& game : games) {
-                   given->options.gameList.named.push_back(game);
-               }
-               given->listTeams = true;
-               return true;
-           },
-           "list the teams these games name (a folder: its .gam files)")
+    app.add_option("--list-teams", AddingTo(given->options.gameList.named),
+                   "list the teams these games name (a folder: its .gam files)")
         ->type_size(1)
         ->expected(1, -1)
         ->allow_extra_args()
-        ->type_name("GAME.gam");
+        ->type_name("GAME.gam")
+        ->each([given](const std::string&) { given->listTeams = true; });
     app.require_subcommand(0, 1);
     for (const NamedKind& k : kKinds) {
         CLI::App* sub = app.add_subcommand(k.name, k.summary);
