@@ -1,10 +1,9 @@
-// Paints the field chart: the stretched field, the lines, dots and labels,
-// each dot and the field stamped from pictures kept between paints.
+// Paints the field chart: the stretched field, the lines, dots and labels and
+// the ball, the dots, field and ball stamped from pictures kept between paints.
 #include "app/scoring/chart_painter.h"
 
 #include <QFont>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <variant>
@@ -76,32 +75,6 @@ std::pair<int, double> Split(double at) {
     return {int(whole), at - whole};
 }
 
-// The smallest rectangle holding every pixel of `image` that is not transparent.
-QRect Covered(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-bool Opaque(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; }))
-            return false;
-    }
-    return true;
-}
-
 // Sprites kept at most: a long game's chart moves its dots play by play.
 constexpr std::size_t kMostSprites = 4096;
 
@@ -138,44 +111,14 @@ void ChartSprites::StampDot(QPainter& painter, const ChartDot& d) {
     DrawOnDevicePixel(painter, QPoint(px - halfWidth, py - halfHeight), sprite);
 }
 
-void ChartSprites::StampField(QPainter& painter, const QRectF& band,
-                              const FieldGeometry& geometry) {
-    const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale) {
-        DrawField(painter, band, geometry);
-        return;
-    }
-    const QRectF onDevice = toDevice.mapRect(band);
-    const QPoint from(int(std::floor(onDevice.left())), int(std::floor(onDevice.top())));
-    const QRectF within = onDevice.translated(-QPointF(from));
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    const FieldKey key{within.x(), within.y(), within.width(), within.height(), &geometry, smooth};
-    if (field_.isNull() || key != fieldKey_) {
-        // Drawn as it would be on the device, then cut to the pixels it covers:
-        // an opaque field is then copied, not blended.
-        QImage drawn(int(std::ceil(within.right())), int(std::ceil(within.bottom())),
-                     QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter p(&drawn);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        p.setTransform(toDevice * QTransform::fromTranslate(-from.x(), -from.y()));
-        DrawField(p, band, geometry);
-        p.end();
-        const QRect covered = Covered(drawn);
-        field_ = drawn.copy(covered);
-        if (Opaque(field_))
-            field_.convertTo(QImage::Format_RGB32);
-        fieldAt_ = covered.topLeft();
-        fieldKey_ = key;
-    }
-    DrawOnDevicePixel(painter, from + fieldAt_, field_);
-}
-
 void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& chart,
                      ChartSprites* sprites) {
     const FieldGeometry& g = *chart.geometry;
     painter.save();
-    sprites != nullptr ? sprites->StampField(painter, band, g) : DrawField(painter, band, g);
+    if (sprites != nullptr)
+        sprites->field.Stamp(painter, band, FieldPicture(g));
+    else
+        DrawField(painter, band, g);
     painter.translate(band.topLeft());
     painter.scale(band.width() / g.width, band.height() / g.height);
 
@@ -189,8 +132,12 @@ void PaintFieldChart(QPainter& painter, const QRectF& band, const FieldChart& ch
     }
     if (chart.ballMarker) {
         const PictureRect& b = *chart.ballMarker;
+        const QRectF place(b.x, b.y, b.width, b.height);
         const QPixmap ball = BallPicture();
-        painter.drawPixmap(QRectF(b.x, b.y, b.width, b.height), ball, QRectF(ball.rect()));
+        if (sprites != nullptr)
+            sprites->ball.Stamp(painter, place, ball);
+        else
+            painter.drawPixmap(place, ball, QRectF(ball.rect()));
     }
     painter.restore();
 }

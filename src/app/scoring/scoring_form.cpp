@@ -209,8 +209,8 @@ void ScoringForm::paintEvent(QPaintEvent*) {
     const FieldChart chart = DrawFieldChart(game(), book().state, book().options());
     const QSizeF picture(chart.geometry->width, chart.geometry->height);
     PaintFieldChart(painter, FieldBand(template_, size(), picture), chart, &chartSprites_);
-    painter.drawPixmap(PossessionPlace(template_, size(), book().state.homeHasBall),
-                       PossessionPicture(), QRectF(0, 0, 30, 19));
+    possession_.Stamp(painter, PossessionPlace(template_, size(), book().state.homeHasBall),
+                      PossessionPicture());
 }
 
 void ScoringForm::contextMenuEvent(QContextMenuEvent* event) {

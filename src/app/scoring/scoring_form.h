@@ -108,8 +108,9 @@ class ScoringForm : public QWidget, public ScoringView {
     EditPlayRunner edits_;
     InsertPlayRunner inserts_;
     ScoringFormWidgets w_;
-    bool asked_ = false;         // Quit Game has settled the save question
-    ChartSprites chartSprites_;  // the field and dots, drawn once for each size and scale
+    bool asked_ = false;           // Quit Game has settled the save question
+    StretchedPicture possession_;  // the football beside the side with the ball
+    ChartSprites chartSprites_;    // the field and dots, drawn once for each size and scale
 };
 
 }  // namespace tally::app

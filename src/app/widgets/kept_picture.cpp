@@ -1,9 +1,11 @@
-// The kept pictures of push buttons and group boxes, drawn by the style.
+// Kept pictures: stretched ones, and those of push buttons and group boxes
+// drawn by the style.
 #include "app/widgets/kept_picture.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <cmath>
 
 namespace tally::app {
@@ -21,10 +23,70 @@ void DrawOnDevicePixel(QPainter& painter, QPoint at, QImage& image) {
 }
 
 namespace {
+
+// The smallest rectangle holding every pixel of `image` that is not transparent.
+QRect Covered(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return false;
+    }
+    return true;
+}
+
 // On the screen a style's own pictures (a group box's frame) are stretched
 // smoothly to a high-DPI screen's ratio; on a picture only when told.
 constexpr QPainter::RenderHints kStyleHints = QPainter::SmoothPixmapTransform;
 }  // namespace
+
+void StretchedPicture::Stamp(QPainter& painter, const QRectF& target, const QPixmap& picture) {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        painter.drawPixmap(target, picture, QRectF(picture.rect()));
+        return;
+    }
+    const QRectF onDevice = toDevice.mapRect(target);
+    const QPoint from(int(std::floor(onDevice.left())), int(std::floor(onDevice.top())));
+    const QRectF within = onDevice.translated(-QPointF(from));
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const Key key{within.x(),      within.y(),         within.width(),
+                  within.height(), picture.cacheKey(), smooth};
+    if (stamp_.isNull() || key != key_) {
+        // Drawn as it would be on the device; an opaque picture is then copied,
+        // not blended.
+        QImage drawn(int(std::ceil(within.right())), int(std::ceil(within.bottom())),
+                     QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        p.setTransform(toDevice * QTransform::fromTranslate(-from.x(), -from.y()));
+        p.drawPixmap(target, picture, QRectF(picture.rect()));
+        p.end();
+        const QRect covered = Covered(drawn);
+        stamp_ = drawn.copy(covered);
+        if (Opaque(stamp_))
+            stamp_.convertTo(QImage::Format_RGB32);
+        at_ = covered.topLeft();
+        key_ = key;
+    }
+    DrawOnDevicePixel(painter, from + at_, stamp_);
+}
 
 bool KeptPicture::Keeps(const QStyle* style) {
     const QString name = style->name();

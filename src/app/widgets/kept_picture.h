@@ -17,12 +17,34 @@
 #include <QStyle>
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace tally::app {
 
 // Draws `image` with its top left pixel on the device pixel `at`, one image
 // pixel to one device pixel, whatever the painter's world transform.
 void DrawOnDevicePixel(QPainter& painter, QPoint at, QImage& image);
+
+// A picture stretched over a rectangle, drawn once for the rectangle's size and
+// its place within a device pixel and cut to the pixels it covers, then
+// copied one pixel to one device pixel on every later paint: a stretched copy
+// costs several times a straight one, and under a clip of many rectangles
+// (round widgets that paint their own background) it may cover an edge pixel
+// more or less than under one.
+class StretchedPicture {
+  public:
+    // Paints `picture` stretched over `target` as drawPixmap would, where the
+    // painter's transform is a scale and a move; otherwise it draws it so.
+    void Stamp(QPainter& painter, const QRectF& target, const QPixmap& picture);
+
+  private:
+    // The target's place on the device less whole pixels, the picture, whether
+    // smoothly.
+    using Key = std::tuple<double, double, double, double, qint64, bool>;
+    Key key_{};
+    QImage stamp_;
+    QPoint at_;  // where its first pixel lands from the target's whole pixel
+};
 
 // The picture of one widget and the look it was drawn for.
 class KeptPicture {
