@@ -22,8 +22,7 @@
 #include <vector>
 
 #include "bench_data.h"
-#include "core/log/log_parser.h"
-#include "core/log/log_replay.h"
+#include "core/log/log_file_replay.h"
 #include "core/model/file_io.h"
 #include "core/model/game_file.h"
 
@@ -106,11 +105,11 @@ Figures Measure(const fs::path& folder, LogKind kind, int plays, int runs) {
     std::vector<double> replay, floor;
     for (int run = 0; run <= runs; ++run) {  // run 0 warms the page cache, not counted
         const double r = SecondsInAChild([&] {
-            ScorersLog parsed;
-            if (const FileResult read = ReadScorersLogFile(log.string(), parsed); !read) {
+            ReplayedGame replayed;
+            if (const FileResult read = ReplayScorersLogFile(log.string(), folder, replayed);
+                !read) {
                 Fail(read.reason);
             }
-            ReplayedGame replayed = ReplayScorersLog(parsed, folder);
             if (const FileResult saved = Save(replayed.game, game); !saved) {
                 Fail(saved.reason);
             }

@@ -9,6 +9,7 @@
 #include "core/log/journal.h"
 #include "core/log/log_error.h"
 #include "core/log/log_explain.h"
+#include "core/log/log_file_replay.h"
 #include "core/log/log_parser.h"
 #include "core/log/log_replay.h"
 #include "core/model/game_file.h"
@@ -77,15 +78,20 @@ int RunScore(CommandContext& ctx, const ScoreOptions& o) {
     try {
         if (o.recover) {
             replayed = Recover(ctx, o);
-        } else {
+        } else if (o.explain) {
+            // What each line did is printed only once the whole log has been read.
             ScorersLog log;
             if (FileResult read = ReadScorersLogFile(o.log, log); !read) {
                 ctx.err << "Can't read scorer's log " << read.reason << '\n';
                 return kExitRefused;
             }
             ExplainPrinter printer(ctx.out);
-            replayed = ReplayScorersLog(log, std::filesystem::path(o.log).parent_path(),
-                                        o.explain ? &printer : nullptr);
+            replayed = ReplayScorersLog(log, std::filesystem::path(o.log).parent_path(), &printer);
+        } else if (FileResult read = ReplayScorersLogFile(
+                       o.log, std::filesystem::path(o.log).parent_path(), replayed);
+                   !read) {
+            ctx.err << "Can't read scorer's log " << read.reason << '\n';
+            return kExitRefused;
         }
     } catch (const LogError& e) {
         ctx.err << e.what() << '\n';

@@ -201,7 +201,7 @@ void ScorersLogReader::Add(std::string_view raw) {
     CheckLine(line);
 
     if (IsSetUpVerb(line.verb)) {
-        if (!log.actions.empty()) {
+        if (actions_ != 0) {
             throw LogError(number, line.verb + " belongs at the top, before the first action");
         }
         const auto once = [&](bool seen) {
@@ -234,13 +234,14 @@ void ScorersLogReader::Add(std::string_view raw) {
     if ((!home_ || !visitor_) && !log.resume) {
         throw LogError(number, "the home and visitor team files must be named before " + line.verb);
     }
-    if (log.actions.empty() && line.verb != "start") {
+    if (actions_ == 0 && line.verb != "start") {
         throw LogError(number, "the first action must be start (the scoring form opens)");
     }
-    if (!log.actions.empty() && line.verb == "start") {
+    if (actions_ != 0 && line.verb == "start") {
         throw LogError(number, "start given twice");
     }
     log.actions.push_back(std::move(line));
+    ++actions_;
 }
 
 ScorersLog ScorersLogReader::Finish() && {
@@ -285,16 +286,28 @@ ScorersLog ParseScorersLog(std::string_view text) {
     return std::move(reader).Finish();
 }
 
+std::size_t ExpectedLogLines(std::uintmax_t bytes) {
+    return static_cast<std::size_t>(std::min(bytes / kShortLineBytes, kMostLinesReserved));
+}
+
 FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log) {
+    ScorersLogReader reader;
+    if (FileResult read = ReadScorersLogLines(path, reader, {}); !read) {
+        return read;
+    }
+    log = std::move(reader).Finish();
+    return FileResult::Ok();
+}
+
+FileResult ReadScorersLogLines(const std::string& path, ScorersLogReader& reader,
+                               const std::function<void()>& added) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": " + std::strerror(errno));
     }
-    ScorersLogReader reader;
     std::error_code sizeUnknown;  // a pipe or a device: the lines are counted as they come
     if (const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
-        reader.Expect(
-            static_cast<std::size_t>(std::min(size / kShortLineBytes, kMostLinesReserved)));
+        reader.Expect(ExpectedLogLines(size));
     }
     std::string line;
     std::vector<char> block(64 * 1024);
@@ -317,6 +330,8 @@ FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log) {
                                            std::to_string(kMaxLogLineBytes) + " bytes");
             }
             reader.Add(line);
+            if (added)
+                added();
             line.clear();
             rest.remove_prefix(end + 1);
         }
@@ -330,7 +345,8 @@ FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log) {
         return FileResult::Fail(FileStatus::kCannotOpen, path + ": read error");
     }
     reader.Add(line);  // the last line, with or without its newline, as the text parser sees it
-    log = std::move(reader).Finish();
+    if (added)
+        added();
     return FileResult::Ok();
 }
 

@@ -2,8 +2,11 @@
 // found with its line number.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/log/log_line.h"
 #include "core/model/file_io.h"
@@ -25,12 +28,26 @@ class ScorersLogReader {
     // Room for about this many action lines, so a long log is not moved as it grows.
     void Expect(std::size_t lines) { log_.actions.reserve(lines); }
 
+    // The action lines added since the last take, moved out; the rules go on
+    // as if they were still held. The set-up lines stay, in `log`.
+    std::vector<LogLine> TakeActions() {
+        std::vector<LogLine> taken;
+        taken.swap(log_.actions);
+        return taken;
+    }
+    const ScorersLog& log() const { return log_; }
+
   private:
     ScorersLog log_;
     bool home_ = false;
     bool visitor_ = false;
     int number_ = 0;
+    std::size_t actions_ = 0;  // taken or not
 };
+
+// About how many lines a log file of `bytes` holds at most, bounded: room
+// for them costs addresses, not memory, until they come.
+std::size_t ExpectedLogLines(std::uintmax_t bytes);
 
 // No line a scorer writes comes near this.
 inline constexpr std::size_t kMaxLogLineBytes = 64 * 1024;
@@ -39,6 +56,10 @@ inline constexpr std::size_t kMaxLogLineBytes = 64 * 1024;
 // be read, or holds more than kMaxFileBytes, is refused with its reason; a
 // malformed line, or one over kMaxLogLineBytes, throws LogError.
 FileResult ReadScorersLogFile(const std::string& path, ScorersLog& log);
+// The same reading into `reader`, calling `added` after each line it took;
+// the caller finishes the reader.
+FileResult ReadScorersLogLines(const std::string& path, ScorersLogReader& reader,
+                               const std::function<void()>& added);
 
 // Splits one line into its verb, words and fields; "#" outside quotes starts
 // a comment. Throws LogError for a broken quote or an empty key.

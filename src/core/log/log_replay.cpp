@@ -74,9 +74,9 @@ class Replayer final : public Prompter,
                        public InsertPlayChooser,
                        public EditPlayDialog {
   public:
-    Replayer(const ScorersLog& log, Scorebook& book, SoundPlayer& sound, ScoringView& view,
+    Replayer(ActionLines& lines, Scorebook& book, SoundPlayer& sound, ScoringView& view,
              ReplayObserver* observer, const ReplayFallback* fallback = nullptr)
-        : log_(log),
+        : lines_(lines),
           book_(book),
           observer_(observer),
           sound_(sound),
@@ -92,8 +92,8 @@ class Replayer final : public Prompter,
 
     void ReplayAll() {
         // An action line records at most one play: the list is never moved as it grows.
-        book_.game().plays.reserve(book_.game().plays.size() + log_.actions.size());
-        while (next_ < log_.actions.size()) {
+        book_.game().plays.reserve(book_.game().plays.size() + lines_.Expected());
+        while (lines_.At(next_) != nullptr) {
             BeginLine();
             Dispatch();
             FinishLine();
@@ -159,12 +159,12 @@ class Replayer final : public Prompter,
         if (!rule_->entry || entryTaken_) {
             // The entry was opened by this line; the next line fills it.
             const std::string verb = EntryVerb(kind, book.conversionPending());
-            if (next_ >= log_.actions.size() && fallback_ != nullptr) {
+            if (lines_.At(next_) == nullptr && fallback_ != nullptr) {
                 // A quick line that opens an entry (a quarter up) leaves it to the dialog.
                 return fallback_->entries.RunEntry(kind, book);
             }
             FinishLine();
-            if (next_ >= log_.actions.size()) {
+            if (lines_.At(next_) == nullptr) {
                 throw Fault("the " + verb + " entry opens here, but the log ends");
             }
             BeginLine();
@@ -253,7 +253,7 @@ class Replayer final : public Prompter,
     }
 
     void BeginLine() {
-        line_ = &log_.actions[next_++];
+        line_ = lines_.At(next_++);
         rule_ = FindVerbRule(line_->verb);
         asked_.clear();
         touched_.reset();
@@ -333,7 +333,7 @@ class Replayer final : public Prompter,
         }
     }
 
-    const ScorersLog& log_;
+    ActionLines& lines_;
     Scorebook& book_;
     ReplayObserver* observer_;
     SoundPlayer& sound_;
@@ -354,28 +354,49 @@ class Replayer final : public Prompter,
 
 }  // namespace
 
-ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
-                              ReplayObserver* observer) {
-    ReplayedGame result{SetUpLoggedGame(log, folder), LoggedLeagueOptions(log)};
+namespace {
+
+// A parsed log's action lines, all there from the start.
+class ParsedLines final : public ActionLines {
+  public:
+    explicit ParsedLines(const std::vector<LogLine>& lines) : lines_(lines) {}
+    const LogLine* At(std::size_t i) override { return i < lines_.size() ? &lines_[i] : nullptr; }
+    std::size_t Expected() const override { return lines_.size(); }
+
+  private:
+    const std::vector<LogLine>& lines_;
+};
+
+}  // namespace
+
+ReplayedGame ReplayLoggedActions(const ScorersLog& setUp, ActionLines& lines,
+                                 const std::filesystem::path& folder, ReplayObserver* observer) {
+    ReplayedGame result{SetUpLoggedGame(setUp, folder), LoggedLeagueOptions(setUp)};
     {
         Scorebook book(result.game, result.options);
         NoSound sound;
         NoScoringView view;
-        Replayer replayer(log, book, sound, view, observer);
+        Replayer replayer(lines, book, sound, view, observer);
         replayer.ReplayAll();
     }
     return result;
 }
 
+ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
+                              ReplayObserver* observer) {
+    ParsedLines lines(log.actions);
+    return ReplayLoggedActions(log, lines, folder, observer);
+}
+
 void ReplayActionLine(const LogLine& line, Scorebook& book, SoundPlayer& sound, ScoringView& view,
                       const ReplayFallback& fallback, ReplayObserver* observer) {
-    ScorersLog log;
-    log.actions.push_back(line);
+    const std::vector<LogLine> one{line};
+    ParsedLines lines(one);
     // A line may be refused after it has changed the game or the situation
     // (an answer no question asked): it is tried on a copy, kept on success.
     Game game = book.game();
     Scorebook trial(book, game);
-    Replayer replayer(log, trial, sound, view, observer, &fallback);
+    Replayer replayer(lines, trial, sound, view, observer, &fallback);
     replayer.ReplayOne();
     book.game() = std::move(game);
     book = Scorebook(trial, book.game());

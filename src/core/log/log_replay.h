@@ -57,12 +57,27 @@ struct ReplayedGame {
     LeagueOptions options;
 };
 
+// The action lines a replay takes in turn: a parsed log's, or those of a log
+// file still being read.
+class ActionLines {
+  public:
+    virtual ~ActionLines() = default;
+    // Action line `i` (0-based), or null past the last; may wait until it is read.
+    virtual const LogLine* At(std::size_t i) = 0;
+    // About how many there are, for room ahead.
+    virtual std::size_t Expected() const = 0;
+};
+
 // Sets the game up from the log's top lines (team files relative to `folder`)
 // and replays every action, each question answered from the line that was
 // being replayed when it was asked. Ends as Quit Game does before saving.
 // Throws LogError at the first line that cannot be replayed.
 ReplayedGame ReplayScorersLog(const ScorersLog& log, const std::filesystem::path& folder,
                               ReplayObserver* observer = nullptr);
+// The same with the game set up from `setUp`'s top lines and the actions taken from `lines`.
+ReplayedGame ReplayLoggedActions(const ScorersLog& setUp, ActionLines& lines,
+                                 const std::filesystem::path& folder,
+                                 ReplayObserver* observer = nullptr);
 
 // One action line replayed onto `book` as it stands, through the same code as
 // a whole log, with `sound` and `view` the form's own: the quick-entry line.

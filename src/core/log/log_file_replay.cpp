@@ -1,0 +1,165 @@
+// Design note: a thread reads and checks the log's lines and hands the action
+// lines over in batches; the calling thread replays them as they come. The
+// reading always runs to the end of the file, because a malformed line
+// anywhere is told before any line that could not be replayed: a fault of the
+// replay is kept until the reading is done, and is told only if the reading
+// found none. The set-up lines all come before the first action, so those the
+// first batch comes with are the log's.
+#include "core/log/log_file_replay.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/log/log_parser.h"
+
+namespace tally {
+
+namespace {
+
+// Enough that handing over costs nothing beside the lines themselves.
+constexpr std::size_t kBatchLines = 1024;
+
+class Handover final : public ActionLines {
+  public:
+    explicit Handover(std::size_t expected) : expected_(expected) {}
+
+    // ---------------------------------------------------------- reading thread
+    // `setUp` is the set-up lines, given with the first batch.
+    void Give(std::vector<LogLine> batch, const ScorersLog* setUp) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (setUp != nullptr && !setUp_) {
+                setUp_ = *setUp;
+            }
+            given_.push_back(std::move(batch));
+        }
+        changed_.notify_one();
+    }
+    void End(FileResult result, std::exception_ptr fault) {
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+            result_ = std::move(result);
+            fault_ = std::move(fault);
+        }
+        changed_.notify_one();
+    }
+
+    // ---------------------------------------------------------- replaying thread
+    // The set-up lines once known; null when the reading failed first.
+    const ScorersLog* WaitForSetUp() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return setUp_ || ended_; });
+        return setUp_ && !failed() ? &*setUp_ : nullptr;
+    }
+
+    const LogLine* At(std::size_t i) override {
+        while (i >= lines_.size()) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return !given_.empty() || ended_; });
+            if (given_.empty() || failed()) {
+                return nullptr;  // the end of the log, or of a reading that failed
+            }
+            for (std::vector<LogLine>& batch : given_) {
+                for (const LogLine& line : batch) {
+                    lines_.push_back(&line);
+                }
+                held_.push_back(std::move(batch));  // the lines stay where they are
+            }
+            given_.clear();
+        }
+        return lines_[i];
+    }
+    std::size_t Expected() const override { return expected_; }
+
+    // After the reading thread is joined: why the reading failed, if it did.
+    const FileResult& result() const { return result_; }
+    const std::exception_ptr& fault() const { return fault_; }
+
+  private:
+    bool failed() const { return ended_ && (fault_ || !result_); }
+
+    const std::size_t expected_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Guarded by the mutex.
+    std::optional<ScorersLog> setUp_;
+    std::vector<std::vector<LogLine>> given_;
+    bool ended_ = false;
+    FileResult result_ = FileResult::Ok();
+    std::exception_ptr fault_;
+    // The replaying thread's own.
+    std::vector<std::vector<LogLine>> held_;
+    std::vector<const LogLine*> lines_;
+};
+
+void ReadAndHandOver(const std::string& path, Handover& handover) {
+    ScorersLogReader reader;
+    bool first = true;
+    const auto give = [&](const ScorersLog& setUp) {
+        std::vector<LogLine> batch = reader.TakeActions();
+        reader.Expect(kBatchLines);
+        handover.Give(std::move(batch), first ? &setUp : nullptr);
+        first = false;
+    };
+    try {
+        const FileResult read = ReadScorersLogLines(path, reader, [&] {
+            if (reader.log().actions.size() >= kBatchLines) {
+                give(reader.log());
+            }
+        });
+        if (!read) {
+            handover.End(read, nullptr);
+            return;
+        }
+        std::vector<LogLine> rest = reader.TakeActions();
+        const ScorersLog finished = std::move(reader).Finish();
+        handover.Give(std::move(rest), first ? &finished : nullptr);
+        handover.End(FileResult::Ok(), nullptr);
+    } catch (...) {
+        handover.End(FileResult::Ok(), std::current_exception());
+    }
+}
+
+}  // namespace
+
+FileResult ReplayScorersLogFile(const std::string& path, const std::filesystem::path& folder,
+                                ReplayedGame& replayed) {
+    std::error_code sizeUnknown;  // a pipe or a device: room is made as the lines come
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+    Handover handover(sizeUnknown ? 0 : ExpectedLogLines(size));
+    std::exception_ptr replayFault;
+    {
+        std::jthread reading;
+        try {
+            reading = std::jthread([&] { ReadAndHandOver(path, handover); });
+        } catch (const std::system_error&) {
+            ReadAndHandOver(path, handover);  // no thread to be had: all read first
+        }
+        try {
+            if (const ScorersLog* setUp = handover.WaitForSetUp()) {
+                replayed = ReplayLoggedActions(*setUp, handover, folder);
+            }
+        } catch (...) {
+            replayFault = std::current_exception();
+        }
+    }  // joined: the whole file has been read
+    if (handover.fault()) {
+        std::rethrow_exception(handover.fault());
+    }
+    if (!handover.result()) {
+        return handover.result();
+    }
+    if (replayFault) {
+        std::rethrow_exception(replayFault);
+    }
+    return FileResult::Ok();
+}
+
+}  // namespace tally
