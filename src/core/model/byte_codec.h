@@ -23,7 +23,7 @@ class ByteSink {
 
 // Appends into storage sized ahead: a field is one bounds check and a copy,
 // so that an encoder that reserves its size once writes at memory speed.
-// `size_` counts the bytes held; the storage past it is not yet used. A writer
+// The bytes before `at_` are held; the storage past it is not yet used. A writer
 // made over a sink holds one piece of `piece` bytes and hands each full piece
 // to the sink, so a large file is never whole in memory.
 class ByteWriter {
@@ -31,6 +31,7 @@ class ByteWriter {
     ByteWriter() = default;
     ByteWriter(ByteSink& sink, std::size_t piece) : sink_(&sink) {
         out_.resize(std::max<std::size_t>(piece, 1));
+        Place(0);
     }
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
@@ -56,65 +57,81 @@ class ByteWriter {
     }
     void Bytes(std::span<const std::uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
     void Reserve(std::size_t n) {
-        if (sink_ == nullptr && out_.size() < size_ + n) {
-            out_.resize(size_ + n);
+        if (sink_ == nullptr && static_cast<std::size_t>(end_ - at_) < n) {
+            const std::size_t held = size();
+            out_.resize(held + n);
+            Place(held);
         }
     }
 
     // The bytes held: all of them for a writer without a sink.
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return static_cast<std::size_t>(at_ - out_.data()); }
     std::span<const std::uint8_t> bytes() const {
-        return std::span<const std::uint8_t>(out_).first(size_);
+        return std::span<const std::uint8_t>(out_).first(size());
     }
     std::vector<std::uint8_t> Take() {
-        out_.resize(size_);
-        size_ = 0;
-        return std::move(out_);
+        out_.resize(size());
+        std::vector<std::uint8_t> taken = std::move(out_);
+        out_.clear();
+        Place(0);
+        return taken;
     }
     // Hands what is held to the sink; false if any write to it failed.
     bool Flush() {
-        if (sink_ != nullptr && size_ > 0 && ok_) {
+        if (sink_ != nullptr && size() > 0 && ok_) {
             ok_ = sink_->Write(bytes());
         }
-        size_ = 0;
+        Place(0);
         return ok_;
     }
 
   private:
     void Append(const void* bytes, std::size_t n) {
-        if (n != 0 && n <= out_.size() - size_) {  // no storage may mean no pointer
-            std::memcpy(out_.data() + size_, bytes, n);
-            size_ += n;
-        } else if (n != 0) {
+        // Through the two pointers alone, so that a field of a fixed size is
+        // one comparison and one store.
+        if (n <= static_cast<std::size_t>(end_ - at_)) {
+            if (n != 0) {  // no storage may mean no pointer
+                std::memcpy(at_, bytes, n);
+                at_ += n;
+            }
+        } else {
             Make(static_cast<const std::uint8_t*>(bytes), n);
         }
+    }
+    // The next byte goes at `held` in the storage.
+    void Place(std::size_t held) {
+        at_ = out_.data() + held;
+        end_ = out_.data() + out_.size();
     }
     // Out of line, so the common case above stays small enough to inline:
     // the held piece goes to the sink, or the storage doubles for a writer
     // that outgrew what it reserved.
     [[gnu::noinline]] void Make(const std::uint8_t* bytes, std::size_t n) {
         if (sink_ == nullptr) {
-            out_.resize(std::max(size_ + n, 2 * out_.size()));
-            std::memcpy(out_.data() + size_, bytes, n);
-            size_ += n;
+            const std::size_t held = size();
+            out_.resize(std::max(held + n, 2 * out_.size()));
+            Place(held);
+            std::memcpy(at_, bytes, n);
+            at_ += n;
             return;
         }
         while (n > 0) {
-            const std::size_t room = out_.size() - size_;
+            const std::size_t room = static_cast<std::size_t>(end_ - at_);
             if (room == 0) {
                 Flush();
                 continue;
             }
             const std::size_t part = std::min(room, n);
-            std::memcpy(out_.data() + size_, bytes, part);
-            size_ += part;
+            std::memcpy(at_, bytes, part);
+            at_ += part;
             bytes += part;
             n -= part;
         }
     }
 
     std::vector<std::uint8_t> out_;
-    std::size_t size_ = 0;
+    std::uint8_t* at_ = nullptr;   // where the next byte goes
+    std::uint8_t* end_ = nullptr;  // the end of the storage
     ByteSink* sink_ = nullptr;
     bool ok_ = true;
 };
