@@ -4,10 +4,12 @@
 // anywhere is told before any line that could not be replayed: a fault of the
 // replay is kept until the reading is done, and is told only if the reading
 // found none. The set-up lines all come before the first action, so those the
-// first batch comes with are the log's.
+// first batch comes with are the log's. Batches the replay is done with go
+// back to the reading thread to be freed, so the log is never held whole.
 #include "core/log/log_file_replay.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -22,8 +24,9 @@ namespace tally {
 
 namespace {
 
-// Enough that handing over costs nothing beside the lines themselves.
-constexpr std::size_t kBatchLines = 1024;
+// Enough that handing over costs nothing beside the lines themselves, and
+// few enough (64 KiB) that a batch done with is memory the next ones reuse.
+constexpr std::size_t kBatchLines = 512;
 
 class Handover final : public ActionLines {
   public:
@@ -32,14 +35,19 @@ class Handover final : public ActionLines {
     // ---------------------------------------------------------- reading thread
     // `setUp` is the set-up lines, given with the first batch.
     void Give(std::vector<LogLine> batch, const ScorersLog* setUp) {
+        std::vector<std::vector<LogLine>> done;
         {
             const std::lock_guard lock(mutex_);
             if (setUp != nullptr && !setUp_) {
                 setUp_ = *setUp;
             }
             given_.push_back(std::move(batch));
+            done.swap(done_);
         }
         changed_.notify_one();
+        // Freed here, by the thread that made them: their memory goes
+        // straight to the lines it reads next.
+        done.clear();
     }
     void End(FileResult result, std::exception_ptr fault) {
         {
@@ -60,21 +68,35 @@ class Handover final : public ActionLines {
     }
 
     const LogLine* At(std::size_t i) override {
-        while (i >= lines_.size()) {
+        while (i >= end_) {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] { return !given_.empty() || ended_; });
             if (given_.empty() || failed()) {
                 return nullptr;  // the end of the log, or of a reading that failed
             }
             for (std::vector<LogLine>& batch : given_) {
-                for (const LogLine& line : batch) {
-                    lines_.push_back(&line);
-                }
-                held_.push_back(std::move(batch));  // the lines stay where they are
+                held_.push_back({end_, std::move(batch)});
+                end_ += held_.back().lines.size();
             }
             given_.clear();
         }
-        return lines_[i];
+        // A replay goes forward and looks back one line at most: the batches
+        // before line i - 1 are done with, and their memory serves the lines
+        // still to come, so a long log is never held whole.
+        while (held_.size() > 1 && held_.front().first + held_.front().lines.size() < i) {
+            std::unique_lock lock(mutex_);
+            if (!ended_) {
+                done_.push_back(std::move(held_.front().lines));
+            }
+            lock.unlock();
+            held_.pop_front();  // freed here once the reading thread has made its last
+        }
+        for (const Batch& batch : held_) {
+            if (i < batch.first + batch.lines.size()) {
+                return &batch.lines[i - batch.first];
+            }
+        }
+        return nullptr;  // not reached: line i is in the last batch at the latest
     }
     std::size_t Expected() const override { return expected_; }
 
@@ -91,12 +113,17 @@ class Handover final : public ActionLines {
     // Guarded by the mutex.
     std::optional<ScorersLog> setUp_;
     std::vector<std::vector<LogLine>> given_;
+    std::vector<std::vector<LogLine>> done_;  // replayed, for the reading thread to free
     bool ended_ = false;
     FileResult result_ = FileResult::Ok();
     std::exception_ptr fault_;
-    // The replaying thread's own.
-    std::vector<std::vector<LogLine>> held_;
-    std::vector<const LogLine*> lines_;
+    // The replaying thread's own: the batches not yet done with, in order.
+    struct Batch {
+        std::size_t first = 0;  // the index of its first line
+        std::vector<LogLine> lines;
+    };
+    std::deque<Batch> held_;
+    std::size_t end_ = 0;  // one past the last line held
 };
 
 void ReadAndHandOver(const std::string& path, Handover& handover) {

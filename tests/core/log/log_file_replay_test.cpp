@@ -56,6 +56,18 @@ Told Outcome(const std::function<ReplayedGame()>& replay) {
     }
 }
 
+// Kick-offs opened by a quarter up and filled by the next line, 37 lines
+// apart: one of the openings is the last line a hand-over of lines holds,
+// whatever power of two up to 512 it holds.
+std::string KickOffsOpenedByTheLineBefore() {
+    std::string lines;
+    for (int i = 0; i < 520; ++i) {
+        lines +=
+            TimeOuts(34) + "quarter up\nkick-off kicked-to=V3 to=V27 clock=15:00\nquarter down\n";
+    }
+    return lines;
+}
+
 TEST(LogFileReplay, TellsWhatReadingWholeThenReplayingTells) {
     const std::string many = TimeOuts(3000);
     const struct {
@@ -76,6 +88,7 @@ TEST(LogFileReplay, TellsWhatReadingWholeThenReplayingTells) {
         {"a line that cannot be replayed deep in the log", kTop + many + "pass receiver=3\n" + many,
          "line 3006: no player numbered 3"},
         {"an entry left open by the last line", kTop + many + "quarter up\n", ""},
+        {"entries opened by the line before", kTop + KickOffsOpenedByTheLineBefore(), ""},
         {"no actions",
          "game date=10/3/2026\nhome brenmoor-ravens.tem\nvisitor kestrel-bay-otters.tem\n", ""},
         {"no lines", "", "line 1: the log names no home team file"},
