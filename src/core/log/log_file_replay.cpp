@@ -1,3 +1,5 @@
+// Replaying a log file on two threads, the one that reads it and the caller's.
+//
 // Design note: a thread reads and checks the log's lines and hands the action
 // lines over in batches; the calling thread replays them as they come. The
 // reading always runs to the end of the file, because a malformed line
