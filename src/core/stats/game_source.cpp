@@ -77,7 +77,12 @@ FileResult ReadStatFields(const std::string& path, std::string_view teamName, Re
     side = AnalysedSide(view.visitorTeamName, view.homeTeamName, teamName);
     if (side) {
         read.facts.clear();
-        read.facts.reserve(view.plays.size());
+        // Room for twice the plays, not a fit to each game longer than any
+        // before: over a long season each new longest game would leave the old
+        // fits free between other blocks, and the heap would grow by them.
+        if (read.facts.capacity() < view.plays.size()) {
+            read.facts.reserve(2 * view.plays.size());
+        }
         for (std::size_t i = 0; i < view.plays.size(); ++i) {
             read.facts.push_back(view.plays.Facts(i));
         }
