@@ -1,3 +1,5 @@
+// tallyfold-cli playbyplay: the title and one line a play, the indoor field's
+// measures, an empty game, and the one-line failures and usage errors.
 #include <gtest/gtest.h>
 
 #include <algorithm>

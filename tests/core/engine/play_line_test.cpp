@@ -1,3 +1,4 @@
+// The one-line play-by-play text of each kind of play, against lines written out.
 #include "core/engine/play_line.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The roster rules the entry dialogs share: the number field, the list lines,
+// starters by position, preselection, and which new names are added.
 #include "core/model/roster_rules.h"
 
 #include <gtest/gtest.h>

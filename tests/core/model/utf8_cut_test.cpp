@@ -1,3 +1,4 @@
+// Cutting UTF-8 text to a byte length keeps whole characters, in fixed fields too.
 #include "core/model/utf8_cut.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The program's word lists: lengths, lookups, out-of-range codes and the texts
+// that are easily mistyped.
 #include "core/model/vocabulary.h"
 
 #include <gtest/gtest.h>

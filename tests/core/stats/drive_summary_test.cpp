@@ -1,3 +1,5 @@
+// The drive summary's lines: what starts and ends a drive, whose drive a score
+// or a kick belongs to, and the clock and duration.
 #include "core/stats/drive_summary.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The game selection: each file and team once, removal, files without a game,
+// when OK is allowed, and the thousand-game limit.
 #include "core/stats/game_selection.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The scoring summary: the score by quarter with overtime pooled, and the
+// scoring lines with their tries and drives.
 #include "core/stats/scoring_summary.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The individual statistics by category: totals rows, sacks, losses, blocked
+// punts, field goal distances and percentages.
 #include "core/stats/stat.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A team's figures against its opponents over a period: attempts, sacks by the
+// rule set, downs, penalties, returns and fumbles on kicks.
 #include "core/stats/team_figures.h"
 
 #include <gtest/gtest.h>
