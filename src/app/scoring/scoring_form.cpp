@@ -164,8 +164,11 @@ void ScoringForm::RepaintDown() {
     ShowDisplays();
 }
 
+// The chart and the football, all the form paints itself; its widgets repaint
+// what they changed.
 void ScoringForm::ShowPossession() {
-    update();
+    const FieldGeometry& field = GeometryOf(book().options());
+    update(FormPaintedRegion(template_, size(), QSizeF(field.width, field.height)));
 }
 
 void ScoringForm::ShowDisplays() {
@@ -181,7 +184,7 @@ void ScoringForm::ShowDisplays() {
     w_.journalWarning->setText(warning);
     w_.journalWarning->setToolTip(warning);
     w_.journalWarning->setVisible(!warning.isEmpty());
-    update();
+    ShowPossession();
 }
 
 DigitDisplay* ScoringForm::Display(std::string_view name) const {

@@ -207,4 +207,11 @@ QRectF PossessionPlace(FormTemplate layout, QSize size, bool home) {
     return QRectF(home ? 29 * sx : 169 * sx, 36 * sy, 15 * sx, 8 * sy);
 }
 
+QRegion FormPaintedRegion(FormTemplate layout, QSize size, QSizeF chart) {
+    QRegion painted(FieldBand(layout, size, chart).toAlignedRect());
+    for (const bool home : {true, false})
+        painted += PossessionPlace(layout, size, home).toAlignedRect();
+    return painted;
+}
+
 }  // namespace tally::app

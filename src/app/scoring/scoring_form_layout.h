@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <utility>
@@ -58,5 +59,8 @@ void PlaceWidgets(const ScoringFormWidgets& widgets, FormTemplate layout, QSize 
 // and centred), and the possession football beside the side with the ball.
 QRectF FieldBand(FormTemplate layout, QSize size, QSizeF chart);
 QRectF PossessionPlace(FormTemplate layout, QSize size, bool home);
+// What the form paints itself, the band and both places of the football, in
+// whole pixels: all a play changes there, the rest is its widgets' own.
+QRegion FormPaintedRegion(FormTemplate layout, QSize size, QSizeF chart);
 
 }  // namespace tally::app

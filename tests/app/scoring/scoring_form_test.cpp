@@ -7,6 +7,7 @@
 // standing warning; and Players > Modify Player while scoring.
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +59,22 @@ std::string FileText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// Counts the paint events of the widgets it watches, and where the form was painted.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
 
 struct FormFixture {
     testing::ProgramFolder folder;
@@ -359,6 +377,34 @@ class ScoringFormTest : public QObject {
 
     // The lines refused after their play was recorded: neither the
     // game, nor the situation, nor the journal changes; the line stays.
+    // After a play the form repaints its field and football; a button that did
+    // not change is not painted again.
+    void aPlayRepaintsTheFieldNotTheUnchangedButtons() {
+        FormFixture f;
+        auto form = f.Open();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        PaintCounter onForm, onButton;
+        form->installEventFilter(&onForm);
+        form->findChild<QPushButton*>("editPlay")->installEventFilter(&onButton);
+        form->quickEntry()->setText("time-out home");
+        QVERIFY(form->EnterQuickLine());
+        QTRY_VERIFY(onForm.paints > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(onButton.paints, 0);
+        const QRect button = form->findChild<QPushButton*>("editPlay")->geometry();
+        QVERIFY(!onForm.painted.intersects(button));
+        // What the screen shows is what a whole new paint of the form gives.
+        QPaintDevice* store = form->backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage shown = static_cast<QImage*>(store)->copy(form->rect());
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 form->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        f.prompter.AnswerYesNo(false, "Save changes to game?");
+        form->close();
+    }
+
     void aRefusedQuickLineWritesNothing() {
         FormFixture f;
         auto form = f.Open();
