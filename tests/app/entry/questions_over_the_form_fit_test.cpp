@@ -16,22 +16,18 @@
 #include "app/shell/main_window.h"
 #include "app/widgets/player_picker_widget.h"
 #include "shell/shell_fixture.h"
+#include "support/examples.h"
 #include "support/modal_answerer.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::CopyOfSampleGame;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
 using tally::testing::RecordingOutput;
 
 namespace {
-
-QString SampleCopy(const ProgramFolder& folder) {
-    const QString path = folder.path("sample.gam");
-    QFile::copy(QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam"), path);
-    return path;
-}
 
 // The window a question stood over.
 QString OwnerOf(QWidget* modal) {
@@ -52,7 +48,7 @@ class QuestionsOverTheFormFitTest : public QObject {
         window.show();
         {
             ModalAnswerer answerer;
-            answerer.acceptFileDialog(SampleCopy(folder))
+            answerer.acceptFileDialog(CopyOfSampleGame(folder.path("sample.gam")))
                 .pressButton("tally::app::GameEdit", "startGame");
             window.RunCommand(Command::kEditGame);
             QVERIFY(answerer.allAnswered());

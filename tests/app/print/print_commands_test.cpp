@@ -9,6 +9,7 @@
 #include "app/shell/main_window.h"
 #include "core/model/game_file.h"
 #include "shell/shell_fixture.h"
+#include "support/examples.h"
 #include "support/modal_answerer.h"
 
 using namespace tally;
@@ -16,14 +17,9 @@ using namespace tally::app;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
 using tally::testing::RecordingOutput;
+using tally::testing::SampleGame;
 
 namespace {
-
-Game SampleGame() {
-    Game game = Game::New();
-    Load(game, QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam").toStdString());
-    return game;
-}
 
 QString PdfText(const QString& pdf) {
     QProcess process;

@@ -15,17 +15,15 @@
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
 #include "shell/scripted_program.h"
+#include "support/examples.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::ExamplePath;
 using tally::testing::ProgramFolder;
 
 namespace {
-
-QString SamplePath() {
-    return QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam");
-}
 
 struct Session {
     ProgramFolder folder;
@@ -41,7 +39,7 @@ class ReportWindowsFitTest : public QObject {
     void reportWindowsFit() {
         Session s;
         Game game = Game::New();
-        QVERIFY(Load(game, SamplePath().toStdString()).ok());
+        QVERIFY(Load(game, ExamplePath("sample-game.gam").toStdString()).ok());
         s.session().OpenGame(game);
         Stat stat;
         stat.teamName.Set(game.header.homeName.view());
@@ -72,7 +70,8 @@ class ReportWindowsFitTest : public QObject {
     void statisticsFileChooserFits() {
         QTemporaryDir season;
         for (const char* name : {"week1.gam", "week2.gam", "week3.gam"}) {
-            QVERIFY(QFile::copy(SamplePath(), QDir(season.path()).filePath(name)));
+            QVERIFY(
+                QFile::copy(ExamplePath("sample-game.gam"), QDir(season.path()).filePath(name)));
         }
         tally::testing::ScriptedPrompter prompter;
         tally::testing::RecordingSound sound;

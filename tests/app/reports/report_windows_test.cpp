@@ -25,25 +25,18 @@
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
 #include "shell/shell_fixture.h"
+#include "support/examples.h"
 #include "support/modal_answerer.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::ExamplePath;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
 using tally::testing::RecordingOutput;
+using tally::testing::SampleGame;
 
 namespace {
-
-QString SamplePath() {
-    return QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam");
-}
-
-Game SampleGame() {
-    Game game = Game::New();
-    Load(game, SamplePath().toStdString());
-    return game;
-}
 
 // The sample game as it stood before quarter `quarter` (0-based) began.
 Game GameBefore(std::int32_t quarter) {
@@ -141,7 +134,8 @@ class ReportWindowsTest : public QObject {
         const Game game = SampleGame();
         Stat stat;
         stat.teamName.Set(game.header.homeName.view());
-        stat.gameFiles = {SamplePath().toStdString(), SamplePath().toStdString()};
+        stat.gameFiles = {ExamplePath("sample-game.gam").toStdString(),
+                          ExamplePath("sample-game.gam").toStdString()};
         TeamStatWindow window(s.session(), stat);
         TeamStat once;
         ComputeTeamVersusOpponents(once, stat, game, Period::WholeGame(),
@@ -295,7 +289,7 @@ class ReportWindowsTest : public QObject {
     void allFiveReportWindowsFollowTheFormAtOnce() {
         Session s;
         const std::string path = s.folder.path("sample.gam").toStdString();
-        std::filesystem::copy_file(SamplePath().toStdString(), path);
+        std::filesystem::copy_file(ExamplePath("sample-game.gam").toStdString(), path);
         Game game = SampleGame();
         game.path = path;
         s.session().OpenGame(game);

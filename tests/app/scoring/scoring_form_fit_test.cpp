@@ -10,10 +10,12 @@
 
 #include "core/settings/remembered_places.h"
 #include "shell/scripted_program.h"
+#include "support/examples.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::CopyOfSampleGame;
 using tally::testing::ProgramFolder;
 
 namespace {
@@ -24,12 +26,6 @@ struct Program : tally::testing::ScriptedProgram {
     explicit Program(const ProgramFolder& folder) : ScriptedProgram(folder) { window.show(); }
 };
 
-QString SampleCopy(const ProgramFolder& folder) {
-    const QString path = folder.path("sample.gam");
-    QFile::copy(QDir(TALLYFOLD_SOURCE_DIR).filePath("examples/sample-game.gam"), path);
-    return path;
-}
-
 }  // namespace
 
 class ScoringFormFitTest : public QObject {
@@ -39,7 +35,7 @@ class ScoringFormFitTest : public QObject {
     void opensWholeOnTheScreen() {
         ProgramFolder folder;
         Program program(folder);
-        ScoringForm* form = program.StartGame(SampleCopy(folder));
+        ScoringForm* form = program.StartGame(CopyOfSampleGame(folder.path("sample.gam")));
         QVERIFY(form != nullptr);
         QVERIFY_FITS(*form);
         // The empty quick-entry line hints the verbs in two lines beside it.
@@ -51,7 +47,7 @@ class ScoringFormFitTest : public QObject {
 
     void opensWhereItWasLeftButNeverOffTheScreen() {
         ProgramFolder folder;
-        const QString game = SampleCopy(folder);
+        const QString game = CopyOfSampleGame(folder.path("sample.gam"));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QRect left;
         {

@@ -13,28 +13,19 @@
 #include "core/model/game_file.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
+#include "support/examples.h"
 #include "support/modal_answerer.h"
 #include "support/window_fit.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::ExamplePath;
 using tally::testing::ModalAnswerer;
 using tally::testing::RecordingSound;
+using tally::testing::SampleGame;
 using tally::testing::ScriptedPrompter;
 
-namespace {
-
-QString Example(const char* name) {
-    return QDir(TALLYFOLD_SOURCE_DIR "/examples").filePath(name);
-}
-
-Game SampleGame() {
-    Game game = Game::New();
-    Load(game, Example("sample-game.gam").toStdString());
-    return game;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class SetupDialogsFitTest : public QObject {
     Q_OBJECT
@@ -51,7 +42,7 @@ class SetupDialogsFitTest : public QObject {
         for (const auto& [button, file] : {std::pair{"selectHome", "kestrel-bay-otters.tem"},
                                            std::pair{"selectVisitor", "brenmoor-ravens.tem"}}) {
             ModalAnswerer answerer;
-            answerer.acceptFileDialog(Example(file));
+            answerer.acceptFileDialog(ExamplePath(file));
             dialog.findChild<QPushButton*>(button)->click();
             QVERIFY(answerer.allAnswered());
         }

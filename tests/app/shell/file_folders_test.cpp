@@ -16,18 +16,16 @@
 #include "core/model/game_file.h"
 #include "core/settings/remembered_places.h"
 #include "shell/scripted_program.h"
+#include "support/examples.h"
 #include "support/modal_answerer.h"
 
 using namespace tally;
 using namespace tally::app;
+using tally::testing::ExamplePath;
 using tally::testing::ModalAnswerer;
 using tally::testing::ProgramFolder;
 
 namespace {
-
-QString Example(const char* name) {
-    return QDir(TALLYFOLD_SOURCE_DIR "/examples").filePath(name);
-}
 
 // A home of its own with a Documents folder, so that "the documents folder" is
 // one the test knows.
@@ -43,7 +41,7 @@ class Home {
     QString folderWith(const QString& folder, const char* name) const {
         QDir(dir_.path()).mkpath(folder);
         const QString copy = QDir(QDir(dir_.path()).filePath(folder)).filePath(name);
-        QFile::copy(Example(name), copy);
+        QFile::copy(ExamplePath(name), copy);
         return copy;
     }
 
@@ -200,7 +198,7 @@ class FileFoldersTest : public QObject {
         ProgramFolder folder;
         Program program(folder);
         Game game = Game::New();
-        QVERIFY(Load(game, Example("sample-game.gam").toStdString()).ok());
+        QVERIFY(Load(game, ExamplePath("sample-game.gam").toStdString()).ok());
         GameSummaryWindow window(program.window.session(), game);
         auto* status = window.findChild<QLabel*>("exportStatus");
         QVERIFY(status != nullptr);
