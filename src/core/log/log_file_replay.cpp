@@ -8,19 +8,26 @@
 // found none. The set-up lines all come before the first action, so those the
 // first batch comes with are the log's. Batches the replay is done with go
 // back to the reading thread to be freed, so the log is never held whole.
+// While the replay lags behind, the reading thread also makes present the
+// fresh pages its next plays go into: page faults were a quarter of the
+// replaying thread's time, and only that thread waits for them then.
 #include "core/log/log_file_replay.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/log/log_parser.h"
+#include "core/model/prefault.h"
 
 namespace tally {
 
@@ -29,6 +36,8 @@ namespace {
 // Enough that handing over costs nothing beside the lines themselves, and
 // few enough (64 KiB) that a batch done with is memory the next ones reuse.
 constexpr std::size_t kBatchLines = 512;
+// About the plays of two batches: made present ahead of the replay.
+constexpr std::size_t kRoomAheadBytes = 512 * 1024;
 
 class Handover final : public ActionLines {
   public:
@@ -38,6 +47,7 @@ class Handover final : public ActionLines {
     // `setUp` is the set-up lines, given with the first batch.
     void Give(std::vector<LogLine> batch, const ScorersLog* setUp) {
         std::vector<std::vector<LogLine>> done;
+        bool behind = false;
         {
             const std::lock_guard lock(mutex_);
             if (setUp != nullptr && !setUp_) {
@@ -45,11 +55,15 @@ class Handover final : public ActionLines {
             }
             given_.push_back(std::move(batch));
             done.swap(done_);
+            behind = given_.size() > 1;  // the batch given before is not yet taken
         }
         changed_.notify_one();
         // Freed here, by the thread that made them: their memory goes
         // straight to the lines it reads next.
         done.clear();
+        if (behind) {
+            MakeRoom();
+        }
     }
     void End(FileResult result, std::exception_ptr fault) {
         {
@@ -101,6 +115,12 @@ class Handover final : public ActionLines {
         return nullptr;  // not reached: line i is in the last batch at the latest
     }
     std::size_t Expected() const override { return expected_; }
+    void RoomAhead(std::span<std::byte> room, const std::atomic<std::size_t>* filled) override {
+        const std::lock_guard lock(roomMutex_);
+        room_ = room;
+        filled_ = filled;
+        present_ = 0;
+    }
 
     // After the reading thread is joined: why the reading failed, if it did.
     const FileResult& result() const { return result_; }
@@ -108,6 +128,23 @@ class Handover final : public ActionLines {
 
   private:
     bool failed() const { return ended_ && (fault_ || !result_); }
+
+    // While the replay lags behind the reading, the reading thread makes the
+    // room just ahead of it present, so its first stores there take no page
+    // faults; the replay's own thread takes them while it waits for lines.
+    void MakeRoom() {
+        const std::lock_guard lock(roomMutex_);
+        if (filled_ == nullptr) {
+            return;
+        }
+        const std::size_t filled = filled_->load(std::memory_order_relaxed);
+        const std::size_t from = std::min(room_.size(), std::max(present_, filled));
+        const std::size_t to = std::min(room_.size(), filled + kRoomAheadBytes);
+        if (to > from) {
+            MakePresent(room_.subspan(from, to - from));
+            present_ = to;
+        }
+    }
 
     const std::size_t expected_;
     std::mutex mutex_;
@@ -126,6 +163,11 @@ class Handover final : public ActionLines {
     };
     std::deque<Batch> held_;
     std::size_t end_ = 0;  // one past the last line held
+    // The replay's room, made present by the reading thread up to present_.
+    std::mutex roomMutex_;
+    std::span<std::byte> room_;
+    const std::atomic<std::size_t>* filled_ = nullptr;
+    std::size_t present_ = 0;
 };
 
 void ReadAndHandOver(const std::string& path, Handover& handover) {

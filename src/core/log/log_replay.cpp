@@ -1,6 +1,8 @@
 #include "core/log/log_replay.h"
 
 #include <algorithm>
+#include <atomic>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,39 @@ std::optional<InsertChoice> InsertChoiceOf(std::string_view play) {
     return std::nullopt;  // cancel
 }
 
+// The plays' room offered to the lines while the replay fills it, and
+// taken back however the replay ends.
+class RoomGiven {
+  public:
+    RoomGiven(ActionLines& lines, std::vector<Play>& plays) : lines_(lines), plays_(plays) {
+        Offer();
+    }
+    ~RoomGiven() { lines_.RoomAhead({}, nullptr); }
+    RoomGiven(const RoomGiven&) = delete;
+    RoomGiven& operator=(const RoomGiven&) = delete;
+
+    // After each line: how far the plays reach, in a new room if they outgrew theirs.
+    void Note() {
+        if (plays_.data() != offered_) {
+            Offer();
+        }
+        filled_.store(plays_.size() * sizeof(Play), std::memory_order_relaxed);
+    }
+
+  private:
+    void Offer() {
+        offered_ = plays_.data();
+        filled_.store(plays_.size() * sizeof(Play), std::memory_order_relaxed);
+        lines_.RoomAhead(std::as_writable_bytes(std::span(plays_.data(), plays_.capacity())),
+                         &filled_);
+    }
+
+    ActionLines& lines_;
+    std::vector<Play>& plays_;
+    const Play* offered_ = nullptr;
+    std::atomic<std::size_t> filled_{0};
+};
+
 // Stands in for the scorer: every message, question, entry dialog and chooser
 // is answered from the log line being replayed. An entry opened by a line that
 // is not an entry line (start, quarter, insert) takes the next line.
@@ -92,11 +127,16 @@ class Replayer final : public Prompter,
 
     void ReplayAll() {
         // An action line records at most one play: the list is never moved as it grows.
-        book_.game().plays.reserve(book_.game().plays.size() + lines_.Expected());
-        while (lines_.At(next_) != nullptr) {
-            BeginLine();
-            Dispatch();
-            FinishLine();
+        std::vector<Play>& plays = book_.game().plays;
+        plays.reserve(plays.size() + lines_.Expected());
+        {
+            RoomGiven room(lines_, plays);
+            while (lines_.At(next_) != nullptr) {
+                BeginLine();
+                Dispatch();
+                FinishLine();
+                room.Note();
+            }
         }
         // As every save of the scoring form does.
         book_.game().RecomputeScores(book_.options());

@@ -2,9 +2,11 @@
 // records, ready to be saved, or the first line that could not be replayed.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "core/engine/entry_runner.h"
 #include "core/engine/prompter.h"
@@ -66,6 +68,15 @@ class ActionLines {
     virtual const LogLine* At(std::size_t i) = 0;
     // About how many there are, for room ahead.
     virtual std::size_t Expected() const = 0;
+    // The memory the replay's plays go into, in order, and how many of its
+    // bytes they fill so far, kept up to date as the replay goes: lines read
+    // on a thread of their own may have the fresh pages just ahead made
+    // present there, never written. An empty `room` takes it back; `filled` is
+    // not read once the call returns.
+    virtual void RoomAhead(std::span<std::byte> room, const std::atomic<std::size_t>* filled) {
+        (void)room;
+        (void)filled;
+    }
 };
 
 // Sets the game up from the log's top lines (team files relative to `folder`)
