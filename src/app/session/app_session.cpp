@@ -33,9 +33,15 @@ AppSession::AppSession(const ShellPaths& paths, QWidget& window,
             this, [this, message = ToQString(failure)] { emit livePageFailed(message); },
             Qt::QueuedConnection);
     });
-    // A served page follows each change, and shows the game once opened and
-    // the idle page once it is closed.
-    connect(this, &AppSession::gameChanged, this, &AppSession::PublishLiveGame);
+    // Composed on the page's thread; served from this one, where the server answers.
+    livePage_.OnServed([this](std::uint64_t edition, LiveWebcast cast) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, edition, cast = std::move(cast)]() mutable { Serve(edition, std::move(cast)); },
+            Qt::QueuedConnection);
+    });
+    // A served page follows each change (through RewriteLivePage), and shows
+    // the game once opened and the idle page once it is closed.
     connect(this, &AppSession::gameOpenedOrClosed, this, &AppSession::PublishLiveGame);
 }
 
@@ -55,9 +61,17 @@ void AppSession::PublishLiveGame() {
     if (!liveServer_.listening()) {
         return;
     }
-    liveServer_.Publish(
-        game_ ? ComposeLiveWebcast(game_->game, game_->book.state, game_->book.options())
-              : IdleLiveWebcast());
+    Serve(++editions_,
+          game_ ? ComposeLiveWebcast(game_->game, game_->book.state, game_->book.options())
+                : IdleLiveWebcast());
+}
+
+void AppSession::Serve(std::uint64_t edition, LiveWebcast cast) {
+    if (edition <= served_ || !liveServer_.listening()) {
+        return;
+    }
+    served_ = edition;
+    liveServer_.Publish(std::move(cast));
 }
 
 QPrinter& AppSession::printer() {
@@ -132,7 +146,8 @@ void AppSession::RefreshStatisticsWindows() {
 
 void AppSession::RewriteLivePage() {
     if (game_) {
-        livePage_.RewriteLater(game_->game, game_->book.state, game_->book.options());
+        livePage_.RewriteLater(game_->game, game_->book.state, game_->book.options(),
+                               liveServer_.listening() ? std::optional(++editions_) : std::nullopt);
     }
 }
 

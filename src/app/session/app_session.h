@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,9 +139,14 @@ class AppSession : public QObject {
     void livePageFailed(const QString& message);
 
   private:
+    // After a change: the page's thread composes the page and, while served, the webcast.
     void RewriteLivePage();
-    // Hands the server the game as it stands now (or none), while it listens.
+    // Hands the server the game as it stands now (or none), while it listens,
+    // composed here: it is opened, closed or first served, not played.
     void PublishLiveGame();
+    // Serves `cast` unless the server serves a newer edition already: a
+    // composition the page's thread finishes late never replaces a newer one.
+    void Serve(std::uint64_t edition, LiveWebcast cast);
 
     struct ReportWindow {
         QPointer<QWidget> window;
@@ -157,6 +163,8 @@ class AppSession : public QObject {
     Wallpaper wallpaper_;
     LivePageFile livePage_;
     ModuleLiveServer liveServer_;
+    std::uint64_t editions_ = 0;  // numbers every webcast asked for, in the order asked
+    std::uint64_t served_ = 0;    // the edition the server serves
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<ReportPrinter> reportPrinter_;
     std::optional<ScoredGame> game_;

@@ -36,6 +36,17 @@ void LivePageFile::Choose(std::optional<std::string> path) {
 
 std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameState& state,
                                                  const LeagueOptions& options) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!path_) {
+            return std::nullopt;  // nothing to compose for
+        }
+    }
+    return Replace(game.header, LivePageContent(game, state, options));
+}
+
+std::optional<std::string> LivePageFile::Replace(const GameHeader& header,
+                                                 std::string_view content) {
     std::unique_lock lock(mutex_);
     if (!path_) {
         return std::nullopt;
@@ -45,7 +56,7 @@ std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameSta
     lock.unlock();  // a new choice may be made while this one is written
 
     std::string page;
-    WriteLivePage(page, game, state, options);
+    WriteLivePageAround(page, header, content, LivePageFollow::kReload);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.data()), page.size());
     const FileResult written =
         refusal ? FileResult::Fail(FileStatus::kCannotOpen, *refusal) : ReplaceFile(path, bytes);
@@ -63,13 +74,14 @@ std::optional<std::string> LivePageFile::Rewrite(const Game& game, const GameSta
 }
 
 void LivePageFile::RewriteLater(const Game& game, const GameState& state,
-                                const LeagueOptions& options) {
+                                const LeagueOptions& options,
+                                std::optional<std::uint64_t> edition) {
     {
         const std::lock_guard lock(mutex_);
-        if (!path_) {
+        if (!path_ && !edition) {
             return;
         }
-        waiting_.emplace(Snapshot{game, state, options});
+        waiting_.emplace(Snapshot{game, state, options, edition});
         if (!thread_.joinable()) {
             thread_ = std::thread([this] { WriteWhatComes(); });
         }
@@ -80,6 +92,11 @@ void LivePageFile::RewriteLater(const Game& game, const GameState& state,
 void LivePageFile::OnFailure(FailureHandler onFailure) {
     const std::lock_guard lock(mutex_);
     onFailure_ = std::move(onFailure);
+}
+
+void LivePageFile::OnServed(ServedHandler onServed) {
+    const std::lock_guard lock(mutex_);
+    onServed_ = std::move(onServed);
 }
 
 void LivePageFile::Wait() {
@@ -98,11 +115,20 @@ void LivePageFile::WriteWhatComes() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const std::optional<std::string> failure =
-            Rewrite(snapshot.game, snapshot.state, snapshot.options);
+        std::optional<LiveWebcast> cast;
+        std::optional<std::string> failure;
+        if (snapshot.edition) {
+            cast = ComposeLiveWebcast(snapshot.game, snapshot.state, snapshot.options);
+            failure = Replace(snapshot.game.header, cast->content);
+        } else {
+            failure = Rewrite(snapshot.game, snapshot.state, snapshot.options);
+        }
         lock.lock();
         if (failure && onFailure_) {
             onFailure_(*failure);
+        }
+        if (cast && onServed_) {
+            onServed_(*snapshot.edition, std::move(*cast));
         }
         writing_ = false;
         changed_.notify_all();

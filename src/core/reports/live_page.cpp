@@ -131,6 +131,11 @@ std::string PageAround(std::string_view title, std::string_view content, LivePag
 
 std::string LivePageContent(const Game& game, const GameState& state,
                             const LeagueOptions& options) {
+    return LivePageContent(game, state, options, WriteChartSvg(game, state, options));
+}
+
+std::string LivePageContent(const Game& game, const GameState& state, const LeagueOptions& options,
+                            std::string_view chart) {
     const GameHeader& h = game.header;
     std::string page;
     Cell(page, "h1", ScoreLine(LabelOf(game, options)));
@@ -153,7 +158,7 @@ std::string LivePageContent(const Game& game, const GameState& state,
     // The whole width: the chart is read best as large as the window allows.
     Cell(page, "h2", "Field Chart, " + ChartTitle(state.quarter));
     page += "\n";
-    page += WriteChartSvg(game, state, options);
+    page += chart;
 
     Lines(page, "Scoring Summary", ScoringSummaryLines(game, options));
     Lines(page, "Drive Summary", DriveSummaryLines(game, options));
@@ -162,7 +167,12 @@ std::string LivePageContent(const Game& game, const GameState& state,
 
 void WriteLivePage(std::string& out, const Game& game, const GameState& state,
                    const LeagueOptions& options, LivePageFollow follow) {
-    out += PageAround(PlayByPlayTitle(game.header), LivePageContent(game, state, options), follow);
+    WriteLivePageAround(out, game.header, LivePageContent(game, state, options), follow);
+}
+
+void WriteLivePageAround(std::string& out, const GameHeader& header, std::string_view content,
+                         LivePageFollow follow) {
+    out += PageAround(PlayByPlayTitle(header), content, follow);
 }
 
 std::string IdleLivePageContent() {

@@ -33,6 +33,13 @@ void WriteLivePage(std::string& out, const Game& game, const GameState& state,
 // The part of the page that changes with each play, as it stands inside the
 // page's live element: what the served page is pushed.
 std::string LivePageContent(const Game& game, const GameState& state, const LeagueOptions& options);
+// The same, around `chart`, the field chart WriteChartSvg made of this game and situation.
+std::string LivePageContent(const Game& game, const GameState& state, const LeagueOptions& options,
+                            std::string_view chart);
+// The whole page of the game `header` heads around `content`, as LivePageContent
+// made it: WriteLivePage with the content composed once for more than one page.
+void WriteLivePageAround(std::string& out, const GameHeader& header, std::string_view content,
+                         LivePageFollow follow);
 
 // The served page while no game is being scored; it follows the pushes too,
 // so it shows the game once one is opened.

@@ -87,10 +87,11 @@ void WriteLiveGameJson(std::string& out, const Game& game, const GameState& stat
 LiveWebcast ComposeLiveWebcast(const Game& game, const GameState& state,
                                const LeagueOptions& options) {
     LiveWebcast cast;
-    WriteLivePage(cast.page, game, state, options, LivePageFollow::kPush);
-    cast.content = LivePageContent(game, state, options);
-    WriteLiveGameJson(cast.json, game, state, options);
+    // The chart is inside the content, and the content inside the page: each is composed once.
     cast.chart = WriteChartSvg(game, state, options);
+    cast.content = LivePageContent(game, state, options, cast.chart);
+    WriteLivePageAround(cast.page, game.header, cast.content, LivePageFollow::kPush);
+    WriteLiveGameJson(cast.json, game, state, options);
     return cast;
 }
 

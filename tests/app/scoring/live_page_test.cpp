@@ -15,6 +15,9 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QWebSocket>
@@ -25,6 +28,7 @@
 #include "core/model/game_file.h"
 #include "core/reports/html_page.h"
 #include "core/reports/live_page.h"
+#include "core/reports/live_webcast.h"
 #include "core/reports/play_by_play_writer.h"
 #include "engine_fakes.h"
 #include "scripted_prompter.h"
@@ -42,6 +46,33 @@ std::string ReadAll(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// What a browser gets from the served `path` (a request of its own), as UTF-8.
+std::string Fetch(quint16 port, const char* path) {
+    QNetworkAccessManager net;
+    net.setProxy(QNetworkProxy::NoProxy);
+    const std::unique_ptr<QNetworkReply> reply(net.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)))));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(5000)) {
+        return "(no answer)";
+    }
+    return reply->readAll().toStdString();
+}
+
+// What a page that starts to follow the game is pushed first.
+std::string FirstPush(quint16 port) {
+    QWebSocket follower;
+    QSignalSpy messages(&follower, &QWebSocket::textMessageReceived);
+    follower.open(
+        QUrl(QStringLiteral("ws://127.0.0.1:%1%2")
+                 .arg(port)
+                 .arg(QString::fromUtf8(kLivePushPath.data(), qsizetype(kLivePushPath.size())))));
+    if (!messages.wait(5000)) {
+        return "(nothing pushed)";
+    }
+    return messages.first().at(0).toString().toStdString();
 }
 
 struct LiveFixture {
@@ -237,6 +268,43 @@ class LivePageTest : public QObject {
         QCOMPARE(messages.last().at(0).toString().toStdString(), IdleLivePageContent());
     }
 
+    // Served, plays are composed on the page's thread and served from the
+    // window's: after plays handed over with nothing served between them,
+    // every address and a new follower get the newest game, all of one
+    // composition; and a play's webcast served after the game is closed (its
+    // last play, then Quit Game) never brings the closed game back.
+    void theServedWebcastIsTheNewestAndWhole() {
+        LiveFixture f;
+        AppSession& session = f.window.session();
+        session.settings().serving = {.on = true, .network = false, .port = 0};
+        QCOMPARE(session.ApplyServing(), std::nullopt);
+        const quint16 port = session.liveServer().port();
+        ScoringForm form(session, f.services, ScoringForm::Template::kFull);
+        form.Start();
+        form.button("timeOutHome")->click();
+        form.button("timeOutVisitor")->click();
+        session.livePage().Wait();
+        QCoreApplication::processEvents();  // where the page's thread hands its webcasts
+
+        const ScoredGame& scored = *session.game();
+        const LiveWebcast newest =
+            ComposeLiveWebcast(scored.game, scored.book.state, scored.book.options());
+        QVERIFY(newest.content.find(f.LastPlayLine()) != std::string::npos);
+        QCOMPARE(Fetch(port, "/"), newest.page);
+        QCOMPARE(Fetch(port, "/game.json"), newest.json);
+        QCOMPARE(Fetch(port, "/chart.svg"), newest.chart);
+        QCOMPARE(FirstPush(port), newest.content);
+
+        form.button("timeOutHome")->click();
+        session.CloseGame();
+        session.livePage().Wait();
+        QCoreApplication::processEvents();
+        const LiveWebcast idle = IdleLiveWebcast();
+        QCOMPARE(Fetch(port, "/"), idle.page);
+        QCOMPARE(Fetch(port, "/game.json"), idle.json);
+        QCOMPARE(FirstPush(port), idle.content);
+    }
+
     void everyActionRewritesThePage() {
         LiveFixture f;
         const std::string page = f.InDir("live.html");
@@ -306,26 +374,49 @@ class LivePageTest : public QObject {
     // composed and written on a thread of its own, so asking never waits for
     // the disk; what is written last is the newest game, in place by the time
     // the page is destroyed (the program's exit), even when nobody waited.
+    // Served, the webcasts come in the order asked, the newest last, and the
+    // file is the same page as when it is written alone.
     void theNewestGameIsInPlaceWhenThePageGoes() {
         Game full;
         QVERIFY(Load(full, kSampleGame.string()));
         const std::string page =
             QDir(QDir::tempPath()).filePath("tallyfold-live-order.html").toStdString();
-        std::filesystem::remove(page);
         const LeagueOptions options;
-        std::string expected;
-        {
-            LivePageFile live;
-            live.Choose(page);
+        for (const bool served : {false, true}) {
+            std::filesystem::remove(page);
+            std::string expected;
+            std::vector<std::pair<std::uint64_t, LiveWebcast>> casts;
             Game growing = full;
-            growing.plays.clear();
-            for (const Play& play : full.plays) {
-                growing.plays.push_back(play);
-                live.RewriteLater(growing, GameState{}, options);
+            {
+                LivePageFile live;
+                live.Choose(page);
+                live.OnServed([&casts](std::uint64_t edition, LiveWebcast cast) {
+                    casts.emplace_back(edition, std::move(cast));  // on one thread only
+                });
+                growing.plays.clear();
+                for (const Play& play : full.plays) {
+                    growing.plays.push_back(play);
+                    live.RewriteLater(growing, GameState{}, options,
+                                      served ? std::optional(growing.plays.size()) : std::nullopt);
+                }
+                WriteLivePage(expected, growing, GameState{}, options);
             }
-            WriteLivePage(expected, growing, GameState{}, options);
+            QCOMPARE(ReadAll(page), expected);
+            if (!served) {
+                QVERIFY(casts.empty());
+                continue;
+            }
+            QVERIFY(!casts.empty());
+            for (std::size_t i = 1; i < casts.size(); ++i) {
+                QVERIFY(casts[i - 1].first < casts[i].first);
+            }
+            const LiveWebcast newest = ComposeLiveWebcast(growing, GameState{}, options);
+            QCOMPARE(casts.back().first, std::uint64_t{full.plays.size()});
+            QVERIFY(casts.back().second.page == newest.page);
+            QVERIFY(casts.back().second.content == newest.content);
+            QVERIFY(casts.back().second.json == newest.json);
+            QVERIFY(casts.back().second.chart == newest.chart);
         }
-        QCOMPARE(ReadAll(page), expected);
         std::filesystem::remove(page);
     }
 

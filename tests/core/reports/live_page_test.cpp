@@ -164,6 +164,13 @@ TEST(LivePage, AFileReloadsAndTheServedPageFollowsPushes) {
     EXPECT_EQ(TagFault(cast.page), "");
     EXPECT_EQ(TagFault(cast.content), "");
     EXPECT_EQ(cast.chart, WriteChartSvg(game, state, options));
+    // One content makes both pages, each byte for byte as composed alone.
+    std::string served;
+    WriteLivePage(served, game, state, options, LivePageFollow::kPush);
+    EXPECT_EQ(cast.page, served);
+    std::string around;
+    WriteLivePageAround(around, game.header, cast.content, LivePageFollow::kReload);
+    EXPECT_EQ(around, file);
 
     // The figures (both teams' columns in one table) beside the plays, the chart under them.
     EXPECT_LT(cast.content.find("<h2>Last Plays</h2>"),
