@@ -306,20 +306,20 @@ int ManyGames(CommandContext& ctx, ReportOptions& o, const LeagueOptions& league
 int League(CommandContext& ctx, const ReportOptions& o, const LeagueOptions& league) {
     std::optional<PreparedReport> report;
     if (o.kind == ReportKind::kStandings) {
-        const Standings standings = ComputeStandings(o.games, league, o.gameList.jobs);
+        Standings standings = ComputeStandings(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), standings.report)) {
             return kExitRefused;
         }
-        report = MakeStandingsReport(standings);
+        report = MakeStandingsReport(std::move(standings));
     } else {
-        const SeasonStats season = ComputeSeasonStats(o.games, league, o.gameList.jobs);
+        SeasonStats season = ComputeSeasonStats(o.games, league, o.gameList.jobs);
         if (!ReportSkipped(ctx, o.games.size(), season.report)) {
             return kExitRefused;
         }
         const std::optional<std::int32_t> category =
             o.category == kAllCategories ? std::nullopt : std::optional(o.category);
         // Without a key the leaders go by the first figure of the list.
-        report = MakeLeadersReport(season, category, o.sortKey.value_or(1), o.top);
+        report = MakeLeadersReport(std::move(season), category, o.sortKey.value_or(1), o.top);
     }
     return Show(ctx, o, ExportQuestions::kReport, report->exported, [&] {
         for (const std::string& line : std::get<TablePrintout>(report->printout).lines) {

@@ -122,21 +122,21 @@ JobOrError StatisticsJob(const PrintRequest& r, PathList games, const LeagueOpti
 // The standings or the leaders (by the first figure of the category's list).
 JobOrError LeagueJob(const PrintRequest& r, const PathList& games, const LeagueOptions& league) {
     if (r.report == "standings") {
-        const Standings standings = ComputeStandings(games, league);
+        Standings standings = ComputeStandings(games, league);
         if (auto unread = Unread(standings.report)) {
             return *unread;
         }
-        return {{{MakeStandingsReport(standings).printout}}, {}};
+        return {{{MakeStandingsReport(std::move(standings)).printout}}, {}};
     }
     std::optional<std::int32_t> category;
     if (auto refused = UnknownCategory(r, category)) {
         return *refused;
     }
-    const SeasonStats season = ComputeSeasonStats(games, league);
+    SeasonStats season = ComputeSeasonStats(games, league);
     if (auto unread = Unread(season.report)) {
         return *unread;
     }
-    return {{{MakeLeadersReport(season, category, 1, std::nullopt).printout}}, {}};
+    return {{{MakeLeadersReport(std::move(season), category, 1, std::nullopt).printout}}, {}};
 }
 
 JobOrError RosterJob(const PrintRequest& r, const Game& game) {

@@ -66,7 +66,10 @@ PreparedReport TablesReport(ReportData data) {
         printout.lines.push_back(text.substr(start, end - start));
         start = end == std::string::npos ? text.size() : end + 1;
     }
-    auto shared = std::make_shared<const ReportData>(data);
+    // The tables' text and HTML name no game: the writer's copy leaves out the
+    // labels, which over a season are most of the data, and the data keep them.
+    auto shared = std::make_shared<const ReportData>(
+        ReportData{data.title, data.about, data.oneGame, {}, data.tables});
     ReportWriter writer = [shared](std::string& out, const ExportMode& mode) {
         WriteDataTables(out, mode, *shared);
     };
@@ -75,13 +78,13 @@ PreparedReport TablesReport(ReportData data) {
 
 }  // namespace
 
-PreparedReport MakeStandingsReport(const Standings& standings) {
-    return TablesReport(StandingsData(standings));
+PreparedReport MakeStandingsReport(Standings standings) {
+    return TablesReport(StandingsData(std::move(standings)));
 }
 
-PreparedReport MakeLeadersReport(const SeasonStats& season, std::optional<std::int32_t> category,
+PreparedReport MakeLeadersReport(SeasonStats season, std::optional<std::int32_t> category,
                                  std::int32_t key, std::optional<std::size_t> top) {
-    return TablesReport(LeadersData(season, category, key, top));
+    return TablesReport(LeadersData(std::move(season), category, key, top));
 }
 
 PreparedReport MakeGameReport(GameReportKind kind, const Game& game, const LeagueOptions& options,

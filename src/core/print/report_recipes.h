@@ -46,9 +46,10 @@ PreparedReport MakeIndividualStatsReport(const Stat& stat, std::optional<std::in
 
 // The league's tables over saved games, whose data are the report: the
 // standings, and the leaders of one category or all seven (each by `key`, the
-// first `top` players when given). A TablePrintout naming how many games.
-PreparedReport MakeStandingsReport(const Standings& standings);
-PreparedReport MakeLeadersReport(const SeasonStats& season, std::optional<std::int32_t> category,
+// first `top` players when given). A TablePrintout naming how many games; the
+// games' labels move into the report.
+PreparedReport MakeStandingsReport(Standings standings);
+PreparedReport MakeLeadersReport(SeasonStats season, std::optional<std::int32_t> category,
                                  std::int32_t key, std::optional<std::size_t> top);
 
 }  // namespace tally

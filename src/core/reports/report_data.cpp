@@ -97,18 +97,19 @@ ReportData IndividualStatisticsData(const Stat& stat, std::optional<std::int32_t
     return data;
 }
 
-ReportData StandingsData(const Standings& standings) {
-    ReportData data{"Standings", {}, false, standings.games, {}};
+ReportData StandingsData(Standings standings) {
+    ReportData data{"Standings", {}, false, {}, {}};
     data.tables.push_back(StandingsTable(standings));
     if (!standings.unfinished.empty()) {
         data.tables.push_back(UnfinishedGamesTable(standings));
     }
+    data.games = std::move(standings.games);
     return data;
 }
 
-ReportData LeadersData(const SeasonStats& season, std::optional<std::int32_t> category,
-                       std::int32_t key, std::optional<std::size_t> top) {
-    ReportData data{"League Leaders", {}, false, season.games, {}};
+ReportData LeadersData(SeasonStats season, std::optional<std::int32_t> category, std::int32_t key,
+                       std::optional<std::size_t> top) {
+    ReportData data{"League Leaders", {}, false, std::move(season.games), {}};
     if (category) {
         data.about.emplace_back("category", std::string(StatCategoryName(*category)));
         AddSortKey(data, *category, key);

@@ -48,9 +48,10 @@ ReportData IndividualStatisticsData(const Stat& stat, std::optional<std::int32_t
                                     std::vector<GameLabel> games, bool oneGame,
                                     std::optional<std::int32_t> sortKey = std::nullopt);
 
-ReportData StandingsData(const Standings& standings);
+// Both take the games' labels over from their sources rather than copy them.
+ReportData StandingsData(Standings standings);
 // One category, or all seven (each by the same key) when `category` is empty.
-ReportData LeadersData(const SeasonStats& season, std::optional<std::int32_t> category,
-                       std::int32_t key, std::optional<std::size_t> top);
+ReportData LeadersData(SeasonStats season, std::optional<std::int32_t> category, std::int32_t key,
+                       std::optional<std::size_t> top);
 
 }  // namespace tally

@@ -63,7 +63,7 @@ class SiteBuilder {
 
     void AddGame(const Game& game);
     void WriteTeams(const SeasonStats& season, unsigned jobs);
-    void WriteIndex(const Standings& standings, const SeasonStats& season);
+    void WriteIndex(Standings standings, SeasonStats season);
 
     SiteOutcome outcome;
     std::size_t gameCount() const { return games_.size(); }
@@ -211,7 +211,7 @@ void SiteBuilder::WriteTeams(const SeasonStats& season, unsigned jobs) {
     }
 }
 
-void SiteBuilder::WriteIndex(const Standings& standings, const SeasonStats& season) {
+void SiteBuilder::WriteIndex(Standings standings, SeasonStats season) {
     if (!outcome.written) {
         return;
     }
@@ -236,10 +236,10 @@ void SiteBuilder::WriteIndex(const Standings& standings, const SeasonStats& seas
     std::string out;
     AppendSitePageHead(out, title, ReportData{title, {}, false, std::move(labels), {}});
     AppendSiteNavigation(out, teams, "Teams: ");
-    AppendSiteSection(out, "Standings", MakeStandingsReport(standings).exported);
+    AppendSiteSection(out, "Standings", MakeStandingsReport(std::move(standings)).exported);
     // Each category by the first figure of its list, as the leaders are by default.
     AppendSiteSection(out, "League Leaders",
-                      MakeLeadersReport(season, std::nullopt, 1, kSiteLeaders).exported);
+                      MakeLeadersReport(std::move(season), std::nullopt, 1, kSiteLeaders).exported);
     AppendSiteList(out, "Games", games);
     Put(std::string(kSiteIndex), FinishSitePage(std::move(out)));
 }
@@ -272,9 +272,9 @@ SiteOutcome WriteSeasonSite(PathSpan paths, const LeagueOptions& options, unsign
     if (site.gameCount() == 0 || !site.outcome.written) {
         return std::move(site.outcome);
     }
-    const SeasonStats season = ComputeSeasonStats(paths, options, jobs);
+    SeasonStats season = ComputeSeasonStats(paths, options, jobs);
     site.WriteTeams(season, jobs);
-    site.WriteIndex(ComputeStandings(paths, options, jobs), season);
+    site.WriteIndex(ComputeStandings(paths, options, jobs), std::move(season));
     return std::move(site.outcome);
 }
 

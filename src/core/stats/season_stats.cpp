@@ -17,6 +17,8 @@ SeasonStats ComputeSeasonStats(PathSpan paths, const LeagueOptions& options, uns
         entry.stat.AddGame(game, options);
         ++entry.games;
     };
+    // Room for every game at once: a list grown by doubling holds up to twice the labels.
+    season.games.reserve(paths.size());
     season.report = ForEachGameFile(
         paths,
         [&](const Game& game) {

@@ -58,6 +58,8 @@ Standings ComputeStandings(PathSpan paths, const LeagueOptions& options, unsigne
         }
         return standings.lines[at->second];
     };
+    // Room for every game at once: a list grown by doubling holds up to twice the labels.
+    standings.games.reserve(paths.size());
     standings.report = ForEachGameFile(
         paths,
         [&](const Game& game) {
