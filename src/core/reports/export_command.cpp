@@ -137,7 +137,8 @@ std::vector<std::pair<std::string, ReportData>> CsvFiles(const std::string& path
                                                          const ReportData& data) {
     std::vector<std::pair<std::string, ReportData>> files;
     for (const ReportTable& table : data.tables) {
-        ReportData one{data.title, data.about, data.oneGame, data.games, {table}};
+        // A table's CSV is its rows alone: the games' labels stay out of the copies.
+        ReportData one{data.title, data.about, data.oneGame, {}, {table}};
         files.emplace_back(TablePath(path, table.name), std::move(one));
     }
     return files;
