@@ -7,7 +7,8 @@
 #   bench/every_target.sh [BUILD_DIR] [RUNS]
 #
 # BUILD_DIR (default build/release) is a build with the app and the benchmarks;
-# RUNS (default 9) the runs of the ratio benchmarks that take a count.
+# RUNS (default 9) the runs of the ratio benchmarks that take a count, and of
+# each command whose peak memory is taken.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,35 +31,45 @@ for games in 10 1000 9999; do
     "$cli" generate --games "$games" --teams 16 --seed 1 --out "$work/s$games" >/dev/null
 done
 
-# peak_kib ARGS...: the peak resident memory of report individual, in KiB.
+# peak_kib COMMAND ARGS...: the peak resident memory of a tallyfold-cli command, in KiB.
 peak_kib() {
-  /usr/bin/time -f %M -o "$work/peak" "$cli" report individual --jobs 1 \
-    --team "Brenmoor Ravens" "$@" >/dev/null
+  /usr/bin/time -f %M -o "$work/peak" "$cli" "$@" >/dev/null
   cat "$work/peak"
 }
-heading "peak memory of report individual --jobs 1, 9,999 games against 10 (KiB, three runs)" \
+individual=(report individual --jobs 1 --team "Brenmoor Ravens")
+heading "peak memory of report individual --jobs 1, 9,999 games against 10 (KiB, $runs runs)" \
   "/usr/bin/time -f %M tallyfold-cli report individual --jobs 1 --team 'Brenmoor Ravens' ..."
 for size in 10 9999; do
   find "$work/s$size" -name '*.gam' | sort >"$work/list$size"
 done
-# median A B C: the middle one of three figures.
-median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+# median FIGURES...: the middle one (the upper of the two middle ones).
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(($# / 2 + 1))p"; }
 declare -A middle
 for size in 10 9999; do
-  names=() folder=() list=()
-  for _ in 1 2 3; do
-    names+=("$(peak_kib "$work/s$size"/*.gam)")
-    folder+=("$(peak_kib "$work/s$size")")
-    list+=("$(peak_kib --files-from "$work/list$size")")
+  names=() folder=() list=() standings=() bare=()
+  for _ in $(seq "$runs"); do
+    names+=("$(peak_kib "${individual[@]}" "$work/s$size"/*.gam)")
+    folder+=("$(peak_kib "${individual[@]}" "$work/s$size")")
+    list+=("$(peak_kib "${individual[@]}" --files-from "$work/list$size")")
+    standings+=("$(peak_kib report standings --jobs 1 "$work/s$size"/*.gam)")
+    # A program that does nothing, given the same names.
+    /usr/bin/time -f %M -o "$work/peak" /bin/true "$work/s$size"/*.gam
+    bare+=("$(cat "$work/peak")")
   done
-  echo "  $size games: names one by one ${names[*]}; a folder ${folder[*]}; --files-from ${list[*]}"
-  middle[names$size]=$(median "${names[@]}")
-  middle[folder$size]=$(median "${folder[@]}")
-  middle[list$size]=$(median "${list[@]}")
+  echo "  $size games: names one by one ${names[*]}; a folder ${folder[*]};" \
+    "--files-from ${list[*]}; report standings, names one by one ${standings[*]};" \
+    "/bin/true given the names ${bare[*]}"
+  for kind in names folder list standings bare; do
+    declare -n figures=$kind
+    middle[$kind$size]=$(median "${figures[@]}")
+  done
 done
-ratio() { awk -v a="${middle[${1}9999]}" -v b="${middle[${1}10]}" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="${middle[${1}9999]}" -v b="${middle[${1}10]}" 'BEGIN { printf "%.3f", a / b }'; }
 echo "  ratio of the medians: names one by one $(ratio names); a folder $(ratio folder);" \
-  "--files-from $(ratio list)"
+  "--files-from $(ratio list); report standings $(ratio standings)"
+# The floor: the system's copy of the command line, which no program given the names avoids.
+echo "  9,999 names one by one take $((middle[names9999] - middle[names10])) KiB more than 10;" \
+  "/bin/true given the same names $((middle[bare9999] - middle[bare10])) KiB more"
 
 heading "the individual statistics over 9,999 games with 4 jobs, against a plain read" \
   "jobs_bench 4 $runs DIR"
