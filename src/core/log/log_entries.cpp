@@ -23,7 +23,11 @@ class LineValues {
     LineValues(const LogLine& line, Scorebook& book) : line_(line), book_(book) {}
 
     int number() const { return line_.number; }
-    const std::optional<std::string> Get(std::string_view key) const { return line_.Value(key); }
+    // The value as written, not copied: an entry line asks for a dozen keys.
+    const std::string* Get(std::string_view key) const {
+        const LogField* field = line_.Field(key);
+        return field != nullptr ? &field->value : nullptr;
+    }
 
     void Player(std::string_view key, PickerForm& picker, const Team& team) const {
         if (auto v = Get(key))
@@ -37,7 +41,10 @@ class LineValues {
         if (auto v = Get(key))
             edit = *v;
     }
-    bool Yes(std::string_view key) const { return Get(key) == "yes"; }
+    bool Yes(std::string_view key) const {
+        const std::string* value = Get(key);
+        return value != nullptr && *value == "yes";
+    }
 
     // The "Fumble" group: recovery= ticks the box of the recovering team,
     // recoverer= names him from that team's roster.
