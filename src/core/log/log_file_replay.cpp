@@ -172,6 +172,7 @@ class Handover final : public ActionLines {
 
 void ReadAndHandOver(const std::string& path, Handover& handover) {
     ScorersLogReader reader;
+    reader.LeaveActionTextsOut();  // nothing here shows a line as written
     bool first = true;
     const auto give = [&](const ScorersLog& setUp) {
         std::vector<LogLine> batch = reader.TakeActions();

@@ -119,10 +119,18 @@ bool IsSetUpVerb(std::string_view verb) {
 
 }  // namespace
 
-LogLine TokenizeLogLine(std::string_view text, int number) {
+namespace {
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+}
+
+LogLine Tokenize(std::string_view text, int number, bool keepText) {
     LogLine line;
     line.number = number;
-    line.text = std::string(text.substr(0, text.find_last_not_of(" \t\r") + 1));
+    if (keepText) {
+        line.text = std::string(WithoutTrailingBlanks(text));
+    }
     // Every field has its "=": room for them all at once, where a long line
     // would move its fields as they come.
     line.fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '=')));
@@ -169,6 +177,12 @@ LogLine TokenizeLogLine(std::string_view text, int number) {
     return line;
 }
 
+}  // namespace
+
+LogLine TokenizeLogLine(std::string_view text, int number) {
+    return Tokenize(text, number, true);
+}
+
 namespace {
 
 // The checks every line passes, whatever follows it.
@@ -194,13 +208,16 @@ void CheckLine(const LogLine& line) {
 void ScorersLogReader::Add(std::string_view raw) {
     ScorersLog& log = log_;
     const int number = ++number_;
-    LogLine line = TokenizeLogLine(raw, number);
+    LogLine line = Tokenize(raw, number, actionTexts_);
     if (line.verb.empty())
         return;
     ExpandShortForms(line);
     CheckLine(line);
 
     if (IsSetUpVerb(line.verb)) {
+        if (!actionTexts_) {
+            line.text = std::string(WithoutTrailingBlanks(raw));  // the set-up lines keep theirs
+        }
         if (actions_ != 0) {
             throw LogError(number, line.verb + " belongs at the top, before the first action");
         }

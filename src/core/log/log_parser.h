@@ -27,6 +27,9 @@ class ScorersLogReader {
     ScorersLog Finish() &&;
     // Room for about this many action lines, so a long log is not moved as it grows.
     void Expect(std::size_t lines) { log_.actions.reserve(lines); }
+    // The action lines added from now on come without their text, for a
+    // replay that never shows them: a copy of each line less to make and free.
+    void LeaveActionTextsOut() { actionTexts_ = false; }
 
     // The action lines added since the last take, moved out; the rules go on
     // as if they were still held. The set-up lines stay, in `log`.
@@ -43,6 +46,7 @@ class ScorersLogReader {
     bool visitor_ = false;
     int number_ = 0;
     std::size_t actions_ = 0;  // taken or not
+    bool actionTexts_ = true;
 };
 
 // About how many lines a log file of `bytes` holds at most, bounded: room

@@ -47,6 +47,24 @@ TEST(LogParser, ReadsTheTopLinesAndTheActions) {
     EXPECT_EQ(log.actions[3].words, (std::vector<std::string>{"after", "3"}));
 }
 
+TEST(LogParser, ActionTextsLeftOutKeepEverythingElse) {
+    ScorersLogReader reader;
+    reader.LeaveActionTextsOut();
+    for (const char* line : {"game date=10/3/2026  ", "home ravens.tem", "visitor otters.tem",
+                             "start kicking=home", "time-out visitor  # late"}) {
+        reader.Add(line);
+    }
+    const ScorersLog log = std::move(reader).Finish();
+    EXPECT_EQ(log.game->text, "game date=10/3/2026");
+    EXPECT_EQ(log.home.text, "home ravens.tem");
+    ASSERT_EQ(log.actions.size(), 2u);
+    const LogLine& timeOut = log.actions[1];
+    EXPECT_EQ(timeOut.text, "");
+    EXPECT_EQ(timeOut.number, 5);
+    EXPECT_EQ(timeOut.verb, "time-out");
+    EXPECT_EQ(timeOut.words, std::vector<std::string>{"visitor"});
+}
+
 TEST(LogParser, RefusesMalformedLinesWithTheirNumber) {
     struct Case {
         const char* lines;  // after the top lines (lines 1 to 3) and "start" (line 4)
