@@ -97,7 +97,11 @@ int RunSite(CommandContext& ctx, SiteOptions& o) {
         if (ReplaceVerdict verdict = CheckReplaceable(file, FileKind::kOther); !verdict.allowed) {
             return FileResult::Fail(FileStatus::kCannotOpen, std::move(verdict.reason));
         }
-        written.insert(path);
+        // Only --force removes what this run did not write: without it, the
+        // names of a season's thousands of files are not kept.
+        if (o.force) {
+            written.insert(path);
+        }
         return ReplaceRewritableFile(
             file, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
     };

@@ -85,6 +85,13 @@ TEST_F(SiteCommand, ReplacesAnEarlierSiteOnlyWhenForcedAndKeepsWhatIsNotItsOwn) 
     EXPECT_TRUE(fs::exists(site + "/games/notes.txt"));
     EXPECT_TRUE(fs::exists(site + "/games/kept.html"));
     EXPECT_EQ(ReadText(site + "/index.html").find("Kestrel Bay Otters"), std::string::npos);
+    // Every page the forced run wrote stays: those of a site of that game alone.
+    const std::string alone = dir_.File("alone");
+    ASSERT_EQ(RunCli({"site", season_ + "/a.gam", "-o", alone}).status, 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(alone)) {
+        const fs::path relative = fs::relative(entry.path(), alone);
+        EXPECT_TRUE(fs::exists(site / relative)) << relative;
+    }
 }
 
 TEST_F(SiteCommand, RefusesWithoutWritingASite) {
