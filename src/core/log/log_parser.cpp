@@ -340,13 +340,19 @@ FileResult ReadScorersLogLines(const std::string& path, ScorersLogReader& reader
         }
         std::string_view rest(block.data(), got);
         for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
-            line.append(rest.substr(0, end));
+            // A line inside the block is taken where it is; only one begun in
+            // the block before is put together first.
+            std::string_view whole = rest.substr(0, end);
+            if (!line.empty()) {
+                line.append(whole);
+                whole = line;
+            }
             ++number;
-            if (line.size() > kMaxLogLineBytes) {
+            if (whole.size() > kMaxLogLineBytes) {
                 throw LogError(number, "the line is longer than " +
                                            std::to_string(kMaxLogLineBytes) + " bytes");
             }
-            reader.Add(line);
+            reader.Add(whole);
             if (added)
                 added();
             line.clear();
