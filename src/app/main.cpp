@@ -12,6 +12,7 @@
 
 #include "app/print/print_command_line.h"
 #include "app/session/font_warm_up.h"
+#include "app/session/session_bus_warm_up.h"
 #include "app/session/shell_paths.h"
 #include "app/shell/command_table.h"
 #include "app/shell/main_window.h"
@@ -170,6 +171,10 @@ int main(int argc, char* argv[]) {
     if ((printing || parser.isSet("help-all")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The menu bar stays in the window, as the guide and its pictures show it,
+    // on desktops with a global menu too; Qt then does not ask the session bus
+    // for one while the window is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     NameTheProgram();
     // A mistaken print command line is a usage error (2) in one line, not
@@ -216,6 +221,10 @@ int main(int argc, char* argv[]) {
                              tally::app::OpenFileAtStart(window.session(), openFile);
                          }
                      });
+    // Accessibility asks for the session bus when the window shows: opened
+    // beside the wait for the fonts, once the window is made, because looking
+    // for a bus may fork the process, which slows the making of the window.
+    const tally::app::SessionBusWarmUp bus;
     fonts.Wait();
     window.show();
     return app.exec();
