@@ -190,15 +190,33 @@ int TimeOutsLeft(const Scorebook& book, Side side) {
     return book.options().timeOutsPerHalf - static_cast<int>(used);
 }
 
-void PrepareSave(Scorebook& book) {
+namespace {
+
+// One pass over the plays: a long game's plays are more than the caches hold,
+// so a second pass for the scores would read them all from memory again.
+void PrepareSave(Scorebook& book, bool recountScores) {
+    Game& game = book.game();
+    if (recountScores) {
+        game.homeScore = 0;
+        game.visitorScore = 0;
+    }
     std::int32_t quarter = book.state.quarter;
-    for (const Play& p : book.game().plays)
+    for (const Play& p : game.plays) {
         quarter = std::max(quarter, p.quarter);
-    book.game().quarter = quarter;
+        if (recountScores)
+            game.CountPoints(p, book.options());
+    }
+    game.quarter = quarter;
 }
 
-void FinishForSave(Scorebook& book) {
-    PrepareSave(book);
+}  // namespace
+
+void PrepareSave(Scorebook& book) {
+    PrepareSave(book, false);
+}
+
+void FinishForSave(Scorebook& book, bool recountScores) {
+    PrepareSave(book, recountScores);
     if (!book.game().plays.empty())
         PostPlayAdjust(book, book.game().plays.back());
 }

@@ -96,7 +96,8 @@ void PrepareSave(Scorebook& book);
 
 // A game made ready for its file, as every save and the log's replay do it:
 // PrepareSave, then the last play's PostPlayAdjust once more. It moves the
-// situation, so a save in mid-game applies it to a copy of the book.
-void FinishForSave(Scorebook& book);
+// situation, so a save in mid-game applies it to a copy of the book. With
+// `recountScores`, the scores are counted again first, as RecomputeScores does.
+void FinishForSave(Scorebook& book, bool recountScores = false);
 
 }  // namespace tally

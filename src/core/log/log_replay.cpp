@@ -138,9 +138,9 @@ class Replayer final : public Prompter,
                 room.Note();
             }
         }
-        // As every save of the scoring form does.
-        book_.game().RecomputeScores(book_.options());
-        FinishForSave(book_);
+        // As every save of the scoring form does, the scores counted in the
+        // same pass: the replay kept none.
+        FinishForSave(book_, true);
     }
 
     // ------------------------------------------------------------ Prompter

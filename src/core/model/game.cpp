@@ -61,9 +61,13 @@ void Game::RecomputeScores(const LeagueOptions& options) {
     homeScore = 0;
     visitorScore = 0;
     for (const Play& play : plays) {
-        const PlayPoints credited = PointsOfPlay(play, options);
-        (IsHome(credited.team) ? homeScore : visitorScore) += credited.points;
+        CountPoints(play, options);
     }
+}
+
+void Game::CountPoints(const Play& play, const LeagueOptions& options) {
+    const PlayPoints credited = PointsOfPlay(play, options);
+    (IsHome(credited.team) ? homeScore : visitorScore) += credited.points;
 }
 
 int Game::PointsInQuarter(std::int32_t quarterIndex, Side team,

@@ -44,6 +44,8 @@ struct Game {
     // False, with nothing changed, when no play is marked.
     bool PurgeDeletedPlays();
     void RecomputeScores(const LeagueOptions& options);
+    // Adds the points one play credits to its team's score.
+    void CountPoints(const Play& play, const LeagueOptions& options);
     // Quarters 4 and above are pooled: asking for any of them counts all overtime.
     int PointsInQuarter(std::int32_t quarterIndex, Side team, const LeagueOptions& options) const;
     // Renames in the named roster and, by name, in every player slot of every play.
