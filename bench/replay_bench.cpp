@@ -110,7 +110,7 @@ Figures Measure(const fs::path& folder, LogKind kind, int plays, int runs) {
                 !read) {
                 Fail(read.reason);
             }
-            if (const FileResult saved = Save(replayed.game, game); !saved) {
+            if (const FileResult saved = SaveForTheLastTime(replayed.game, game); !saved) {
                 Fail(saved.reason);
             }
         });

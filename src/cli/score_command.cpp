@@ -61,7 +61,7 @@ int Write(CommandContext& ctx, ReplayedGame& replayed, const ScoreOptions& o) {
     if (!MayReplace(ctx, "score", o.out, FileKind::kGame, o.force)) {
         return kExitRefused;
     }
-    if (FileResult r = Save(replayed.game, o.out); !r) {
+    if (FileResult r = SaveForTheLastTime(replayed.game, o.out); !r) {
         ctx.err << "Can't save game " << o.out << ": " << r.reason << '\n';
         return kExitRefused;
     }

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "core/model/file_io.h"
 #include "core/model/file_kind.h"
@@ -102,13 +105,35 @@ FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game) {
     return FileResult::Ok();
 }
 
-FileResult Save(Game& game, const std::string& path) {
+namespace {
+
+FileResult Write(Game& game, const std::string& path, bool lastUse) {
     game.path = path;
-    return ReplaceFile(path, [&game](ByteSink& sink) {
+    std::jthread givingBack;  // joined once the file is synced, which it overlaps
+    return ReplaceFile(path, [&](ByteSink& sink) {
         ByteWriter out(sink, kSavePieceBytes);
         EncodeGameInto(out, game);
-        return out.Flush();
+        const bool written = out.Flush();
+        if (lastUse) {
+            // The closure owns the plays: freed right here if no thread is to be had.
+            auto free = [plays = std::exchange(game.plays, {})] {};
+            try {
+                givingBack = std::jthread(std::move(free));
+            } catch (const std::system_error&) {
+            }
+        }
+        return written;
     });
+}
+
+}  // namespace
+
+FileResult Save(Game& game, const std::string& path) {
+    return Write(game, path, false);
+}
+
+FileResult SaveForTheLastTime(Game& game, const std::string& path) {
+    return Write(game, path, true);
 }
 
 FileResult Load(Game& game, const std::string& path) {

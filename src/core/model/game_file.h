@@ -30,6 +30,10 @@ FileResult DecodeGame(std::span<const std::uint8_t> bytes, Game& game);
 // Stores `path` as the game's path and writes the game there, replacing the
 // old file only once the new one is whole.
 FileResult Save(Game& game, const std::string& path);
+// Save for a game that is done with once saved, as a command's last step: its
+// plays are given back on a thread of their own while the file is synced, not
+// after it (a long game's take milliseconds). The game is left without plays.
+FileResult SaveForTheLastTime(Game& game, const std::string& path);
 // Stores `path` as the game's path and reads the game from it.
 FileResult Load(Game& game, const std::string& path);
 

@@ -247,6 +247,22 @@ TEST(GameFile, LoadOfMissingFileSaysItCannotOpen) {
     EXPECT_EQ(Load(g, dir.path().string()).status, FileStatus::kCannotOpen) << "a folder";
 }
 
+TEST(GameFile, SaveForTheLastTimeWritesTheSameFileAndLetsGoOfThePlays) {
+    TempDir keptDir;
+    TempDir lastDir;
+    Game kept = SampleGame(40);
+    Game last = kept;
+    ASSERT_TRUE(Save(kept, keptDir.File("game.gam")));
+    ASSERT_TRUE(SaveForTheLastTime(last, lastDir.File("game.gam")));
+    std::vector<std::uint8_t> keptBytes;
+    std::vector<std::uint8_t> lastBytes;
+    ASSERT_TRUE(ReadWholeFile(keptDir.File("game.gam"), keptBytes));
+    ASSERT_TRUE(ReadWholeFile(lastDir.File("game.gam"), lastBytes));
+    EXPECT_EQ(lastBytes, keptBytes);
+    EXPECT_TRUE(last.plays.empty());
+    EXPECT_EQ(last.path, lastDir.File("game.gam"));
+}
+
 TEST(GameFile, FailedSaveIsReportedAndLeavesWhatWasThere) {
     TempDir dir;
     Game g = SampleGame(2);
