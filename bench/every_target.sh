@@ -24,12 +24,27 @@ heading() {
     "$(date -u +%H:%M:%S)" "$2"
 }
 
-heading "the generator, 9,999 games against 1000 (wall, user, system seconds)" \
+heading "the generator, 9,999 games against 1000 (seconds; three runs each, in turn)" \
   "tallyfold-cli generate --games N --teams 16 --seed 1 --out DIR"
-for games in 10 1000 9999; do
-  /usr/bin/time -f "  $games games: %e s wall, %U s user, %S s system" \
-    "$cli" generate --games "$games" --teams 16 --seed 1 --out "$work/s$games" >/dev/null
+"$cli" generate --games 10 --teams 16 --seed 1 --out "$work/s10" >/dev/null
+# A run's time wanders with the file system's state (much of it is the
+# kernel writing the files), so each size is generated three times in turn.
+declare -A wall cpu
+for run in 1 2 3; do
+  for games in 1000 9999; do
+    rm -rf "$work/s$games"
+    /usr/bin/time -f "%e %U %S" -o "$work/time" \
+      "$cli" generate --games "$games" --teams 16 --seed 1 --out "$work/s$games" >/dev/null
+    read -r w u y <"$work/time"
+    echo "  run $run, $games games: $w s wall, $u s user, $y s system"
+    wall[$games]+="$w " cpu[$games]+="$(awk -v u="$u" -v y="$y" 'BEGIN { print u + y }') "
+  done
 done
+rm -rf "$work/s1000"
+middle_of() { printf '%s\n' $1 | sort -g | sed -n 2p; }
+awk -v a="$(middle_of "${wall[9999]}")" -v b="$(middle_of "${wall[1000]}")" \
+  -v c="$(middle_of "${cpu[9999]}")" -v d="$(middle_of "${cpu[1000]}")" \
+  'BEGIN { printf "  medians: %.2f against %.2f s wall (%.1f x); %.2f against %.2f s of processor time (%.1f x)\n", a, b, a / b, c, d, c / d }'
 
 # peak_kib COMMAND ARGS...: the peak resident memory of a tallyfold-cli command, in KiB.
 peak_kib() {
